@@ -1,0 +1,201 @@
+#include "config/ProfileFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+// One line of the file with its own line ending, so untouched lines are
+// written back byte for byte.
+struct Line {
+    std::string text;
+    std::string ending;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<Line> SplitLines(const std::string& text) {
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(Line{text.substr(start), ""});
+            break;
+        }
+        const bool crlf = end > start && text[end - 1] == '\r';
+        const std::size_t textEnd = crlf ? end - 1 : end;
+        lines.push_back(Line{text.substr(start, textEnd - start), crlf ? "\r\n" : "\n"});
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The name of a "[section]" line, or nothing for any other line.
+std::optional<std::string_view> SectionName(std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.front() != '[') return std::nullopt;
+    line.remove_prefix(1);
+    const auto close = line.find(']');
+    return Trim(close == std::string_view::npos ? line : line.substr(0, close));
+}
+
+struct KeyLine {
+    std::string_view key;
+    std::string_view value;
+};
+
+// "key = value"; comments and lines without '=' are not keys.
+std::optional<KeyLine> ParseKey(std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.front() == ';') return std::nullopt;
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    return KeyLine{Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
+}
+
+struct Found {
+    std::optional<std::size_t> sectionLine;  // first section of that name
+    std::optional<std::size_t> sectionEnd;   // last line belonging to it
+    std::optional<std::size_t> keyLine;
+};
+
+Found Locate(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
+    Found found;
+    bool inSection = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (const auto name = SectionName(lines[i].text)) {
+            inSection = SameName(*name, Trim(section)) && !found.sectionLine;
+            if (inSection) found.sectionLine = found.sectionEnd = i;
+            continue;
+        }
+        if (!inSection) continue;
+        if (!Trim(lines[i].text).empty()) found.sectionEnd = i;
+        const auto parsed = ParseKey(lines[i].text);
+        if (parsed && SameName(parsed->key, Trim(key))) {
+            found.keyLine = i;
+            return found;
+        }
+    }
+    return found;
+}
+
+std::string_view Unquote(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+std::optional<std::string> LookUp(const std::string& path, const std::string& section,
+                                  const std::string& key) {
+    const auto text = ReadFile(path);
+    if (!text) return std::nullopt;
+    const std::vector<Line> lines = SplitLines(*text);
+    const Found found = Locate(lines, section, key);
+    if (!found.keyLine) return std::nullopt;
+    return std::string(Unquote(ParseKey(lines[*found.keyLine].text)->value));
+}
+
+bool HasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
+
+bool ReplaceFile(const std::string& path, const std::string& text) {
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) {
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) std::remove(temporary.c_str());
+    return !error;
+}
+
+}  // namespace
+
+std::string ReadProfileString(const std::string& path, const std::string& section,
+                              const std::string& key, const std::string& defaultValue,
+                              std::size_t maxChars) {
+    const std::string value = LookUp(path, section, key).value_or(defaultValue);
+    return value.substr(0, maxChars);
+}
+
+int ReadProfileInt(const std::string& path, const std::string& section, const std::string& key,
+                   int defaultValue) {
+    const auto value = LookUp(path, section, key);
+    if (!value || value->empty()) return defaultValue;
+    std::string_view digits = Trim(*value);
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    // Wraps like the 32-bit arithmetic of the Windows parser.
+    std::uint32_t number = 0;
+    for (char c : digits) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) break;
+        number = number * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    return static_cast<int>(negative ? 0u - number : number);
+}
+
+bool WriteProfileString(const std::string& path, const std::string& section, const std::string& key,
+                        const std::string& value) {
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error);
+    const auto text = ReadFile(path);
+    if (exists && !text) return false;
+    std::vector<Line> lines = SplitLines(text.value_or(""));
+    const Found found = Locate(lines, section, key);
+    const Line keyLine{key + "=" + value, "\r\n"};
+    if (found.keyLine) {
+        lines[*found.keyLine].text = keyLine.text;
+    } else {
+        if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = "\r\n";
+        if (found.sectionEnd) {
+            lines.insert(lines.begin() + static_cast<long>(*found.sectionEnd) + 1, keyLine);
+        } else {
+            lines.push_back(Line{"[" + section + "]", "\r\n"});
+            lines.push_back(keyLine);
+        }
+    }
+    std::string out;
+    for (const Line& line : lines) out += line.text + line.ending;
+    return ReplaceFile(path, out);
+}

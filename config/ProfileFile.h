@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+// Reader and writer of the profile ("INI") format, behaving like the Windows
+// profile functions for what the settings file uses: section and key names
+// match without regard to case or surrounding blanks, the first match wins,
+// and writing leaves every other line of the file as it was.
+
+// GetPrivateProfileStringA: the key's value with blanks around it removed and
+// one pair of enclosing quotes dropped, cut to `maxChars`; or the default.
+std::string ReadProfileString(const std::string& path, const std::string& section,
+                              const std::string& key, const std::string& defaultValue,
+                              std::size_t maxChars = 32767);
+
+// GetPrivateProfileIntA: the value's leading decimal number (sign allowed);
+// 0 when the value does not start with one; the default when the key is
+// missing or empty.
+int ReadProfileInt(const std::string& path, const std::string& section, const std::string& key,
+                   int defaultValue);
+
+// WritePrivateProfileStringA: replaces the key's first line, or adds the key
+// to the end of its section, or adds the section at the end of the file,
+// creating the file when needed. The file is replaced whole only once the new
+// text is written, so a failed write leaves it as it was. Names and values
+// with line breaks would break the file and are refused.
+bool WriteProfileString(const std::string& path, const std::string& section, const std::string& key,
+                        const std::string& value);

@@ -1,0 +1,56 @@
+#include "config/Settings.h"
+
+#include "config/Config.h"
+
+SettingsValues g_settings;
+
+namespace {
+
+constexpr SettingKey Number(const char* section, const char* key, int SettingsValues::*value) {
+    return SettingKey{section, key, value, nullptr, nullptr};
+}
+constexpr SettingKey Flag(const char* section, const char* key, bool SettingsValues::*value) {
+    return SettingKey{section, key, nullptr, value, nullptr};
+}
+constexpr SettingKey Text(const char* section, const char* key, std::string SettingsValues::*value) {
+    return SettingKey{section, key, nullptr, nullptr, value};
+}
+
+constexpr SettingKey kKeys[] = {
+    Number("SPEED", "PlaySpeed:", &SettingsValues::PlaySpeed),
+    Flag("GENERAL", "AlwaysHint:", &SettingsValues::AlwaysHint),
+    Flag("GENERAL", "MinimizeToTray:", &SettingsValues::MinimizeToTray),
+    Flag("GENERAL", "AlwaysOnTop:", &SettingsValues::AlwaysOnTop),
+    Flag("DECK", "Collapse:", &SettingsValues::Collapse),
+    Flag("DECK", "InPlace:", &SettingsValues::InPlace),
+    Flag("DECK", "RemoveHand:", &SettingsValues::RemoveHand),
+    Flag("AUTO-PLAY", "AlwaysPlayAgain:", &SettingsValues::AlwaysPlayAgain),
+    Number("AUTO-PLAY", "PlayTime:", &SettingsValues::PlayTime),
+    Flag("MULTIPLAYER", "Robot:", &SettingsValues::Robot),
+    Flag("MULTIPLAYER", "Tram:", &SettingsValues::Tram),
+    Flag("MULTIPLAYER", "Cancel:", &SettingsValues::Cancel),
+    Flag("SOUND", "PlaySoundOnStart2:", &SettingsValues::PlaySoundOnStart2),
+    Text("SOUND", "SoundFile:", &SettingsValues::SoundFile),
+};
+
+constexpr int kDefaultPlaySpeed = 6;
+constexpr int kNoTimeLimit = 6;
+
+}  // namespace
+
+std::span<const SettingKey> SettingKeys() { return kKeys; }
+
+void LoadSettings(const std::string& modulePath) {
+    const CConfig config(modulePath);
+    const SettingsValues defaults;
+    SettingsValues loaded;
+    for (const SettingKey& k : kKeys) {
+        if (k.number) loaded.*k.number = config.ReadInt(k.section, k.key, defaults.*k.number);
+        if (k.flag) loaded.*k.flag = config.ReadInt(k.section, k.key, defaults.*k.flag) != 0;
+        if (k.text) loaded.*k.text = config.ReadText(k.section, k.key, defaults.*k.text);
+    }
+    if (loaded.PlaySpeed < 1 || loaded.PlaySpeed > 10) loaded.PlaySpeed = kDefaultPlaySpeed;
+    // A time limit only ends AutoPlay at the end of a game if games go on.
+    if (loaded.PlayTime < kNoTimeLimit && !loaded.AlwaysPlayAgain) loaded.AlwaysPlayAgain = true;
+    g_settings = loaded;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+// The user's settings, named after their keys in the settings file. The
+// member initialisers are the defaults.
+struct SettingsValues {
+    int PlaySpeed = 6;  // 1 fast .. 10 slow
+    bool AlwaysHint = true;
+    bool MinimizeToTray = false;
+    bool AlwaysOnTop = true;
+    bool Collapse = true;
+    bool InPlace = false;
+    bool RemoveHand = false;
+    bool AlwaysPlayAgain = true;
+    int PlayTime = 6;  // 0..5: 1, 2, 4, 8, 16, 24 hours; 6: no limit
+    bool Robot = true;
+    bool Tram = true;
+    bool Cancel = false;
+    bool PlaySoundOnStart2 = false;
+    std::string SoundFile = "Tarnlo.wav";
+};
+
+extern SettingsValues g_settings;
+
+// One key of the settings file and the value it holds; exactly one of the
+// three member pointers is set.
+struct SettingKey {
+    const char* section;
+    const char* key;
+    int SettingsValues::*number;
+    bool SettingsValues::*flag;
+    std::string SettingsValues::*text;
+};
+
+// Every key, in the file's order.
+std::span<const SettingKey> SettingKeys();
+
+// Reads every key (missing ones take their defaults) and corrects what the
+// program cannot run with. Nothing is written back.
+void LoadSettings(const std::string& modulePath);

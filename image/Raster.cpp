@@ -1,0 +1,46 @@
+#include "image/Raster.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+void RasterFill(DibImage& image, int x1, int y1, int x2, int y2, ColorRef colour) {
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, image.Width());
+    y2 = std::min(y2, image.Height());
+    if (x1 >= x2 || y1 >= y2) return;
+    if (image.BitsPerPixel() != 24) {
+        for (int y = y1; y < y2; ++y) {
+            for (int x = x1; x < x2; ++x) RasterPut(image, x, y, colour);
+        }
+        return;
+    }
+    std::vector<std::uint8_t> row(3 * static_cast<std::size_t>(x2 - x1));
+    for (std::size_t i = 0; i < row.size(); i += 3) {
+        row[i] = static_cast<std::uint8_t>(BlueOf(colour));
+        row[i + 1] = static_cast<std::uint8_t>(GreenOf(colour));
+        row[i + 2] = static_cast<std::uint8_t>(RedOf(colour));
+    }
+    for (int y = y1; y < y2; ++y) {
+        std::memcpy(image.RowPointer(image.Height() - 1 - y) + 3 * x1, row.data(), row.size());
+    }
+}
+
+void RasterBlit(DibImage& target, int x, int y, const DibImage& source) {
+    const int sx1 = std::max(0, -x);
+    const int sy1 = std::max(0, -y);
+    const int sx2 = std::min(source.Width(), target.Width() - x);
+    const int sy2 = std::min(source.Height(), target.Height() - y);
+    if (sx1 >= sx2 || sy1 >= sy2) return;
+    const bool direct = source.BitsPerPixel() == 24 && target.BitsPerPixel() == 24;
+    for (int sy = sy1; sy < sy2; ++sy) {
+        if (direct) {
+            const std::uint8_t* from = source.RowPointer(source.Height() - 1 - sy) + 3 * sx1;
+            std::uint8_t* to = target.RowPointer(target.Height() - 1 - (y + sy)) + 3 * (x + sx1);
+            std::memcpy(to, from, 3 * static_cast<std::size_t>(sx2 - sx1));
+            continue;
+        }
+        for (int sx = sx1; sx < sx2; ++sx) RasterPut(target, x + sx, y + sy, RasterGet(source, sx, sy));
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "image/DibImage.h"
+
+// Pixel access with y counted from the top row, as screen code thinks of it.
+// 24-bit images are read through direct pointers; palette images fall back
+// to the image's own colour operations.
+
+inline ColorRef RasterGet(const DibImage& image, int x, int y) {
+    if (x < 0 || y < 0 || x >= image.Width() || y >= image.Height()) return 0;
+    if (image.BitsPerPixel() != 24) {
+        return ColorRefFromQuad(image.PixelColour(x, image.Height() - 1 - y));
+    }
+    const std::uint8_t* p = image.RowPointer(image.Height() - 1 - y) + 3 * x;
+    return Rgb(p[2], p[1], p[0]);
+}
+
+inline void RasterPut(DibImage& image, int x, int y, ColorRef colour) {
+    if (x < 0 || y < 0 || x >= image.Width() || y >= image.Height()) return;
+    image.SetPixelColour(x, image.Height() - 1 - y, colour);
+}
+
+// Fills x1 <= x < x2, y1 <= y < y2, clipped to the image.
+void RasterFill(DibImage& image, int x1, int y1, int x2, int y2, ColorRef colour);
+
+// Copies `source` with its top-left corner at (x, y) of `target`, clipped.
+void RasterBlit(DibImage& target, int x, int y, const DibImage& source);

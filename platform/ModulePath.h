@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// The path of `fileName` in the executable's folder: the module path cut
+// after its last path separator. Windows paths use backslashes, ours on
+// Linux slashes; either counts.
+std::string FileBesideModule(const std::string& modulePath, const std::string& fileName);

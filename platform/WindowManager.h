@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/PlatformTypes.h"
+
+// Top-level and child windows, as EnumWindows, GetWindowRect and friends see them.
+// Rectangles are screen rectangles with the frame included.
+class WindowManager {
+public:
+    virtual ~WindowManager() = default;
+
+    // Top-level windows in Z order, topmost first.
+    virtual std::vector<WindowHandle> EnumWindows() = 0;
+    // Every descendant of the parent, depth first, as EnumChildWindows does.
+    virtual std::vector<WindowHandle> EnumChildWindows(WindowHandle parent) = 0;
+    virtual std::string GetWindowTextA(WindowHandle window) = 0;
+    virtual std::string GetClassNameA(WindowHandle window) = 0;
+    virtual long GetWindowLongA(WindowHandle window, int index) = 0;
+    virtual bool IsWindow(WindowHandle window) = 0;
+    virtual bool IsWindowVisible(WindowHandle window) = 0;
+    virtual bool IsIconic(WindowHandle window) = 0;
+    virtual bool GetWindowRect(WindowHandle window, Rect& rect) = 0;
+    virtual WindowHandle GetParent(WindowHandle window) = 0;
+    virtual WindowHandle GetAncestor(WindowHandle window, int flags) = 0;
+    virtual WindowHandle GetDesktopWindow() = 0;
+    virtual WindowHandle GetForegroundWindow() = 0;
+    virtual bool SetForegroundWindow(WindowHandle window) = 0;
+    virtual WindowHandle WindowFromPoint(Point point) = 0;
+    virtual WindowHandle FindWindowA(const char* className, const char* title) = 0;
+    virtual bool SetWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int cx,
+                              int cy, unsigned flags) = 0;
+    virtual bool ShowWindow(WindowHandle window, int command) = 0;
+};

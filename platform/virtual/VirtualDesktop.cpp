@@ -1,0 +1,439 @@
+#include "platform/virtual/VirtualDesktop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "image/Raster.h"
+
+namespace {
+
+// Where Windows keeps a minimised top-level window, and its size there.
+constexpr Rect kMinimisedRect{-32000, -32000, -32000 + 160, -32000 + 28};
+
+bool IsTopmost(const VirtualWindowSpec& spec) { return spec.exStyle & win::kWsExTopmost; }
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
+VirtualDesktop::VirtualDesktop(int width, int height) : width_(width), height_(height) {}
+
+VirtualDesktop::Window* VirtualDesktop::Get(WindowHandle window) {
+    const auto it = windows_.find(window);
+    return it == windows_.end() ? nullptr : &it->second;
+}
+
+WindowHandle VirtualDesktop::CreateWindow(const VirtualWindowSpec& spec) {
+    if (spec.parent && !Get(spec.parent)) return 0;
+    const WindowHandle handle = nextHandle_;
+    nextHandle_ += 4;
+    Window& w = windows_[handle];
+    w.spec = spec;
+    w.visible = spec.style & win::kWsVisible;
+    w.minimised = spec.style & win::kWsMinimize;
+    if (spec.parent) {
+        auto& siblings = Get(spec.parent)->children;
+        siblings.insert(siblings.begin(), handle);
+    } else {
+        PlaceInZOrder(handle, win::kHwndTop);
+    }
+    return handle;
+}
+
+void VirtualDesktop::RemoveFromParent(WindowHandle window) {
+    Window* w = Get(window);
+    if (!w) return;
+    if (Window* parent = Get(w->spec.parent)) {
+        std::erase(parent->children, window);
+    } else {
+        std::erase(zOrder_, window);
+    }
+}
+
+bool VirtualDesktop::DestroyWindow(WindowHandle window) {
+    Window* w = Get(window);
+    if (!w) return false;
+    const std::vector<WindowHandle> children = w->children;
+    for (WindowHandle child : children) DestroyWindow(child);
+    RemoveFromParent(window);
+    windows_.erase(window);
+    if (foreground_ == window) foreground_ = 0;
+    return true;
+}
+
+bool VirtualDesktop::MoveWindow(WindowHandle window, const Rect& rect) {
+    Window* w = Get(window);
+    if (!w) return false;
+    w->spec.rect = rect;
+    return true;
+}
+
+bool VirtualDesktop::SetWindowText(WindowHandle window, const std::string& title) {
+    Window* w = Get(window);
+    if (!w) return false;
+    w->spec.title = title;
+    return true;
+}
+
+void VirtualDesktop::PlaceInZOrder(WindowHandle window, WindowHandle insertAfter) {
+    std::erase(zOrder_, window);
+    Window* w = Get(window);
+    if (insertAfter == win::kHwndTopmost) w->spec.exStyle |= win::kWsExTopmost;
+    if (insertAfter == win::kHwndNoTopmost) w->spec.exStyle &= ~win::kWsExTopmost;
+    const bool topmost = IsTopmost(w->spec);
+    // Topmost windows keep a band of their own in front of all others.
+    const auto bandStart = topmost ? zOrder_.begin()
+                                   : std::find_if(zOrder_.begin(), zOrder_.end(), [&](WindowHandle h) {
+                                         return !IsTopmost(windows_[h].spec);
+                                     });
+    const auto bandEnd = topmost ? std::find_if(zOrder_.begin(), zOrder_.end(), [&](WindowHandle h) {
+                                       return !IsTopmost(windows_[h].spec);
+                                   })
+                                 : zOrder_.end();
+    auto at = bandStart;
+    if (insertAfter == win::kHwndBottom) {
+        at = bandEnd;
+    } else if (Get(insertAfter) && !Get(insertAfter)->spec.parent) {
+        const auto after = std::find(zOrder_.begin(), zOrder_.end(), insertAfter);
+        at = std::clamp(after + 1, bandStart, bandEnd);
+    }
+    zOrder_.insert(at, window);
+}
+
+std::vector<WindowHandle> VirtualDesktop::EnumWindows() { return zOrder_; }
+
+void VirtualDesktop::CollectChildren(WindowHandle parent, std::vector<WindowHandle>& out) {
+    Window* w = Get(parent);
+    if (!w) return;
+    for (WindowHandle child : w->children) {
+        out.push_back(child);
+        CollectChildren(child, out);
+    }
+}
+
+std::vector<WindowHandle> VirtualDesktop::EnumChildWindows(WindowHandle parent) {
+    std::vector<WindowHandle> out;
+    CollectChildren(parent, out);
+    return out;
+}
+
+std::string VirtualDesktop::GetWindowTextA(WindowHandle window) {
+    Window* w = Get(window);
+    return w ? w->spec.title : std::string();
+}
+
+std::string VirtualDesktop::GetClassNameA(WindowHandle window) {
+    if (window == kDesktop) return "#32769";
+    Window* w = Get(window);
+    return w ? w->spec.className : std::string();
+}
+
+long VirtualDesktop::GetWindowLongA(WindowHandle window, int index) {
+    Window* w = Get(window);
+    if (!w) return 0;
+    if (index == win::kGwlExStyle) return static_cast<long>(w->spec.exStyle);
+    if (index != win::kGwlStyle) return 0;
+    std::uint32_t style = w->spec.style & ~(win::kWsVisible | win::kWsMinimize | win::kWsChild);
+    if (w->visible) style |= win::kWsVisible;
+    if (w->minimised) style |= win::kWsMinimize;
+    if (w->spec.parent) style |= win::kWsChild;
+    return static_cast<long>(style);
+}
+
+bool VirtualDesktop::IsWindow(WindowHandle window) { return window == kDesktop || Get(window); }
+
+bool VirtualDesktop::IsWindowVisible(WindowHandle window) {
+    // Like Windows: visible only when every ancestor is visible too.
+    for (Window* w = Get(window); w; w = Get(w->spec.parent)) {
+        if (!w->visible) return false;
+    }
+    return Get(window) != nullptr;
+}
+
+bool VirtualDesktop::IsIconic(WindowHandle window) {
+    Window* w = Get(window);
+    return w && w->minimised;
+}
+
+Rect VirtualDesktop::ScreenRect(WindowHandle window) {
+    Window* w = Get(window);
+    if (!w) return Rect{};
+    if (!w->spec.parent) return w->minimised ? kMinimisedRect : w->spec.rect;
+    const Rect parent = ScreenRect(w->spec.parent);
+    const Rect& r = w->spec.rect;
+    return Rect{parent.left + r.left, parent.top + r.top, parent.left + r.right,
+                parent.top + r.bottom};
+}
+
+bool VirtualDesktop::GetWindowRect(WindowHandle window, Rect& rect) {
+    if (window == kDesktop) {
+        rect = Rect{0, 0, width_, height_};
+        return true;
+    }
+    if (!Get(window)) return false;
+    rect = ScreenRect(window);
+    return true;
+}
+
+WindowHandle VirtualDesktop::GetParent(WindowHandle window) {
+    Window* w = Get(window);
+    return w ? w->spec.parent : 0;
+}
+
+WindowHandle VirtualDesktop::GetAncestor(WindowHandle window, int flags) {
+    Window* w = Get(window);
+    if (!w) return 0;
+    if (flags == win::kGaParent) return w->spec.parent ? w->spec.parent : kDesktop;
+    while (w->spec.parent) {
+        window = w->spec.parent;
+        w = Get(window);
+    }
+    return window;
+}
+
+bool VirtualDesktop::SetForegroundWindow(WindowHandle window) {
+    const WindowHandle root = GetAncestor(window, win::kGaRoot);
+    if (!root) return false;
+    foreground_ = root;
+    PlaceInZOrder(root, win::kHwndTop);
+    return true;
+}
+
+bool VirtualDesktop::Shows(WindowHandle window) {
+    Window* w = Get(window);
+    return w && w->visible && !w->minimised;
+}
+
+WindowHandle VirtualDesktop::DeepestChildAt(WindowHandle window, Point point) {
+    for (WindowHandle child : Get(window)->children) {
+        if (Shows(child) && ScreenRect(child).Contains(point.x, point.y)) {
+            return DeepestChildAt(child, point);
+        }
+    }
+    return window;
+}
+
+WindowHandle VirtualDesktop::WindowFromPoint(Point point) {
+    for (WindowHandle window : zOrder_) {
+        if (Shows(window) && ScreenRect(window).Contains(point.x, point.y)) {
+            return DeepestChildAt(window, point);
+        }
+    }
+    return kDesktop;
+}
+
+WindowHandle VirtualDesktop::FindWindowA(const char* className, const char* title) {
+    for (WindowHandle window : zOrder_) {
+        const VirtualWindowSpec& spec = windows_[window].spec;
+        if (className && spec.className != className) continue;
+        if (title && spec.title != title) continue;
+        return window;
+    }
+    return 0;
+}
+
+bool VirtualDesktop::SetWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y,
+                                  int cx, int cy, unsigned flags) {
+    Window* w = Get(window);
+    if (!w) return false;
+    Rect& r = w->spec.rect;
+    if (!(flags & win::kSwpNoMove)) r = Rect{x, y, x + r.Width(), y + r.Height()};
+    if (!(flags & win::kSwpNoSize)) r = Rect{r.left, r.top, r.left + cx, r.top + cy};
+    if (!(flags & win::kSwpNoZOrder) && !w->spec.parent) PlaceInZOrder(window, insertAfter);
+    if (flags & win::kSwpShowWindow) w->visible = true;
+    if (flags & win::kSwpHideWindow) w->visible = false;
+    return true;
+}
+
+bool VirtualDesktop::ShowWindow(WindowHandle window, int command) {
+    Window* w = Get(window);
+    if (!w) return false;
+    const bool wasVisible = w->visible;
+    switch (command) {
+        case win::kSwHide:
+            w->visible = false;
+            break;
+        case win::kSwMinimize:
+        case win::kSwShowMinimized:
+            w->visible = true;
+            w->minimised = true;
+            if (foreground_ == window) foreground_ = 0;
+            break;
+        case win::kSwShowNormal:
+        case win::kSwRestore:
+            w->visible = true;
+            w->minimised = false;
+            break;
+        default:
+            w->visible = true;
+    }
+    return wasVisible;
+}
+
+bool VirtualDesktop::RenderWindow(WindowHandle window, DibImage& canvas) {
+    const Rect r = ScreenRect(window);
+    if (!Shows(window) || !canvas.Create(std::max(r.Width(), 0), std::max(r.Height(), 0), 24, 0)) {
+        return false;
+    }
+    std::memset(canvas.RowPointer(0), 0xFF, canvas.Header().sizeImage);
+    const auto paint = windows_[window].spec.paint;
+    if (paint) paint(canvas);
+    // Children are clipped to their parent, as with WS_CLIPCHILDREN.
+    const std::vector<WindowHandle> children = windows_[window].children;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        DibImage layer;
+        const Rect c = ScreenRect(*it);
+        if (RenderWindow(*it, layer)) RasterBlit(canvas, c.left - r.left, c.top - r.top, layer);
+    }
+    return true;
+}
+
+bool VirtualDesktop::CaptureScreen(const Rect& rect, DibImage& image) {
+    if (rect.Width() <= 0 || rect.Height() <= 0) {
+        image.Clear();
+        return false;
+    }
+    if (!image.Create(rect.Width(), rect.Height(), 24, 0)) return false;
+    RasterFill(image, 0, 0, rect.Width(), rect.Height(), kBackground);
+    for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
+        const Rect r = ScreenRect(*it);
+        if (Intersect(r, rect).Width() <= 0 || Intersect(r, rect).Height() <= 0) continue;
+        DibImage layer;
+        if (RenderWindow(*it, layer)) RasterBlit(image, r.left - rect.left, r.top - rect.top, layer);
+    }
+    // Nothing shows beyond the screen's edges.
+    const int w = rect.Width();
+    const int h = rect.Height();
+    RasterFill(image, 0, 0, -rect.left, h, 0);
+    RasterFill(image, width_ - rect.left, 0, w, h, 0);
+    RasterFill(image, 0, 0, w, -rect.top, 0);
+    RasterFill(image, 0, height_ - rect.top, w, h, 0);
+    return true;
+}
+
+void VirtualDesktop::DrawFrame(WindowHandle window, int x1, int y1, int x2, int y2, ColorRef pen) {
+    frames_.push_back(DrawnFrame{window, x1, y1, x2, y2, pen});
+}
+
+void VirtualDesktop::Deliver(MouseEvent::Kind kind, int button) {
+    WindowHandle target = WindowFromPoint(cursor_);
+    // Bubble up to the nearest window that handles the mouse.
+    while (Get(target) && !Get(target)->spec.onMouse) target = Get(target)->spec.parent;
+    const Rect r = Get(target) ? ScreenRect(target) : Rect{0, 0, width_, height_};
+    MouseEvent event{kind, button, Point{cursor_.x - r.left, cursor_.y - r.top}, cursor_};
+    if (kind == MouseEvent::Kind::ButtonDown) {
+        clicks_.push_back(DeliveredClick{target ? target : kDesktop, cursor_, event.window, button});
+    }
+    if (Window* w = Get(target)) {
+        const auto handler = w->spec.onMouse;
+        handler(event);
+    }
+}
+
+void VirtualDesktop::SendMouse(const MouseInput& mi) {
+    if (mi.flags & win::kMouseEventMove) {
+        if (mi.flags & win::kMouseEventAbsolute) {
+            // Normalised 0..65535 spans the primary screen corner to corner.
+            cursor_.x = static_cast<int>(std::lround(mi.dx * (width_ - 1) / 65535.0));
+            cursor_.y = static_cast<int>(std::lround(mi.dy * (height_ - 1) / 65535.0));
+        } else {
+            cursor_.x += mi.dx;
+            cursor_.y += mi.dy;
+        }
+        cursor_.x = std::clamp(cursor_.x, 0, width_ - 1);
+        cursor_.y = std::clamp(cursor_.y, 0, height_ - 1);
+        Deliver(MouseEvent::Kind::Move, 0);
+    }
+    struct ButtonFlag {
+        std::uint32_t flag;
+        int vk;
+        bool down;
+    };
+    static constexpr ButtonFlag kButtons[] = {
+        {win::kMouseEventLeftDown, win::kVkLButton, true},
+        {win::kMouseEventLeftUp, win::kVkLButton, false},
+        {win::kMouseEventRightDown, win::kVkRButton, true},
+        {win::kMouseEventRightUp, win::kVkRButton, false},
+        {win::kMouseEventMiddleDown, win::kVkMButton, true},
+        {win::kMouseEventMiddleUp, win::kVkMButton, false},
+    };
+    for (const ButtonFlag& b : kButtons) {
+        if (!(mi.flags & b.flag)) continue;
+        if (b.down) {
+            syntheticDown_.insert(b.vk);
+        } else {
+            syntheticDown_.erase(b.vk);
+        }
+        // Synthetic input is physical: with swapped buttons the left one is secondary.
+        int logical = b.vk == win::kVkLButton ? 0 : b.vk == win::kVkRButton ? 1 : 2;
+        if (swapButtons_ && logical < 2) logical = 1 - logical;
+        Deliver(b.down ? MouseEvent::Kind::ButtonDown : MouseEvent::Kind::ButtonUp, logical);
+    }
+}
+
+void VirtualDesktop::SendKey(const KeyboardInput& ki) {
+    const bool down = !(ki.flags & win::kKeyEventKeyUp);
+    if (down) {
+        syntheticDown_.insert(ki.vk);
+    } else {
+        syntheticDown_.erase(ki.vk);
+    }
+    Window* w = Get(foreground_);
+    if (w && w->spec.onKey) {
+        const auto handler = w->spec.onKey;
+        handler(KeyEvent{ki.vk, down});
+    }
+}
+
+unsigned VirtualDesktop::SendInput(const InputRecord* inputs, std::size_t count) {
+    if (!inputs) return 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (inputs[i].type == win::kInputMouse) {
+            SendMouse(inputs[i].mi);
+        } else if (inputs[i].type == win::kInputKeyboard) {
+            SendKey(inputs[i].ki);
+        }
+    }
+    return static_cast<unsigned>(count);
+}
+
+void VirtualDesktop::SetUserButton(int vk, bool down) {
+    if (down) {
+        userDown_.insert(vk);
+    } else {
+        userDown_.erase(vk);
+    }
+}
+
+short VirtualDesktop::GetAsyncKeyState(int vk) {
+    const bool down = syntheticDown_.count(vk) || userDown_.count(vk);
+    return down ? static_cast<short>(0x8000) : 0;
+}
+
+bool VirtualDesktop::GetCursorPos(Point& point) {
+    point = cursor_;
+    return true;
+}
+
+bool VirtualDesktop::SetCursorPos(int x, int y) {
+    cursor_ = Point{std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1)};
+    Deliver(MouseEvent::Kind::Move, 0);
+    return true;
+}
+
+int VirtualDesktop::GetSystemMetrics(int index) {
+    switch (index) {
+        case win::kSmCxScreen:
+            return width_;
+        case win::kSmCyScreen:
+            return height_;
+        case win::kSmSwapButton:
+            return swapButtons_ ? 1 : 0;
+        default:
+            return 0;
+    }
+}

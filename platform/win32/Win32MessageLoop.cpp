@@ -1,0 +1,93 @@
+#include "platform/win32/Win32MessageLoop.h"
+
+#include <windows.h>
+
+#include <map>
+
+namespace {
+
+struct SinkTimer {
+    TimerSink* sink;
+    std::uintptr_t id;
+};
+
+// Thread timers carry no window, so the system's timer id leads to the sink.
+std::map<UINT_PTR, SinkTimer>& Timers() {
+    static std::map<UINT_PTR, SinkTimer> timers;
+    return timers;
+}
+
+UINT_PTR SystemIdOf(TimerSink& sink, std::uintptr_t id) {
+    for (const auto& [systemId, timer] : Timers()) {
+        if (timer.sink == &sink && timer.id == id) return systemId;
+    }
+    return 0;
+}
+
+void CALLBACK OnThreadTimer(HWND, UINT, UINT_PTR systemId, DWORD) {
+    const auto it = Timers().find(systemId);
+    if (it != Timers().end()) it->second.sink->OnTimer(it->second.id);
+}
+
+}  // namespace
+
+Win32MessageLoop::~Win32MessageLoop() {
+    for (const auto& [systemId, timer] : Timers()) ::KillTimer(nullptr, systemId);
+    Timers().clear();
+}
+
+std::uint32_t Win32MessageLoop::GetTickCount() { return ::GetTickCount(); }
+
+void Win32MessageLoop::Sleep(std::uint32_t milliseconds) { ::Sleep(milliseconds); }
+
+bool Win32MessageLoop::SetTimer(TimerSink& sink, std::uintptr_t id, std::uint32_t elapse) {
+    const UINT_PTR existing = SystemIdOf(sink, id);
+    const UINT_PTR systemId = ::SetTimer(nullptr, existing, elapse, OnThreadTimer);
+    if (!systemId) return false;
+    if (existing && existing != systemId) Timers().erase(existing);
+    Timers()[systemId] = SinkTimer{&sink, id};
+    return true;
+}
+
+bool Win32MessageLoop::KillTimer(TimerSink& sink, std::uintptr_t id) {
+    const UINT_PTR systemId = SystemIdOf(sink, id);
+    if (!systemId) return false;
+    Timers().erase(systemId);
+    return ::KillTimer(nullptr, systemId);
+}
+
+void Win32MessageLoop::KillTimers(TimerSink& sink) {
+    for (auto it = Timers().begin(); it != Timers().end();) {
+        if (it->second.sink == &sink) {
+            ::KillTimer(nullptr, it->first);
+            it = Timers().erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool Win32MessageLoop::PumpMessages() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // Leave the quit for the loop that owns it.
+            ::PostQuitMessage(static_cast<int>(message.wParam));
+            return false;
+        }
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return true;
+}
+
+int Win32MessageLoop::RunMessageLoop() {
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+void Win32MessageLoop::PostQuitMessage(int exitCode) { ::PostQuitMessage(exitCode); }

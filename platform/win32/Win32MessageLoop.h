@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/MessagePump.h"
+
+// The thread's real clock, window timers and message loop.
+class Win32MessageLoop : public Clock, public MessagePump {
+public:
+    ~Win32MessageLoop() override;
+
+    std::uint32_t GetTickCount() override;
+    void Sleep(std::uint32_t milliseconds) override;
+
+    bool SetTimer(TimerSink& sink, std::uintptr_t id, std::uint32_t elapse) override;
+    bool KillTimer(TimerSink& sink, std::uintptr_t id) override;
+    void KillTimers(TimerSink& sink) override;
+    bool PumpMessages() override;
+    int RunMessageLoop() override;
+    void PostQuitMessage(int exitCode) override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/SystemServices.h"
+
+class Win32Services : public SystemServices {
+public:
+    bool ShellOpen(const std::string& target) override;
+    bool PlaySoundFile(const std::string& path) override;
+    bool DeleteUrlCacheEntryA(const std::string& url) override;
+    bool URLDownloadToFileA(const std::string& url, const std::string& file) override;
+    std::string GetModuleFileNameA() override;
+};

@@ -1,0 +1,63 @@
+#include "recog/PictureTable.h"
+
+#include <cstring>
+
+// Made by the build from the files under res/pictures.
+extern const EmbeddedPicture kEmbeddedPictures[];
+extern const std::size_t kEmbeddedPictureCount;
+
+namespace {
+
+std::uint32_t Le32(const std::uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+}  // namespace
+
+const EmbeddedPicture* FindEmbeddedPicture(int id) {
+    for (std::size_t i = 0; i < kEmbeddedPictureCount; ++i) {
+        if (kEmbeddedPictures[i].id == id) return &kEmbeddedPictures[i];
+    }
+    return nullptr;
+}
+
+bool DecodeBmp(const std::uint8_t* bytes, std::size_t size, DibImage& image) {
+    image.Clear();
+    constexpr std::size_t kFileHeader = 14;
+    if (!bytes || size < kFileHeader + sizeof(BitmapInfoHeader)) return false;
+    if (bytes[0] != 'B' || bytes[1] != 'M') return false;
+    const std::uint32_t offset = Le32(bytes + 10);
+    BitmapInfoHeader info;
+    std::memcpy(&info, bytes + kFileHeader, sizeof info);
+    const bool supported = info.size == 40 && info.planes == 1 && info.compression == 0 &&
+                           info.width > 0 && info.height > 0 &&
+                           (info.bitCount == 1 || info.bitCount == 4 || info.bitCount == 8 ||
+                            info.bitCount == 24);
+    if (!supported || !image.Create(info.width, info.height, info.bitCount, 0)) return false;
+    const std::size_t paletteBytes = image.PaletteBytes();
+    const std::size_t pixelBytes = image.Header().sizeImage;
+    if (offset < kFileHeader + 40 + paletteBytes || offset > size || size - offset < pixelBytes) {
+        image.Clear();
+        return false;
+    }
+    image.SetPaletteEntries(reinterpret_cast<const RgbQuad*>(bytes + kFileHeader + 40),
+                            image.Header().clrUsed);
+    std::memcpy(image.RowPointer(0), bytes + offset, pixelBytes);
+    return true;
+}
+
+bool LoadTemplateBitmap(int resourceId, DibImage& image) {
+    const EmbeddedPicture* picture = FindEmbeddedPicture(resourceId);
+    DibImage decoded;
+    if (!picture || !DecodeBmp(picture->bytes, picture->size, decoded)) {
+        image.Clear();
+        return false;
+    }
+    if (!decoded.HasPalette()) return image.TakeOver(decoded);
+    // A true-colour screen turns every loaded bitmap into its own format.
+    if (!image.Create(decoded.Width(), decoded.Height(), 24, 0)) return false;
+    for (int y = 0; y < decoded.Height(); ++y) {
+        for (int x = 0; x < decoded.Width(); ++x) image.SetPixelColour(x, y, decoded.PixelColour(x, y));
+    }
+    return true;
+}

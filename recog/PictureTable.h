@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "image/DibImage.h"
+
+// The program's embedded pictures, by resource id, as BMP files.
+struct EmbeddedPicture {
+    int id;
+    const std::uint8_t* bytes;
+    std::size_t size;
+};
+
+const EmbeddedPicture* FindEmbeddedPicture(int id);
+
+// Decodes an uncompressed 24-bit or palette BMP held in memory; false (and an
+// empty image) for anything else or anything inconsistent.
+bool DecodeBmp(const std::uint8_t* bytes, std::size_t size, DibImage& image);
+
+// The picture with this id, as LoadBitmapA gives it on a true-colour screen.
+bool LoadTemplateBitmap(int resourceId, DibImage& image);

@@ -1,0 +1,82 @@
+#include "recog/WindowCapture.h"
+
+#include "recog/CaptureState.h"
+#include "recog/PictureTable.h"
+#include "recog/PixelHelpers.h"
+
+bool WindowCapture::SnapshotWindow(WindowHandle window, DibImage& snapshot) {
+    Rect rect;
+    snapshot.Clear();
+    if (!windows_.GetWindowRect(window, rect)) return false;
+    return CaptureRect(windows_.GetDesktopWindow(), rect.left, rect.top, rect.right, rect.bottom,
+                       snapshot);
+}
+
+bool WindowCapture::CaptureRect(WindowHandle window, int x1, int y1, int x2, int y2, DibImage& out,
+                                bool drawArea) {
+    if (!IsDesktop(window)) return CropBitmap(g_capture.WindowSnapshot, x1, y1, x2, y2, out);
+    const bool ok = screen_.CaptureScreen(Rect{x1, y1, x2 + 1, y2 + 1}, out);
+    if (drawArea) screen_.DrawFrame(window, x1, y1, x2, y2, kAreaPen);
+    return ok;
+}
+
+void WindowCapture::DrawArea(WindowHandle window, int x1, int y1, int x2, int y2, bool draw) {
+    // The desktop path draws its own frame while capturing.
+    if (draw && !IsDesktop(window)) screen_.DrawFrame(window, x1, y1, x2, y2, kAreaPen);
+}
+
+void WindowCapture::DrawMatch(WindowHandle window, Point centre, int width, int height, bool draw) {
+    if (!draw) return;
+    screen_.DrawFrame(window, centre.x - width / 2, centre.y - height / 2, centre.x + width / 2,
+                      centre.y + height / 2, kMatchPen);
+}
+
+bool WindowCapture::FindTemplate(WindowHandle window, int resourceId, Point& point, int x1, int y1,
+                                 int x2, int y2, bool drawMatch, bool drawArea) {
+    DibImage templ;
+    if (!LoadTemplateBitmap(resourceId, templ)) return false;
+    DibImage area;
+    CaptureRect(window, x1, y1, x2, y2, area, drawArea);
+    DrawArea(window, x1, y1, x2, y2, drawArea);
+    Point found;
+    if (!MatchTemplate(area, templ, found)) return false;
+    point = Point{found.x + x1, found.y + y1};
+    DrawMatch(window, point, templ.Width(), templ.Height(), drawMatch);
+    return true;
+}
+
+bool WindowCapture::FindColour(WindowHandle window, ColorRef colour, Point& point, int x1, int y1,
+                               int x2, int y2, int scanMode, int scanOrder, bool drawArea) {
+    DibImage area;
+    CaptureRect(window, x1, y1, x2, y2, area, drawArea);
+    DrawArea(window, x1, y1, x2, y2, drawArea);
+    Point found = point;
+    if (!FindColourInBitmap(area, colour, found, 0, 0, area.Width(), area.Height(), scanMode,
+                            scanOrder, false)) {
+        point = found;
+        return false;
+    }
+    point = Point{found.x + x1, found.y + y1};
+    return true;
+}
+
+int WindowCapture::CountColour(WindowHandle window, ColorRef colour, int x1, int y1, int x2, int y2,
+                               int tolerance) {
+    DibImage area;
+    CaptureRect(window, x1, y1, x2, y2, area);
+    return CountColourInBitmap(area, colour, tolerance);
+}
+
+bool WindowCapture::MatchAreaChecksum(WindowHandle window, std::uint32_t expected, Point& point,
+                                      int x1, int y1, int x2, int y2, bool drawMatch,
+                                      bool drawArea) {
+    DibImage area;
+    CaptureRect(window, x1, y1, x2, y2, area, drawArea);
+    DrawArea(window, x1, y1, x2, y2, drawArea);
+    std::uint32_t checksum = 0;
+    PixelChecksum(area, checksum);
+    if (checksum != expected) return false;
+    point = Point{x1 + (x2 - x1 + 1) / 2, y1 + (y2 - y1 + 1) / 2};
+    DrawMatch(window, point, x2 - x1 + 1, y2 - y1 + 1, drawMatch);
+    return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "image/DibImage.h"
+#include "platform/ScreenCapture.h"
+#include "platform/WindowManager.h"
+
+// The pixel helpers that capture first. A capture of the desktop window reads
+// the screen; a capture of any other window is cut from the WindowSnapshot,
+// in coordinates relative to that window's rectangle at the last snapshot.
+class WindowCapture {
+public:
+    WindowCapture(WindowManager& windows, ScreenCapture& screen) : windows_(windows), screen_(screen) {}
+
+    // Replaces the snapshot with the window's rectangle from the screen, one
+    // pixel wider and taller (both edges inclusive).
+    bool SnapshotWindow(WindowHandle window, DibImage& snapshot);
+    bool CaptureRect(WindowHandle window, int x1, int y1, int x2, int y2, DibImage& out,
+                     bool drawArea = false);
+    // On success the point is in the window's (or screen's) coordinates.
+    bool FindTemplate(WindowHandle window, int resourceId, Point& point, int x1, int y1, int x2,
+                      int y2, bool drawMatch = false, bool drawArea = false);
+    bool FindColour(WindowHandle window, ColorRef colour, Point& point, int x1, int y1, int x2,
+                    int y2, int scanMode, int scanOrder, bool drawArea = false);
+    int CountColour(WindowHandle window, ColorRef colour, int x1, int y1, int x2, int y2,
+                    int tolerance);
+    bool MatchAreaChecksum(WindowHandle window, std::uint32_t expected, Point& point, int x1,
+                           int y1, int x2, int y2, bool drawMatch = false, bool drawArea = false);
+
+private:
+    bool IsDesktop(WindowHandle window) { return window == windows_.GetDesktopWindow(); }
+    void DrawArea(WindowHandle window, int x1, int y1, int x2, int y2, bool draw);
+    void DrawMatch(WindowHandle window, Point centre, int width, int height, bool draw);
+
+    WindowManager& windows_;
+    ScreenCapture& screen_;
+};

@@ -1,0 +1,65 @@
+#include "diag/DebugLog.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+#ifdef _WIN32
+constexpr const char* kNewline = "\r\n";  // text mode
+#else
+constexpr const char* kNewline = "\n";
+#endif
+
+class DebugLogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_debugLog = DebugLogState{};
+        PlaceDebugLogBeside(dir_.File("BridgeVesper.exe"));
+    }
+    TempDir dir_;
+};
+
+TEST_F(DebugLogTest, ARunStartsAFreshFileOfItsOwnLines) {
+    {
+        std::ofstream old(dir_.File("DebugLog.txt"));
+        old << "left from an earlier run\n";
+    }
+    WriteDebugLog("glyph %d", 7);
+    WriteDebugLog("%s", "second");
+    EXPECT_EQ(Contents(dir_.File("DebugLog.txt")),
+              std::string("glyph 7") + kNewline + "second" + kNewline);
+    g_debugLog.firstLine = true;  // as a new run
+    WriteDebugLog("again");
+    EXPECT_EQ(Contents(dir_.File("DebugLog.txt")), std::string("again") + kNewline);
+}
+
+TEST_F(DebugLogTest, PercentSignsAfterFormattingStayAsTheyAre) {
+    WriteDebugLog("%s", "100% %d");
+    EXPECT_EQ(Contents(dir_.File("DebugLog.txt")), std::string("100% %d") + kNewline);
+}
+
+TEST_F(DebugLogTest, LongMessagesAreCut) {
+    const std::string huge(200000, 'g');
+    WriteDebugLog("%s", huge.c_str());
+    EXPECT_EQ(Contents(dir_.File("DebugLog.txt")), std::string(65535, 'g') + kNewline);
+}
+
+TEST_F(DebugLogTest, AnUnopenableFileDropsTheLine) {
+    PlaceDebugLogBeside(dir_.File("missing/folder/BridgeVesper.exe"));
+    WriteDebugLog("lost");
+    EXPECT_FALSE(std::filesystem::exists(dir_.File("missing/folder/DebugLog.txt")));
+}
+
+}  // namespace

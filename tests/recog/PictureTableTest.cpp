@@ -1,0 +1,63 @@
+#include "recog/PictureTable.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "image/Raster.h"
+#include "tests/support/TempDir.h"
+#include "tools/pictures/PictureSet.h"
+
+namespace {
+
+std::vector<std::uint8_t> Encoded(DibImage& image, const TempDir& dir) {
+    const std::string path = dir.File("picture.bmp");
+    EXPECT_TRUE(image.SaveToFile(path.c_str(), DibImage::kTypeBmp));
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The committed pictures are exactly what the drawing code makes.
+TEST(PictureTable, EmbeddedPicturesAreWhatTheToolDraws) {
+    TempDir dir;
+    std::vector<DrawnPicture> set = DrawPictureSet();
+    ASSERT_FALSE(set.empty());
+    for (DrawnPicture& picture : set) {
+        const EmbeddedPicture* embedded = FindEmbeddedPicture(picture.id);
+        ASSERT_NE(embedded, nullptr) << picture.id << " " << picture.name << ": run ./run draw-pictures";
+        const std::vector<std::uint8_t> bytes(embedded->bytes, embedded->bytes + embedded->size);
+        EXPECT_EQ(bytes, Encoded(picture.image, dir)) << picture.id << " " << picture.name;
+    }
+}
+
+TEST(PictureTable, LoadGivesTrueColourPictures) {
+    DibImage image;
+    ASSERT_TRUE(LoadTemplateBitmap(9002, image));  // stored as a palette picture
+    EXPECT_EQ(image.BitsPerPixel(), 24);
+    EXPECT_EQ(RasterGet(image, 0, 5), Rgb(0, 0, 0));
+    EXPECT_EQ(RasterGet(image, 1, 5), Rgb(255, 255, 255));
+    EXPECT_FALSE(LoadTemplateBitmap(-1, image));
+    EXPECT_TRUE(image.IsEmpty());
+}
+
+TEST(PictureTable, DecodeRefusesDamagedFiles) {
+    DibImage image;
+    const EmbeddedPicture* picture = FindEmbeddedPicture(9001);
+    ASSERT_NE(picture, nullptr);
+    std::vector<std::uint8_t> bytes(picture->bytes, picture->bytes + picture->size);
+    ASSERT_TRUE(DecodeBmp(bytes.data(), bytes.size(), image));
+    EXPECT_FALSE(DecodeBmp(bytes.data(), bytes.size() - 1, image));  // truncated rows
+    EXPECT_FALSE(DecodeBmp(bytes.data(), 20, image));
+    EXPECT_FALSE(DecodeBmp(nullptr, 0, image));
+    auto damaged = bytes;
+    damaged[30] = 1;  // compressed
+    EXPECT_FALSE(DecodeBmp(damaged.data(), damaged.size(), image));
+    damaged = bytes;
+    damaged[22] = 0xFF, damaged[23] = 0xFF, damaged[24] = 0xFF, damaged[25] = 0x7F;  // height
+    EXPECT_FALSE(DecodeBmp(damaged.data(), damaged.size(), image));
+    EXPECT_TRUE(image.IsEmpty());
+}
+
+}  // namespace

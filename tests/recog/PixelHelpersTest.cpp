@@ -1,0 +1,188 @@
+#include "recog/PixelHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include "image/Raster.h"
+#include "recog/CaptureState.h"
+
+namespace {
+
+constexpr ColorRef kWhite = Rgb(255, 255, 255);
+
+DibImage Solid(int w, int h, ColorRef colour) {
+    DibImage image;
+    image.Create(w, h, 24, 0);
+    RasterFill(image, 0, 0, w, h, colour);
+    return image;
+}
+
+DibImage Bytes(const std::string& bgr) {
+    DibImage image;
+    image.Create(static_cast<int>(bgr.size() / 3), 1, 24, 0);
+    std::copy(bgr.begin(), bgr.end(), image.RowPointer(0));
+    return image;
+}
+
+// Sets the tolerance for one search, as every caller must.
+struct Tolerance {
+    explicit Tolerance(int t) { g_capture.MatchTolerance = t; }
+    ~Tolerance() { g_capture.MatchTolerance = 0; }
+};
+
+TEST(PixelChecksum, KnownValues) {
+    std::uint32_t c = 0;
+    const std::pair<std::string, std::uint32_t> cases[] = {
+        {"abc", 0xA6FFBCB0u}, {"\xFF\xFF\xFF", 0x6C240272u}, {std::string(3, '\0'), 0x6C9A2460u}};
+    for (const auto& [bytes, expected] : cases) {
+        ASSERT_TRUE(PixelChecksum(Bytes(bytes), c));
+        EXPECT_EQ(c, expected);
+    }
+}
+
+TEST(PixelChecksum, RowsFromTheTopAndPaddingIgnored) {
+    DibImage twoRows = Solid(1, 2, 0);
+    RasterPut(twoRows, 0, 0, Rgb(0x63, 0x62, 0x61));  // top row: bytes "abc"
+    RasterPut(twoRows, 0, 1, kWhite);
+    std::uint32_t c = 0;
+    PixelChecksum(twoRows, c);
+    // Same bytes fed as one row: "abc" then FF FF FF.
+    std::uint32_t expected = 0;
+    PixelChecksum(Bytes(std::string("abc") + "\xFF\xFF\xFF"), expected);
+    EXPECT_EQ(c, expected);
+
+    DibImage palette;
+    palette.Create(3, 3, 8, 0);
+    PixelChecksum(palette, c);
+    EXPECT_EQ(c, 0xFFFFFFFFu);
+}
+
+TEST(MatchTemplate, FindsTheFirstMatchInReadingOrder) {
+    DibImage haystack = Solid(20, 20, kWhite);
+    const DibImage templ = Solid(3, 2, Rgb(9, 9, 9));
+    RasterFill(haystack, 12, 4, 15, 6, Rgb(9, 9, 9));  // upper
+    RasterFill(haystack, 2, 10, 5, 12, Rgb(9, 9, 9));  // lower, further left
+    Point p{-5, -5};
+    ASSERT_TRUE(MatchTemplate(haystack, templ, p));
+    EXPECT_EQ(p, (Point{13, 5}));  // centre: (x + w / 2, top + h / 2)
+}
+
+TEST(MatchTemplate, SizeLimitsAndUntouchedPointOnFailure) {
+    const DibImage area = Solid(4, 3, kWhite);
+    Point p{-7, -7};
+    EXPECT_TRUE(MatchTemplate(area, Solid(4, 3, kWhite), p));
+    EXPECT_EQ(p, (Point{2, 1}));
+    p = Point{-7, -7};
+    EXPECT_FALSE(MatchTemplate(area, Solid(5, 3, kWhite), p));
+    EXPECT_FALSE(MatchTemplate(area, Solid(4, 4, kWhite), p));
+    EXPECT_FALSE(MatchTemplate(DibImage(), Solid(1, 1, kWhite), p));
+    EXPECT_FALSE(MatchTemplate(area, DibImage(), p));
+    EXPECT_EQ(p, (Point{-7, -7}));
+}
+
+TEST(MatchTemplate, ToleranceIsInclusivePerChannel) {
+    const DibImage area = Solid(5, 5, Rgb(100, 100, 100));
+    Point p;
+    {
+        Tolerance t(25);
+        EXPECT_TRUE(MatchTemplate(area, Solid(2, 2, Rgb(125, 75, 100)), p));
+        EXPECT_FALSE(MatchTemplate(area, Solid(2, 2, Rgb(126, 100, 100)), p));
+    }
+    EXPECT_FALSE(MatchTemplate(area, Solid(2, 2, Rgb(101, 100, 100)), p));
+}
+
+TEST(MatchTemplate, PaletteImagesCompareExactly) {
+    DibImage palette;
+    palette.Create(4, 4, 8, 0);
+    const RgbQuad entries[2] = {{0, 0, 0, 0}, {100, 100, 100, 0}};
+    palette.SetPaletteEntries(entries, 2);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) palette.StorePixelIndex(x, y, 1);
+    Point p;
+    Tolerance t(50);
+    EXPECT_TRUE(MatchTemplate(palette, Solid(2, 2, Rgb(100, 100, 100)), p));
+    EXPECT_FALSE(MatchTemplate(palette, Solid(2, 2, Rgb(101, 100, 100)), p));
+}
+
+TEST(FindColourInBitmap, ModesAndOrders) {
+    DibImage image = Solid(10, 12, kWhite);
+    const ColorRef ink = Rgb(1, 2, 3);
+    RasterPut(image, 5, 9, ink);
+    RasterPut(image, 5, 2, ink);
+    RasterPut(image, 7, 1, ink);
+    struct Case {
+        int mode, order;
+        Point expected;
+    };
+    const Case cases[] = {
+        {ScanMode::All, ScanOrder::Forward, {5, 2}},   // leftmost, topmost in its column
+        {ScanMode::All, ScanOrder::Backward, {7, 1}},  // rightmost
+        {ScanMode::First, ScanOrder::Forward, {7, 1}}, // first row from the top
+        {ScanMode::First, ScanOrder::Backward, {5, 9}},  // first row from the bottom
+    };
+    for (const Case& c : cases) {
+        Point p;
+        ASSERT_TRUE(FindColourInBitmap(image, ink, p, 0, 0, 10, 12, c.mode, c.order, false));
+        EXPECT_EQ(p, c.expected) << c.mode << "/" << c.order;
+    }
+    Point p{3, 3};
+    EXPECT_FALSE(FindColourInBitmap(image, ink, p, 0, 0, 10, 12, 2, 0, false));
+    EXPECT_EQ(p, (Point{-1, -1}));
+}
+
+TEST(FindColourInBitmap, BoundsExclusiveInclusiveAndClipped) {
+    DibImage image = Solid(6, 6, kWhite);
+    RasterPut(image, 4, 4, 0);
+    Point p;
+    EXPECT_FALSE(FindColourInBitmap(image, 0, p, 0, 0, 4, 4, 0, 0, false));
+    EXPECT_TRUE(FindColourInBitmap(image, 0, p, 0, 0, 4, 4, 0, 0, true));
+    EXPECT_TRUE(FindColourInBitmap(image, 0, p, -50, -50, 500, 500, 1, 1, false));
+    p = Point{8, 8};
+    EXPECT_FALSE(FindColourInBitmap(image, 0, p, 6, 0, 9, 9, 0, 0, false));
+    EXPECT_EQ(p, (Point{8, 8}));  // starts outside: untouched
+    EXPECT_FALSE(FindColourInBitmap(DibImage(), 0, p, 0, 0, 9, 9, 0, 0, false));
+}
+
+TEST(CountColourInBitmap, ToleranceBoundsIncluded) {
+    const DibImage black = Solid(4, 5, 0);
+    EXPECT_EQ(CountColourInBitmap(black, 0, 1), 20);
+    EXPECT_EQ(CountColourInBitmap(black, Rgb(2, 0, 0), 1), 0);
+    EXPECT_EQ(CountColourInBitmap(black, Rgb(0, 0, 2), 2), 20);
+    EXPECT_EQ(CountColourInBitmap(DibImage(), 0, 255), 0);
+}
+
+TEST(TwoColourFilter, MakesACleanTwoColourPicture) {
+    DibImage image = Solid(3, 1, Rgb(200, 200, 200));
+    RasterPut(image, 1, 0, Rgb(12, 8, 10));
+    DibImage out;
+    ASSERT_TRUE(TwoColourFilter(image, Rgb(10, 10, 10), kWhite, out, 2));
+    EXPECT_EQ(RasterGet(out, 0, 0), kWhite);
+    EXPECT_EQ(RasterGet(out, 1, 0), Rgb(10, 10, 10));
+    // In place, with no text pixel at all.
+    EXPECT_FALSE(TwoColourFilter(image, Rgb(50, 50, 50), 0, image, 2));
+    EXPECT_EQ(RasterGet(image, 1, 0), 0u);
+}
+
+TEST(CropBitmap, InclusiveCornersAndOutsideIsBlack) {
+    DibImage image = Solid(5, 5, kWhite);
+    RasterPut(image, 2, 3, Rgb(1, 1, 1));
+    DibImage one;
+    ASSERT_TRUE(CropBitmap(image, 2, 3, 2, 3, one));
+    ASSERT_EQ(one.Width(), 1);
+    EXPECT_EQ(RasterGet(one, 0, 0), Rgb(1, 1, 1));
+    DibImage over;
+    CropBitmap(image, 3, 3, 6, 6, over);
+    EXPECT_EQ(over.Width(), 4);
+    EXPECT_EQ(RasterGet(over, 1, 1), kWhite);
+    EXPECT_EQ(RasterGet(over, 3, 3), 0u);
+    DibImage none;
+    EXPECT_TRUE(CropBitmap(image, 3, 3, 2, 2, none));
+    EXPECT_TRUE(none.IsEmpty());
+}
+
+TEST(RotateBitmap, ReplacesThePicture) {
+    DibImage image = Solid(10, 4, kWhite);
+    ASSERT_TRUE(RotateBitmap(image, 0.0f));
+    EXPECT_EQ(image.Width(), 12);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "screen/StateString.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StateString, TemplateIsFiftySixDots) {
+    EXPECT_EQ(StateTemplate(), std::string(56, '.'));
+    EXPECT_TRUE(IsValidState(StateTemplate()));
+    EXPECT_EQ(&StateTemplate(), &StateTemplate());  // built once
+}
+
+TEST(StateString, MarkAndReadStayInBounds) {
+    std::string state = StateTemplate();
+    MarkFound(state, PosBidLevelDigit);
+    EXPECT_TRUE(IsFound(state, 53));
+    MarkFound(state, PosBidLevelDigit, false);
+    EXPECT_FALSE(IsFound(state, 53));
+    MarkFound(state, 56);
+    MarkFound(state, -1);
+    EXPECT_EQ(state, StateTemplate());
+    EXPECT_FALSE(IsFound("XX", 13));
+    EXPECT_FALSE(IsFound(state, -3));
+}
+
+TEST(StateString, Validity) {
+    EXPECT_FALSE(IsValidState(std::string(55, '.')));
+    EXPECT_FALSE(IsValidState(std::string(57, '.')));
+    std::string lower = StateTemplate();
+    lower[20] = 'x';
+    EXPECT_FALSE(IsValidState(lower));
+}
+
+TEST(StateString, PositionsTheScanNeverWrites) {
+    int never = 0;
+    for (int p = 0; p < kStateLength; ++p) never += IsNeverWritten(p);
+    EXPECT_EQ(never, 13 + 2 + 1 + 15 + 1);
+    EXPECT_FALSE(IsNeverWritten(PosMainButton));
+    EXPECT_TRUE(IsNeverWritten(PosKind12MainButtonArea));
+}
+
+}  // namespace
