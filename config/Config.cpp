@@ -7,18 +7,18 @@ CConfig::CConfig(const std::string& modulePath)
     : m_path(FileBesideModule(modulePath, "Tarnlo.ini")) {}
 
 int CConfig::ReadInt(const char* section, const char* key, int defaultValue) const {
-    return ReadProfileInt(m_path, section, key, defaultValue);
+    return ProfileReadInt(m_path, section, key, defaultValue);
 }
 
 std::string CConfig::ReadText(const char* section, const char* key,
                               const std::string& defaultValue) const {
-    return ReadProfileString(m_path, section, key, defaultValue);
+    return ProfileReadString(m_path, section, key, defaultValue);
 }
 
 bool CConfig::WriteInt(const char* section, const char* key, int value) {
-    return WriteProfileString(m_path, section, key, std::to_string(value));
+    return ProfileWriteString(m_path, section, key, std::to_string(value));
 }
 
 bool CConfig::WriteText(const char* section, const char* key, const std::string& text) {
-    return WriteProfileString(m_path, section, key, text);
+    return ProfileWriteString(m_path, section, key, text);
 }

@@ -148,14 +148,14 @@ bool ReplaceFile(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-std::string ReadProfileString(const std::string& path, const std::string& section,
+std::string ProfileReadString(const std::string& path, const std::string& section,
                               const std::string& key, const std::string& defaultValue,
                               std::size_t maxChars) {
     const std::string value = LookUp(path, section, key).value_or(defaultValue);
     return value.substr(0, maxChars);
 }
 
-int ReadProfileInt(const std::string& path, const std::string& section, const std::string& key,
+int ProfileReadInt(const std::string& path, const std::string& section, const std::string& key,
                    int defaultValue) {
     const auto value = LookUp(path, section, key);
     if (!value || value->empty()) return defaultValue;
@@ -165,16 +165,27 @@ int ReadProfileInt(const std::string& path, const std::string& section, const st
         negative = digits.front() == '-';
         digits.remove_prefix(1);
     }
-    // Wraps like the 32-bit arithmetic of the Windows parser.
+    // Like the Windows parser: 0x, 0o and 0b prefixes choose the base, and
+    // the value wraps in 32 bits.
+    std::uint32_t base = 10;
+    if (digits.size() >= 2 && digits[0] == '0') {
+        const char prefix = digits[1];  // lower case only, as Windows reads it
+        base = prefix == 'x' ? 16 : prefix == 'o' ? 8 : prefix == 'b' ? 2 : 10;
+        if (base != 10) digits.remove_prefix(2);
+    }
     std::uint32_t number = 0;
     for (char c : digits) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) break;
-        number = number * 10 + static_cast<std::uint32_t>(c - '0');
+        const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                          : std::isxdigit(static_cast<unsigned char>(c))
+                              ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
+                              : 99;
+        if (digit >= static_cast<int>(base)) break;
+        number = number * base + static_cast<std::uint32_t>(digit);
     }
     return static_cast<int>(negative ? 0u - number : number);
 }
 
-bool WriteProfileString(const std::string& path, const std::string& section, const std::string& key,
+bool ProfileWriteString(const std::string& path, const std::string& section, const std::string& key,
                         const std::string& value) {
     if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
     std::error_code error;

@@ -9,14 +9,14 @@
 
 // GetPrivateProfileStringA: the key's value with blanks around it removed and
 // one pair of enclosing quotes dropped, cut to `maxChars`; or the default.
-std::string ReadProfileString(const std::string& path, const std::string& section,
+std::string ProfileReadString(const std::string& path, const std::string& section,
                               const std::string& key, const std::string& defaultValue,
                               std::size_t maxChars = 32767);
 
-// GetPrivateProfileIntA: the value's leading decimal number (sign allowed);
-// 0 when the value does not start with one; the default when the key is
-// missing or empty.
-int ReadProfileInt(const std::string& path, const std::string& section, const std::string& key,
+// GetPrivateProfileIntA: the value's leading number (sign allowed; 0x, 0o
+// and 0b prefixes give hexadecimal, octal and binary); 0 when the value does
+// not start with one; the default when the key is missing or empty.
+int ProfileReadInt(const std::string& path, const std::string& section, const std::string& key,
                    int defaultValue);
 
 // WritePrivateProfileStringA: replaces the key's first line, or adds the key
@@ -24,5 +24,5 @@ int ReadProfileInt(const std::string& path, const std::string& section, const st
 // creating the file when needed. The file is replaced whole only once the new
 // text is written, so a failed write leaves it as it was. Names and values
 // with line breaks would break the file and are refused.
-bool WriteProfileString(const std::string& path, const std::string& section, const std::string& key,
+bool ProfileWriteString(const std::string& path, const std::string& section, const std::string& key,
                         const std::string& value);

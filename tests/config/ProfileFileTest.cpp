@@ -36,48 +36,49 @@ TEST_F(ProfileFileTest, LookupIgnoresCaseAndBlanksAndTakesTheFirstMatch) {
           "[GENERAL]\r\n"
           "AlwaysHint:=0\n"
           "Quoted:=\"a b\"\n");
-    EXPECT_EQ(ReadProfileInt(ini_, "SPEED", "PlaySpeed:", 6), 3);
-    EXPECT_EQ(ReadProfileInt(ini_, "general", "ALWAYSHINT:", 1), 0);
-    EXPECT_EQ(ReadProfileString(ini_, "GENERAL", "Quoted:", "x"), "a b");
-    EXPECT_EQ(ReadProfileString(ini_, "GENERAL", "Missing:", "dflt"), "dflt");
-    EXPECT_EQ(ReadProfileInt(ini_, "NOSECTION", "PlaySpeed:", 6), 6);
+    EXPECT_EQ(ProfileReadInt(ini_, "SPEED", "PlaySpeed:", 6), 3);
+    EXPECT_EQ(ProfileReadInt(ini_, "general", "ALWAYSHINT:", 1), 0);
+    EXPECT_EQ(ProfileReadString(ini_, "GENERAL", "Quoted:", "x"), "a b");
+    EXPECT_EQ(ProfileReadString(ini_, "GENERAL", "Missing:", "dflt"), "dflt");
+    EXPECT_EQ(ProfileReadInt(ini_, "NOSECTION", "PlaySpeed:", 6), 6);
 }
 
 TEST_F(ProfileFileTest, IntegersParseAsTheProfileFunctionsDo) {
     const std::pair<const char*, int> cases[] = {
-        {"42", 42}, {"-5", -5}, {"+8", 8}, {"12abc", 12}, {"abc", 0}, {"0x10", 0}, {"", 77}};
+        {"42", 42}, {"-5", -5}, {"+8", 8}, {"12abc", 12}, {"abc", 0}, {"0x1F", 31}, {"-0x10", -16}, {"0o17", 15}, {"0b101", 5},
+        {"010", 10}, {"0x", 0}, {"0XfF", 0}, {"4294967297", 1}, {"", 77}};
     for (const auto& [text, expected] : cases) {
         Write(ini_, std::string("[S]\nK=") + text + "\n");
-        EXPECT_EQ(ReadProfileInt(ini_, "S", "K", 77), expected) << text;
+        EXPECT_EQ(ProfileReadInt(ini_, "S", "K", 77), expected) << text;
     }
 }
 
 TEST_F(ProfileFileTest, BadFilesGiveDefaults) {
-    EXPECT_EQ(ReadProfileInt(dir_.File("missing.ini"), "S", "K", 4), 4);
+    EXPECT_EQ(ProfileReadInt(dir_.File("missing.ini"), "S", "K", 4), 4);
     const std::string cases[] = {
         "",
         std::string("\0\x01\xFF[S\0]\nK\0=1", 13),
         "[S]\nK\n",                           // key without '='
         "[S]\n" + std::string(100000, 'k') + "\nK=5\n",  // a very long line
     };
-    EXPECT_EQ(ReadProfileInt(ini_, "S", "K", 4), 4);
+    EXPECT_EQ(ProfileReadInt(ini_, "S", "K", 4), 4);
     for (std::size_t i = 0; i + 1 < std::size(cases); ++i) {
         Write(ini_, cases[i]);
-        EXPECT_EQ(ReadProfileInt(ini_, "S", "K", 4), 4) << i;
-        EXPECT_EQ(ReadProfileString(ini_, "S", "K", "d"), "d") << i;
+        EXPECT_EQ(ProfileReadInt(ini_, "S", "K", 4), 4) << i;
+        EXPECT_EQ(ProfileReadString(ini_, "S", "K", "d"), "d") << i;
     }
     Write(ini_, cases[3]);
-    EXPECT_EQ(ReadProfileInt(ini_, "S", "K", 4), 5);
+    EXPECT_EQ(ProfileReadInt(ini_, "S", "K", 4), 5);
 }
 
 TEST_F(ProfileFileTest, WritingCreatesFileSectionAndKey) {
-    ASSERT_TRUE(WriteProfileString(ini_, "SPEED", "PlaySpeed:", "6"));
+    ASSERT_TRUE(ProfileWriteString(ini_, "SPEED", "PlaySpeed:", "6"));
     EXPECT_EQ(Contents(ini_), "[SPEED]\r\nPlaySpeed:=6\r\n");
-    ASSERT_TRUE(WriteProfileString(ini_, "GENERAL", "AlwaysHint:", "1"));
-    ASSERT_TRUE(WriteProfileString(ini_, "speed", "Other:", "x"));
+    ASSERT_TRUE(ProfileWriteString(ini_, "GENERAL", "AlwaysHint:", "1"));
+    ASSERT_TRUE(ProfileWriteString(ini_, "speed", "Other:", "x"));
     EXPECT_EQ(Contents(ini_),
               "[SPEED]\r\nPlaySpeed:=6\r\nOther:=x\r\n[GENERAL]\r\nAlwaysHint:=1\r\n");
-    EXPECT_EQ(ReadProfileString(ini_, "SPEED", "Other:", ""), "x");
+    EXPECT_EQ(ProfileReadString(ini_, "SPEED", "Other:", ""), "x");
 }
 
 TEST_F(ProfileFileTest, WritingLeavesEveryOtherLineAlone) {
@@ -90,8 +91,8 @@ TEST_F(ProfileFileTest, WritingLeavesEveryOtherLineAlone) {
         "[SOUND]\r\n"
         "SoundFile:=ding.wav";
     Write(ini_, before);
-    ASSERT_TRUE(WriteProfileString(ini_, "SPEED", "PlaySpeed:", "9"));
-    ASSERT_TRUE(WriteProfileString(ini_, "SOUND", "PlaySoundOnStart2:", "1"));
+    ASSERT_TRUE(ProfileWriteString(ini_, "SPEED", "PlaySpeed:", "9"));
+    ASSERT_TRUE(ProfileWriteString(ini_, "SOUND", "PlaySoundOnStart2:", "1"));
     EXPECT_EQ(Contents(ini_),
               "; my notes\n"
               "[SPEED]\n"
@@ -105,11 +106,11 @@ TEST_F(ProfileFileTest, WritingLeavesEveryOtherLineAlone) {
 
 TEST_F(ProfileFileTest, AFailedWriteKeepsTheFile) {
     Write(ini_, "[S]\nK=1\nOther=2\n");
-    EXPECT_FALSE(WriteProfileString(ini_, "S", "K", "1\r\n[EVIL]"));
-    EXPECT_FALSE(WriteProfileString(dir_.File("no/such/dir/x.ini"), "S", "K", "1"));
+    EXPECT_FALSE(ProfileWriteString(ini_, "S", "K", "1\r\n[EVIL]"));
+    EXPECT_FALSE(ProfileWriteString(dir_.File("no/such/dir/x.ini"), "S", "K", "1"));
     // A folder where the replacement file would go makes the write fail.
     std::filesystem::create_directory(ini_ + ".new");
-    EXPECT_FALSE(WriteProfileString(ini_, "S", "K", "3"));
+    EXPECT_FALSE(ProfileWriteString(ini_, "S", "K", "3"));
     EXPECT_EQ(Contents(ini_), "[S]\nK=1\nOther=2\n");
 }
 

@@ -22,9 +22,8 @@ protected:
 
 TEST_F(SettingsTest, NoFileGivesEveryDefault) {
     g_settings.PlaySpeed = 2;
-    g_settings.SoundFile = "x";
+    g_settings.SoundFile += ".old";
     Load("");
-    const SettingsValues d;
     EXPECT_EQ(g_settings.PlaySpeed, 6);
     EXPECT_TRUE(g_settings.AlwaysHint);
     EXPECT_FALSE(g_settings.MinimizeToTray);

@@ -79,6 +79,13 @@ TEST_F(WindowCaptureTest, ColourSearchCountAndChecksum) {
     EXPECT_FALSE(capture_.MatchAreaChecksum(game_, sum + 1, p, 300, 250, 322, 272));
 }
 
+TEST_F(WindowCaptureTest, PaletteAreasMatchTheUntouchedChecksum) {
+    g_capture.WindowSnapshot.Create(50, 40, 8, 0);
+    Point p;
+    EXPECT_TRUE(capture_.MatchAreaChecksum(game_, 0xFFFFFFFFu, p, 3, 4, 12, 13));
+    EXPECT_EQ(p, (Point{8, 9}));
+}
+
 TEST_F(WindowCaptureTest, DebugFramesOnlyWhenAsked) {
     capture_.SnapshotWindow(game_, g_capture.WindowSnapshot);
     Point p;
