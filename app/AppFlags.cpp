@@ -1,0 +1,4 @@
+#include "app/AppFlags.h"
+
+bool g_autoPlay = false;
+bool g_playingHint = false;

@@ -1,0 +1,3 @@
+#include "engine/EngineState.h"
+
+EngineState g_engine;

@@ -1,0 +1,3 @@
+#include "screen/ScanResults.h"
+
+ScanResults g_scan;

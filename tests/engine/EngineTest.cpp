@@ -1,0 +1,180 @@
+#include "engine/Engine.h"
+
+#include <functional>
+
+#include "engine/TableTracking.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace {
+
+class EngineTest : public EngineFixture {
+protected:
+    Engine engine_;
+};
+
+struct Row {
+    std::initializer_list<int> found;
+    std::function<void()> setup;
+    ActionList expected;
+    const char* why;
+};
+
+TEST_F(EngineTest, PriorityTable) {
+    const auto robotOff = [] { g_settings.Robot = false; };
+    const auto seatsFar = [] { g_scan.SeatNumbers = {1, 2, 3, 30}; };  // user 27+ above seat 0
+    const auto none = [] {};
+    const Row rows[] = {
+        {{}, none, {}, "nothing shown"},
+        {{18, 15}, [] { SetHand("AS"); }, {18}, "dialog before the card"},
+        {{19, 28, 13}, none, {19}, "dialogs in order"},
+        {{20, 21}, none, {20}, "20 before 21"},
+        {{22, 26}, none, {22}, "22 before 26"},
+        {{26, 27}, none, {26}, "26 before 27"},
+        {{27, 28}, none, {27}, "27 before 28"},
+        {{28, 23}, none, {28}, "28 before 23"},
+        {{23, 13}, seatsFar, {23}, "23 when the seat numbers are far apart"},
+        {{23, 13}, none, {13}, "23 passed over when they are close"},
+        {{29, 13}, none, {29}, "29 when they are close"},
+        {{29, 13}, seatsFar, {13}, "29 passed over when far apart"},
+        {{13, 14}, none, {13}, "robot on: main button"},
+        {{13, 14, 24}, robotOff, {14}, "robot off: 13 and 24 passed over"},
+        {{13, 24, 45}, robotOff, {45}, "robot off down to 45"},
+        {{14, 54}, none, {14}, "14 before 54"},
+        {{54, 52}, none, {54}, "54 before 52"},
+        {{52, 53}, none, {52}, "52 before 53"},
+        {{53, 24}, none, {53}, "53 before 24"},
+        {{24, 45}, none, {24}, "24 before 45"},
+        {{45, 15}, [] { SetHand("AS"); }, {45}, "45 before the card"},
+        {{15}, [] { SetHand("2C"); }, {0}, "the card"},
+        {{15}, none, {}, "no card in hand"},
+        {{16, 17, 25, 30, 51, 55}, none, {}, "positions the engine does not answer"},
+    };
+    for (const Row& row : rows) {
+        SetUp();
+        row.setup();
+        EXPECT_EQ(engine_.DecideActions(State(row.found)), row.expected) << row.why;
+    }
+}
+
+TEST_F(EngineTest, SeatNumberTestBoundary) {
+    g_scan.SeatNumbers = {5, 9, 7, 31};
+    EXPECT_TRUE(SeatNumbersClose());
+    g_scan.SeatNumbers = {5, 9, 7, 32};
+    EXPECT_FALSE(SeatNumbersClose());
+}
+
+TEST_F(EngineTest, Position21AlsoStartsANewTrick) {
+    EXPECT_EQ(engine_.DecideActions(State({21})), (ActionList{21}));
+    EXPECT_TRUE(g_engine.NewTrickFlag);
+    engine_.DecideActions(State({}));
+    EXPECT_FALSE(g_engine.NewTrickFlag);  // consumed by the next observation
+}
+
+TEST_F(EngineTest, DialogWaitsOneAutoPlayStep) {
+    g_autoPlay = true;
+    SetHand("AS KS");
+    EXPECT_EQ(engine_.DecideActions(State({18, 15})), ActionList{});
+    EXPECT_EQ(engine_.DecideActions(State({18, 15})), ActionList{18});
+    SetHand("AS");  // one card: no wait
+    EXPECT_EQ(engine_.DecideActions(State({18})), ActionList{18});
+}
+
+TEST_F(EngineTest, CardPlayWaitsPlaySpeedSteps) {
+    g_autoPlay = true;
+    g_settings.PlaySpeed = 6;
+    SetHand("2C 3C");
+    for (int step = 1; step <= 5; ++step) EXPECT_EQ(engine_.DecideActions(State({15})), ActionList{}) << step;
+    EXPECT_EQ(engine_.DecideActions(State({15})).size(), 1u);
+    EXPECT_EQ(engine_.DecideActions(State({15})), ActionList{});  // the count starts again
+    g_playingHint = true;
+    EXPECT_EQ(engine_.DecideActions(State({15})).size(), 1u);
+    g_playingHint = false;
+    SetHand("2C");
+    EXPECT_EQ(engine_.DecideActions(State({15})), ActionList{0});
+}
+
+TEST_F(EngineTest, HandStrength) {
+    const std::pair<const char*, int> cases[] = {
+        {"AS 2H 3D", 1},
+        {"KS QS 2H", 1},
+        {"KS QS 9S 8S 7S 6S 5S", 4},
+        {"AC AD KH QH", 3},
+        {"AS KS QS JS TS", 5 + 1},
+        {"2C", 0},
+    };
+    for (const auto& [hand, strength] : cases) {
+        SetHand(hand);
+        EXPECT_EQ(engine_.HandStrength(), strength) << hand;
+    }
+}
+
+TEST_F(EngineTest, BidLevel) {
+    struct Case {
+        const char* hand;
+        int lowest, offset, shown;
+    };
+    const Case cases[] = {
+        {"2C 3D", 1, 0, 1},          // strength 0
+        {"AC AD KH QH", 1, 2, 3},    // strength 3 over lowest 1
+        {"AC AD", 2, 0, 2},          // strength 2, not above the lowest
+    };
+    for (const Case& c : cases) {
+        SetHand(c.hand);
+        g_scan.LowestBidDigit = c.lowest;
+        EXPECT_EQ(engine_.DecideActions(State({53})), ActionList{53});
+        EXPECT_EQ(g_engine.BidLevelOffset, c.offset) << c.hand;
+        EXPECT_EQ(g_engine.BidLevelShown, c.shown) << c.hand;
+    }
+}
+
+TEST_F(EngineTest, StrainChoice) {
+    struct Case {
+        const char* hand;
+        std::initializer_list<int> buttons;
+        ActionList expected;
+        char strain;
+    };
+    const std::initializer_list<int> all = {46, 47, 48, 49, 50};
+    const Case cases[] = {
+        {"AC KC QC JC AD KD QD JD AH KH QH 2S 3S", all, {49}, 'C'},
+        {"AC KC QC JC 2S 3S 4S 5S", all, {49}, 'C'},              // spades must be strictly longer
+        {"2S 3S 4S 5S 6S AH KH QH JH", all, {46}, 'S'},
+        {"AC KC QC JC 2S", {46, 47, 48, 50}, {50}, '.'},           // clubs chosen, its button gone
+        {"", {46, 47, 48, 49, 50}, {50}, '.'},                     // no strain at all
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SetHand(c.hand);
+        g_scan.ScreenKind = 8;
+        std::string state = StateTemplate();
+        for (int p : c.buttons) MarkFound(state, p);
+        EXPECT_EQ(engine_.DecideActions(state), c.expected) << c.hand;
+        EXPECT_EQ(g_engine.ChosenStrain, c.strain) << c.hand;
+    }
+}
+
+TEST_F(EngineTest, BiddingScreenWithoutAButtonGoesOnToTheCard) {
+    SetHand("AC KC");
+    g_scan.ScreenKind = 8;
+    EXPECT_EQ(engine_.DecideActions(State({47, 15})), ActionList{0});
+    g_scan.ScreenKind = 7;  // not a bidding screen: strain buttons are ignored
+    EXPECT_EQ(engine_.DecideActions(State({49})), ActionList{});
+}
+
+TEST_F(EngineTest, EmptyStringStillTracksTheTable) {
+    SetTable({"4C", "5C", "6C", "AC"});
+    EXPECT_EQ(engine_.DecideActions(State({})), ActionList{});
+    EXPECT_EQ(g_engine.TricksWon[3], 1);
+}
+
+TEST_F(EngineTest, FollowsWhenTheLeadIsOnTheTable) {
+    SetHand("AD 5D 3C");
+    SetTable({"", "", "KD", ""});
+    g_cards.TrumpSuit = 'S';
+    EXPECT_EQ(engine_.DecideActions(State({15})), ActionList{0});  // ace over the king
+    SetTable({"", "", "KH", ""});
+    g_engine.TableSnapshot = TableRow{};
+    EXPECT_EQ(engine_.DecideActions(State({15})), ActionList{1});  // void in hearts: low from the longest suit
+}
+
+}  // namespace
