@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "engine/Engine.h"
+#include "tools/playquality/DoubleDummy.h"
+
+// Who plays a side's cards.
+enum class Player { Engine, Robot, DoubleDummy, Random };
+
+struct DealResult {
+    int ourTricks = 0;          // seats 1 and 3
+    int illegal = 0;            // engine picks that were not legal (or no pick at all)
+    std::string mismatch;       // first disagreement of the tracking with the true play
+};
+
+// Plays whole deals the way the screen shows them to the engine: the user at
+// seat 3 declares, the partner at seat 1 is the dummy whose hand is read when
+// it is to play, and seat 0 leads. Every table the screen would show is
+// observed with DecideActions, as the monitoring tick does.
+class DealPlayer {
+public:
+    DealPlayer(Engine& engine, std::uint32_t seed) : engine_(engine), random_(seed) {}
+
+    // `missChance` is the chance that a tick misses a table on which the
+    // engine does not act (0 observes every table).
+    DealResult Play(const SeatHands& hands, char trump, Player ourSide, Player defence,
+                    double missChance = 0.0);
+
+private:
+    struct Deal;
+
+    void Observe(Deal& deal, int turn, bool mayMiss);
+    CCard ChooseCard(Deal& deal, int seat);
+    CCard EngineCard(Deal& deal, int seat);
+    CCard RobotCard(const Deal& deal, int seat) const;
+    CCard RandomCard(const Deal& deal, int seat);
+    void PlayCard(Deal& deal, int seat, CCard card);
+    void FinishTrick(Deal& deal);
+    std::string CheckTracking(const Deal& deal) const;
+
+    Engine& engine_;
+    std::mt19937 random_;
+};
+
+// Thirteen cards to each seat from a shuffled deck.
+SeatHands DealHands(std::mt19937& random);
+
+// The strain the engine's own bidding picks from the user's hand: 'C', 'D',
+// 'H', 'S', or 'Z' when it would bid no trump.
+char EngineStrain(Engine& engine, const std::vector<CCard>& userHand);

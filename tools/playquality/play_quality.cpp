@@ -1,0 +1,71 @@
+// Plays seeded random deals through the engine as the screen shows them and
+// measures how legal, how well tracked and how good its play is.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/CardTables.h"
+#include "tools/playquality/DealPlayer.h"
+
+namespace {
+
+struct Options {
+    int deals = 100;
+    unsigned seed = 1;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--deals") == 0 && hasValue) {
+            options.deals = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
+            options.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        } else {
+            return false;
+        }
+    }
+    return options.deals > 0;
+}
+
+// Tracking when the 600 ms tick misses tables now and then.
+constexpr double kMissChance = 0.1;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: play-quality [--deals N] [--seed S]\n");
+        return 2;
+    }
+    Engine engine;
+    DealPlayer player(engine, options.seed);
+    std::mt19937 dealer(options.seed);
+    long illegal = 0, mismatches = 0, missedMismatches = 0;
+    double vsRobots = 0, vsDd = 0, randomVsDd = 0, par = 0;
+    for (int d = 0; d < options.deals; ++d) {
+        const SeatHands hands = DealHands(dealer);
+        const char trump = EngineStrain(engine, hands[SeatUser]);
+        for (Player defence : {Player::Robot, Player::DoubleDummy}) {
+            const DealResult r = player.Play(hands, trump, Player::Engine, defence);
+            illegal += r.illegal;
+            if (!r.mismatch.empty()) {
+                ++mismatches;
+                std::printf("deal %d: tracking mismatch: %s\n", d + 1, r.mismatch.c_str());
+            }
+            (defence == Player::Robot ? vsRobots : vsDd) += r.ourTricks;
+        }
+        randomVsDd += player.Play(hands, trump, Player::Random, Player::DoubleDummy).ourTricks;
+        missedMismatches += !player.Play(hands, trump, Player::Engine, Player::Robot, kMissChance).mismatch.empty();
+        par += DoubleDummyTricks(hands, trump, SeatUser);
+    }
+    const double n = options.deals;
+    std::printf("missed observations (%.0f%% of tables): tracking disagrees on %ld of %d deals (%.1f%%)\n",
+                100 * kMissChance, missedMismatches, options.deals, 100.0 * missedMismatches / n);
+    std::printf("play-quality: deals %d, illegal %ld, tracking-mismatch %ld, engine-vs-robots %.2f, "
+                "engine-vs-dd %.2f, random-vs-dd %.2f, dd-par %.2f\n",
+                options.deals, illegal, mismatches, vsRobots / n, vsDd / n, randomVsDd / n, par / n);
+    return illegal > 0 || mismatches > 0 ? 1 : 0;
+}
