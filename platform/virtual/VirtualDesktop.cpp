@@ -320,13 +320,17 @@ void VirtualDesktop::DrawFrame(WindowHandle window, int x1, int y1, int x2, int 
 }
 
 void VirtualDesktop::Deliver(MouseEvent::Kind kind, int button) {
-    WindowHandle target = WindowFromPoint(cursor_);
+    const WindowHandle under = WindowFromPoint(cursor_);
     // Bubble up to the nearest window that handles the mouse.
+    WindowHandle target = under;
     while (Get(target) && !Get(target)->spec.onMouse) target = Get(target)->spec.parent;
-    const Rect r = Get(target) ? ScreenRect(target) : Rect{0, 0, width_, height_};
-    MouseEvent event{kind, button, Point{cursor_.x - r.left, cursor_.y - r.top}, cursor_};
+    const Rect r = Get(target) ? ScreenRect(target) : Rect{};
+    const MouseEvent event{kind, button, Point{cursor_.x - r.left, cursor_.y - r.top}, cursor_};
     if (kind == MouseEvent::Kind::ButtonDown) {
-        clicks_.push_back(DeliveredClick{target ? target : kDesktop, cursor_, event.window, button});
+        Rect underRect;
+        GetWindowRect(under, underRect);
+        clicks_.push_back(DeliveredClick{under, cursor_, Point{cursor_.x - underRect.left, cursor_.y - underRect.top},
+                                         button});
     }
     if (Window* w = Get(target)) {
         const auto handler = w->spec.onMouse;

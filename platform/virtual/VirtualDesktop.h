@@ -47,9 +47,9 @@ struct DrawnFrame {
     ColorRef pen;
 };
 
-// A button press as the desktop delivered it.
+// A button press as the desktop saw it.
 struct DeliveredClick {
-    WindowHandle window;  // the desktop window when nothing was under the pointer
+    WindowHandle window;  // under the pointer; the desktop window when none
     Point screen;
     Point windowPoint;
     int button;  // logical, as in MouseEvent

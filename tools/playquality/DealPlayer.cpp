@@ -243,6 +243,9 @@ std::string DealPlayer::CheckTracking(const Deal& deal) const {
 
 DealResult DealPlayer::Play(const SeatHands& hands, char trump, Player ourSide, Player defence,
                             double missChance) {
+    // Each play is its own program run: replays of the same cards must not
+    // see the last trick of the previous replay.
+    g_engine = EngineState{};
     Deal deal;
     deal.hands = hands;
     deal.trump = trump;
