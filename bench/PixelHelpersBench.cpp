@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kTestTarget = 9001;
+constexpr int kTestTarget = 321;  // a 23 x 23 anchor
 
 // A game-window-sized capture of green felt with noise, so candidates fail
 // at varying depths as on a real table.

@@ -30,34 +30,22 @@ bool DecodeBmp(const std::uint8_t* bytes, std::size_t size, DibImage& image) {
     BitmapInfoHeader info;
     std::memcpy(&info, bytes + kFileHeader, sizeof info);
     const bool supported = info.size == 40 && info.planes == 1 && info.compression == 0 &&
-                           info.width > 0 && info.height > 0 &&
-                           (info.bitCount == 1 || info.bitCount == 4 || info.bitCount == 8 ||
-                            info.bitCount == 24);
+                           info.width > 0 && info.height > 0 && info.bitCount == 24;
     if (!supported || !image.Create(info.width, info.height, info.bitCount, 0)) return false;
-    const std::size_t paletteBytes = image.PaletteBytes();
     const std::size_t pixelBytes = image.Header().sizeImage;
-    if (offset < kFileHeader + 40 + paletteBytes || offset > size || size - offset < pixelBytes) {
+    if (offset < kFileHeader + 40 || offset > size || size - offset < pixelBytes) {
         image.Clear();
         return false;
     }
-    image.SetPaletteEntries(reinterpret_cast<const RgbQuad*>(bytes + kFileHeader + 40),
-                            image.Header().clrUsed);
     std::memcpy(image.RowPointer(0), bytes + offset, pixelBytes);
     return true;
 }
 
 bool LoadTemplateBitmap(int resourceId, DibImage& image) {
     const EmbeddedPicture* picture = FindEmbeddedPicture(resourceId);
-    DibImage decoded;
-    if (!picture || !DecodeBmp(picture->bytes, picture->size, decoded)) {
-        image.Clear();
-        return false;
-    }
-    if (!decoded.HasPalette()) return image.TakeOver(decoded);
-    // A true-colour screen turns every loaded bitmap into its own format.
-    if (!image.Create(decoded.Width(), decoded.Height(), 24, 0)) return false;
-    for (int y = 0; y < decoded.Height(); ++y) {
-        for (int x = 0; x < decoded.Width(); ++x) image.SetPixelColour(x, y, decoded.PixelColour(x, y));
-    }
-    return true;
+    if (picture) return DecodeBmp(picture->bytes, picture->size, image);
+    image.Clear();
+    return false;
 }
+
+std::size_t EmbeddedPictureCount() { return kEmbeddedPictureCount; }

@@ -14,8 +14,11 @@ struct EmbeddedPicture {
 
 const EmbeddedPicture* FindEmbeddedPicture(int id);
 
-// Decodes an uncompressed 24-bit or palette BMP held in memory; false (and an
-// empty image) for anything else or anything inconsistent.
+std::size_t EmbeddedPictureCount();
+
+// Decodes an uncompressed 24-bit BMP held in memory (the format of every
+// picture of the set); false and an empty image for anything else or
+// anything inconsistent.
 bool DecodeBmp(const std::uint8_t* bytes, std::size_t size, DibImage& image);
 
 // The picture with this id, as LoadBitmapA gives it on a true-colour screen.

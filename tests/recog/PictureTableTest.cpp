@@ -24,6 +24,7 @@ TEST(PictureTable, EmbeddedPicturesAreWhatTheToolDraws) {
     TempDir dir;
     std::vector<DrawnPicture> set = DrawPictureSet();
     ASSERT_FALSE(set.empty());
+    EXPECT_EQ(EmbeddedPictureCount(), set.size()) << "run ./run draw-pictures";
     for (DrawnPicture& picture : set) {
         const EmbeddedPicture* embedded = FindEmbeddedPicture(picture.id);
         ASSERT_NE(embedded, nullptr) << picture.id << " " << picture.name << ": run ./run draw-pictures";
@@ -32,19 +33,19 @@ TEST(PictureTable, EmbeddedPicturesAreWhatTheToolDraws) {
     }
 }
 
-TEST(PictureTable, LoadGivesTrueColourPictures) {
+TEST(PictureTable, LoadGivesTheDrawnPixels) {
     DibImage image;
-    ASSERT_TRUE(LoadTemplateBitmap(9002, image));  // stored as a palette picture
+    ASSERT_TRUE(LoadTemplateBitmap(253, image));  // the card corner mark
     EXPECT_EQ(image.BitsPerPixel(), 24);
-    EXPECT_EQ(RasterGet(image, 0, 5), Rgb(0, 0, 0));
-    EXPECT_EQ(RasterGet(image, 1, 5), Rgb(255, 255, 255));
+    EXPECT_EQ(RasterGet(image, 0, 0), Rgb(1, 1, 1));
+    EXPECT_EQ(RasterGet(image, 1, 1), Rgb(255, 255, 255));
     EXPECT_FALSE(LoadTemplateBitmap(-1, image));
     EXPECT_TRUE(image.IsEmpty());
 }
 
 TEST(PictureTable, DecodeRefusesDamagedFiles) {
     DibImage image;
-    const EmbeddedPicture* picture = FindEmbeddedPicture(9001);
+    const EmbeddedPicture* picture = FindEmbeddedPicture(321);
     ASSERT_NE(picture, nullptr);
     std::vector<std::uint8_t> bytes(picture->bytes, picture->bytes + picture->size);
     ASSERT_TRUE(DecodeBmp(bytes.data(), bytes.size(), image));
@@ -52,6 +53,9 @@ TEST(PictureTable, DecodeRefusesDamagedFiles) {
     EXPECT_FALSE(DecodeBmp(bytes.data(), 20, image));
     EXPECT_FALSE(DecodeBmp(nullptr, 0, image));
     auto damaged = bytes;
+    damaged[28] = 8;  // a palette picture
+    EXPECT_FALSE(DecodeBmp(damaged.data(), damaged.size(), image));
+    damaged = bytes;
     damaged[30] = 1;  // compressed
     EXPECT_FALSE(DecodeBmp(damaged.data(), damaged.size(), image));
     damaged = bytes;

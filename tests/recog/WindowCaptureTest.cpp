@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kTestTarget = 9001;
+constexpr int kTestTarget = 321;  // a 23 x 23 anchor
 
 class WindowCaptureTest : public ::testing::Test {
 protected:

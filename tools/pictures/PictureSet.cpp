@@ -1,42 +1,38 @@
 #include "tools/pictures/PictureSet.h"
 
 #include "image/Raster.h"
+#include "tools/pictures/PictureParts.h"
 
-namespace {
-
-// Test pictures, until the game's own set is drawn here: a 23 x 23 target
-// with a pattern no plain screen area repeats, and a small palette picture.
-constexpr int kTestTarget = 9001;
-constexpr int kTestPalette = 9002;
-
-DibImage DrawTestTarget() {
+DibImage Canvas(int width, int height, ColorRef fill) {
     DibImage image;
-    image.Create(23, 23, 24, 0);
-    for (int y = 0; y < 23; ++y) {
-        for (int x = 0; x < 23; ++x) {
-            const bool ring = (x - 11) * (x - 11) + (y - 11) * (y - 11) < 100;
-            RasterPut(image, x, y, ring ? Rgb(200, 30 + 5 * x, 40 + 7 * y) : Rgb(10, 90, 10 + 9 * x));
-        }
-    }
+    image.Create(width, height, 24, 0);
+    FillBox(image, 0, 0, width, height, fill);
     return image;
 }
 
-DibImage DrawTestPalette() {
-    DibImage image;
-    image.Create(8, 6, 8, 0);
-    const RgbQuad palette[4] = {{0, 0, 0, 0}, {255, 255, 255, 0}, {0, 0, 255, 0}, {0, 200, 0, 0}};
-    image.SetPaletteEntries(palette, 4);
-    for (int y = 0; y < 6; ++y) {
-        for (int x = 0; x < 8; ++x) image.StorePixelIndex(x, y, static_cast<std::uint8_t>((x + y) % 4));
+void AddSignature(DibImage& image, int id) {
+    std::uint32_t code = static_cast<std::uint32_t>(id) * 2654435761u;
+    code ^= code >> 13;
+    const int y = image.Height() - 1;
+    for (int x = 0; x < image.Width(); ++x) {
+        if (!((code >> (x % 29)) & 1)) continue;
+        const ColorRef c = RasterGet(image, x, y);
+        const auto shift = [](int channel) { return channel > 127 ? channel - 64 : channel + 64; };
+        RasterPut(image, x, y, Rgb(shift(RedOf(c)), shift(GreenOf(c)), shift(BlueOf(c))));
     }
-    return image;
 }
 
-}  // namespace
+DibImage LabelButton(const std::string& label, ColorRef text, ColorRef face, ColorRef border) {
+    DibImage image = Canvas(LabelWidth(label) + 8, kLabelHeight + 6, face);
+    FrameBox(image, 0, 0, image.Width(), image.Height(), border);
+    DrawLabel(image, 4, 3, label, text);
+    return image;
+}
 
 std::vector<DrawnPicture> DrawPictureSet() {
     std::vector<DrawnPicture> set;
-    set.push_back({kTestTarget, "test target", DrawTestTarget()});
-    set.push_back({kTestPalette, "test palette", DrawTestPalette()});
+    for (auto part : {ScanPictures, PanelPictures, SkinPictures}) {
+        for (DrawnPicture& picture : part()) set.push_back(std::move(picture));
+    }
     return set;
 }

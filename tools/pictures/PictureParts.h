@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "image/Painter.h"
+#include "tools/pictures/PictureSet.h"
+
+// Shared pieces of the picture set's drawing code.
+
+DibImage Canvas(int width, int height, ColorRef fill);
+
+// Makes pictures of alike look tell apart: some pixels of the bottom row are
+// moved 64 levels per channel, in a pattern of the id's own.
+void AddSignature(DibImage& image, int id);
+
+// A label in the block font on a face colour, with a one-pixel border.
+DibImage LabelButton(const std::string& label, ColorRef text, ColorRef face, ColorRef border);
+
+// The pictures the screen reader matches, those of the display panel, and
+// the skins of the main dialog.
+std::vector<DrawnPicture> ScanPictures();
+std::vector<DrawnPicture> PanelPictures();
+std::vector<DrawnPicture> SkinPictures();
