@@ -3,7 +3,7 @@
 #include <random>
 
 #include "image/Raster.h"
-#include "recog/PictureTable.h"
+#include "res/PictureTable.h"
 #include "recog/PixelHelpers.h"
 
 namespace {

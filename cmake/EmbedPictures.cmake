@@ -22,7 +22,7 @@ if(count EQUAL 0)
 endif()
 file(WRITE "${OUTPUT}.tmp"
 "// Generated from res/pictures by cmake/EmbedPictures.cmake. Do not edit.
-#include \"recog/PictureTable.h\"
+#include \"res/PictureTable.h\"
 
 ${arrays}
 extern const EmbeddedPicture kEmbeddedPictures[] = {

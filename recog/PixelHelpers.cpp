@@ -7,7 +7,7 @@
 
 #include "image/Raster.h"
 #include "recog/CaptureState.h"
-#include "recog/PictureTable.h"
+#include "res/PictureTable.h"
 
 CaptureState g_capture;
 
@@ -141,6 +141,8 @@ bool MatchTemplate(const DibImage& haystack, const DibImage& templ, Point& point
     }
     return false;
 }
+
+bool LoadTemplateBitmap(int resourceId, DibImage& image) { return LoadPicture(resourceId, image); }
 
 bool FindTemplateInBitmap(const DibImage& haystack, int resourceId, Point& point) {
     DibImage templ;

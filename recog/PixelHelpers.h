@@ -31,6 +31,8 @@ void BitmapSize(const DibImage& bitmap, int& width, int& height);
 // MatchTolerance; `point` gets the template's centre there.
 bool MatchTemplate(const DibImage& haystack, const DibImage& templ, Point& point);
 bool FindTemplateInBitmap(const DibImage& haystack, int resourceId, Point& point);
+// A template picture by resource id from the program's embedded pictures.
+bool LoadTemplateBitmap(int resourceId, DibImage& image);
 
 // x2 and y2 are exclusive unless `inclusive` is set.
 bool FindColourInBitmap(const DibImage& bitmap, ColorRef colour, Point& point, int x1, int y1,

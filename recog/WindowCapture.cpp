@@ -1,7 +1,7 @@
 #include "recog/WindowCapture.h"
 
 #include "recog/CaptureState.h"
-#include "recog/PictureTable.h"
+#include "res/PictureTable.h"
 #include "recog/PixelHelpers.h"
 
 bool WindowCapture::SnapshotWindow(WindowHandle window, DibImage& snapshot) {

@@ -5,7 +5,7 @@
 #include "image/Raster.h"
 #include "platform/virtual/VirtualDesktop.h"
 #include "recog/CaptureState.h"
-#include "recog/PictureTable.h"
+#include "res/PictureTable.h"
 #include "recog/PixelHelpers.h"
 
 namespace {

@@ -21,5 +21,6 @@ std::size_t EmbeddedPictureCount();
 // anything inconsistent.
 bool DecodeBmp(const std::uint8_t* bytes, std::size_t size, DibImage& image);
 
-// The picture with this id, as LoadBitmapA gives it on a true-colour screen.
-bool LoadTemplateBitmap(int resourceId, DibImage& image);
+// The picture with this id, as LoadBitmapA gives it on a true-colour screen;
+// false and an empty image for an unknown id.
+bool LoadPicture(int resourceId, DibImage& image);

@@ -1,4 +1,4 @@
-#include "recog/PictureTable.h"
+#include "res/PictureTable.h"
 
 #include <cstring>
 
@@ -41,7 +41,7 @@ bool DecodeBmp(const std::uint8_t* bytes, std::size_t size, DibImage& image) {
     return true;
 }
 
-bool LoadTemplateBitmap(int resourceId, DibImage& image) {
+bool LoadPicture(int resourceId, DibImage& image) {
     const EmbeddedPicture* picture = FindEmbeddedPicture(resourceId);
     if (picture) return DecodeBmp(picture->bytes, picture->size, image);
     image.Clear();
