@@ -142,7 +142,11 @@ void PracticeGame::Refresh() {
                  : v.stage == Stage::Intro ? 1 + gamesFinished_ % 6
                  : v.stage == Stage::Bidding ? 9
                  : v.stage == Stage::Continue ? 12 : 10;
-    if (v.dialog) v.elements.clear();  // a dialog holds the table until answered
+    if (v.dialog) {
+        // A dialog holds the table until answered.
+        v.elements.clear();
+        v.topPlayable = false;
+    }
     v.hand = play_ ? play_->Hands()[kUser] : hands_[kUser];
     const bool dummyShown = play_ && contract_ && contract_->declarer == kUser &&
                             (play_->TricksPlayed() > 0 || play_->Table()[0].has_value());

@@ -58,10 +58,14 @@ TEST(PracticeGame, RandomPlayersFinishThousandsOfGamesByTheRules) {
                 kinds.insert(game.View().screenKind);
                 const GameView& view = game.View();
                 // The level row shows only while an orange digit can show.
-                if (view.elements.count(element::kBidLevel)) ASSERT_LE(view.lowestLevel, 4);
+                if (view.elements.count(element::kBidLevel)) {
+                    ASSERT_LE(view.lowestLevel, 4);
+                }
                 ASSERT_FALSE(view.elements.count(element::kUserTurn) && view.elements.count(element::kPartnerTurn));
                 ASSERT_EQ(view.topPlayable, view.elements.count(element::kPartnerTurn) > 0);
-                if (view.dialog) ASSERT_TRUE(view.elements.empty());
+                if (view.dialog) {
+                    ASSERT_TRUE(view.elements.empty());
+                }
                 if (const TrickPlay* play = game.Play()) {
                     int total = 0;
                     for (int seat = 0; seat < 4; ++seat) total += play->TricksOf(seat);
