@@ -68,6 +68,7 @@ int PracticeGame::PlayingSeat() const {
 }
 
 void PracticeGame::Refresh() {
+    ++version_;
     GameView& v = view_;
     v.elements.clear();
     v.layoutB = false;
@@ -156,6 +157,10 @@ void PracticeGame::Refresh() {
 }
 
 bool PracticeGame::Click(int element, int detail) {
+    if (view_.dialog && (element == element::kDialogOk || element == element::kDialogYes ||
+                         element == element::kDialogNo)) {
+        return AnswerDialog(element == element::kDialogYes);
+    }
     if (!view_.elements.count(element)) return false;
     switch (view_.stage) {
         case Stage::Lobby: Enter(Stage::Room); break;

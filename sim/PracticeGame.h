@@ -28,6 +28,9 @@ constexpr int kBidLevel = 53;
 constexpr int kShow = 54;
 constexpr int kPass = 100;  // drawn for people; no screen position of its own
 constexpr int kCard = 101;  // a card of the playable hand
+constexpr int kDialogOk = 102;
+constexpr int kDialogYes = 103;  // also the adjust dialog's plus
+constexpr int kDialogNo = 104;   // also the adjust dialog's minus
 }  // namespace element
 
 // The game's pop-up dialogs, by the screen position of what answers them.
@@ -71,6 +74,8 @@ public:
     void Advance(std::uint32_t milliseconds);
 
     int GamesFinished() const { return gamesFinished_; }
+    // Changes whenever what the screen shows may have changed.
+    int Version() const { return version_; }
     int DealsPlayed() const { return dealsPlayed_; }
     std::optional<Contract> CurrentContract() const { return contract_; }
     const TrickPlay* Play() const { return play_ ? &*play_ : nullptr; }
@@ -108,4 +113,5 @@ private:
     std::optional<TrickPlay> play_;
     int chosenLevel_ = 0;  // the user picked a level and now picks a strain
     bool showPressed_ = false;
+    int version_ = 0;
 };

@@ -1,0 +1,216 @@
+#include "sim/FanPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "image/Painter.h"
+#include "image/Raster.h"
+#include "sim/GlyphFonts.h"
+
+namespace {
+
+constexpr int X = kAnchorX;
+constexpr int Y = kAnchorY;
+
+constexpr FanGeometry kBottom = {
+    4, 372, 457, 481, 20, 46,
+    {{377, 53, -22, 398, 415}, {361, 51, -19, 380, 411}, {344, 49, -17, 361, 404}, {325, 47, -15, 339, 399},
+     {307, 41, -12, 319, 395}, {288, 35, -9, 300, 393},  {267, 29, -7, 278, 391},  {247, 20, -4, 257, 389},
+     {225, 13, -2, 238, 389},  {205, 7, 0, 216, 390},    {188, 18, 3, 196, 390},   {172, 28, 6, 177, 393},
+     {155, 37, 9, 156, 397},   {136, 42, 11, 135, 400},  {116, 47, 13, 112, 403},  {98, 52, 16, 94, 410},
+     {80, 57, 19, 75, 416},    {61, 58, 21, 56, 424},    {41, 59, 23, 36, 434}}};
+
+constexpr FanGeometry kTop = {
+    21, -17, 445, 97, 18, 44,
+    {{357, 157, 22, 378, 15}, {341, 140, 19, 361, 22}, {323, 128, 17, 342, 27}, {306, 118, 15, 327, 33},
+     {287, 102, 12, 307, 36}, {268, 88, 9, 288, 38},   {249, 79, 7, 270, 40},   {229, 65, 4, 250, 41},
+     {209, 57, 2, 233, 43},   {189, 49, 0, 215, 43},   {173, 61, -3, 195, 40},  {157, 73, -6, 177, 37},
+     {139, 86, -9, 160, 36},  {122, 96, -11, 141, 32}, {105, 105, -13, 123, 27}, {87, 121, -16, 105, 22},
+     {70, 136, -19, 88, 15},  {51, 148, -21, 70, 11},  {32, 159, -23, 53, 0}}};
+
+constexpr ColorRef kFace = Rgb(253, 253, 253);
+constexpr ColorRef kEdge = Rgb(205, 205, 205);  // close enough to the face to read as face
+constexpr int kCardWidth = 64;
+constexpr int kCardHeight = 92;
+constexpr int kCornerInset = 4;  // the rank box starts this far inside the card
+
+// For one fan position: which pixel of the fan area each pixel of the
+// rotated picture comes from, exactly as rotating the captured area maps it.
+struct RotationMap {
+    int width = 0, height = 0;
+    std::vector<int> source;  // per rotated pixel: area pixel y * areaWidth + x, or -1
+};
+
+const RotationMap& MapFor(const FanGeometry& fan, int k) {
+    static std::map<std::pair<const FanGeometry*, int>, RotationMap> cache;
+    auto& map = cache[{&fan, k}];
+    if (!map.source.empty()) return map;
+    const int w = fan.right - fan.left + 1;
+    const int h = fan.bottom - fan.top + 1;
+    DibImage coords;
+    coords.Create(w, h, 24, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int code = y * w + x + 1;
+            RasterPut(coords, x, y, static_cast<ColorRef>(code));
+        }
+    coords.RotateBy(fan.positions[k].angle);
+    map.width = coords.Width();
+    map.height = coords.Height();
+    map.source.assign(static_cast<std::size_t>(map.width) * map.height, -1);
+    // Outside the picture the rotation repeats the bottom-left pixel.
+    const int outside = (h - 1) * w + 1;
+    for (int y = 0; y < map.height; ++y)
+        for (int x = 0; x < map.width; ++x) {
+            const int code = static_cast<int>(RasterGet(coords, x, y));
+            if (code != outside && code > 0) map.source[static_cast<std::size_t>(y) * map.width + x] = code - 1;
+        }
+    return map;
+}
+
+bool IsRed(char suit) { return suit == 'H' || suit == 'D'; }
+
+// The card as the reader sees it once it stands upright.
+DibImage UprightCard(const SimCard& card) {
+    DibImage face;
+    face.Create(kCardWidth, kCardHeight, 24, 0);
+    FillBox(face, 0, 0, kCardWidth, kCardHeight, kFace);
+    FrameBox(face, 0, 0, kCardWidth, kCardHeight, kEdge);
+    const ColorRef ink = IsRed(card.suit) ? Rgb(185, 25, 25) : Rgb(24, 24, 24);
+    DrawRankGlyph(face, kCornerInset + 3, kCornerInset + 4, card.rank, 2, ink);
+    DrawSuit(face, kCornerInset + 24 + 2, kCornerInset + 3, card.suit, 2, ink);
+    return face;
+}
+
+// Paints the card through the rotation map, so that rotating the area by
+// the position's angle shows it upright at the position's box; the area's
+// pixels under it also click it.
+void PaintCard(DibImage& image, const FanGeometry& fan, int k, const SimCard& card, std::vector<int>& owner,
+               int index) {
+    const RotationMap& map = MapFor(fan, k);
+    const FanPosition& p = fan.positions[k];
+    const DibImage face = UprightCard(card);
+    const int areaWidth = fan.right - fan.left + 1;
+    const int ox = p.a - kCornerInset, oy = p.b - kCornerInset;
+    for (int y = 0; y < kCardHeight; ++y) {
+        for (int x = 0; x < kCardWidth; ++x) {
+            const int rx = ox + x, ry = oy + y;
+            if (rx < 0 || ry < 0 || rx >= map.width || ry >= map.height) continue;
+            const int source = map.source[static_cast<std::size_t>(ry) * map.width + rx];
+            if (source < 0) continue;
+            const int sx = source % areaWidth, sy = source / areaWidth;
+            RasterPut(image, X + fan.left + sx, Y + fan.top + sy, RasterGet(face, x, y));
+            owner[source] = index;
+        }
+    }
+}
+
+// Closes the pinholes the nearest-pixel mapping leaves inside a card, so it
+// looks whole; the reader never looks at those pixels.
+void CloseHoles(DibImage& image, const FanGeometry& fan, std::vector<int>& owner) {
+    const int w = fan.right - fan.left + 1, h = fan.bottom - fan.top + 1;
+    std::vector<int> filled = owner;
+    for (int y = 1; y + 1 < h; ++y)
+        for (int x = 1; x + 1 < w; ++x) {
+            const int i = y * w + x;
+            if (owner[i] >= 0) continue;
+            const int left = owner[i - 1], right = owner[i + 1], up = owner[i - w], down = owner[i + w];
+            if (left >= 0 && left == right && (up == left || down == left)) {
+                filled[i] = left;
+                const int sx = X + fan.left + x, sy = Y + fan.top + y;
+                RasterPut(image, sx, sy, RasterGet(image, sx - 1, sy));
+            }
+        }
+    owner = filled;
+}
+
+// Whether every ink pixel of the card's box (0 rank, 1 suit) still shows
+// once the cards to its right lie on it.
+bool BoxShows(const FanGeometry& fan, int k, const SimCard& card, const std::vector<int>& owner, int index, int box) {
+    const RotationMap& map = MapFor(fan, k);
+    const FanPosition& p = fan.positions[k];
+    const DibImage face = UprightCard(card);
+    const int x1 = kCornerInset + (box == 0 ? 0 : 24), x2 = kCornerInset + (box == 0 ? fan.rankWidth : fan.suitRight);
+    for (int y = kCornerInset; y <= kCornerInset + 22; ++y) {
+        for (int x = x1; x <= x2; ++x) {
+            const ColorRef c = RasterGet(face, x, y);
+            if (c == kFace || c == kEdge) continue;
+            const int rx = p.a - kCornerInset + x, ry = p.b - kCornerInset + y;
+            if (rx < 0 || ry < 0 || rx >= map.width || ry >= map.height) return false;
+            const int source = map.source[static_cast<std::size_t>(ry) * map.width + rx];
+            if (source < 0 || owner[source] != index) return false;
+        }
+    }
+    return true;
+}
+
+void DrawFan(DibImage& image, const SimHand& hand, const FanGeometry& fan, bool read, bool clickable,
+             ScreenTruth& truth, const CardHit& hit) {
+    const int n = std::min<int>(static_cast<int>(hand.size()), 13);
+    if (n == 0) return;
+    const std::vector<int> positions = FanPositions(n);
+    const int w = fan.right - fan.left + 1, h = fan.bottom - fan.top + 1;
+    std::vector<int> owner(static_cast<std::size_t>(w) * h, -1);
+    // The leftmost card first: each card to the right lies on top.
+    for (int i = 0; i < n; ++i) PaintCard(image, fan, positions[n - 1 - i], hand[i], owner, i);
+    // Read from the right, as the reader does: a covered suit takes the
+    // suit read before it, clubs at first.
+    std::vector<char> readSuit(n, '.');
+    char lastSuit = 'C';
+    for (int i = n - 1; i >= 0; --i) {
+        if (BoxShows(fan, positions[n - 1 - i], hand[i], owner, i, 1)) lastSuit = hand[i].suit;
+        readSuit[i] = lastSuit;
+    }
+    CloseHoles(image, fan, owner);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int i = owner[static_cast<std::size_t>(y) * w + x];
+            if (i >= 0 && clickable) hit(TableRect{X + fan.left + x, Y + fan.top + y, X + fan.left + x + 1, Y + fan.top + y + 1}, i);
+        }
+    if (!read) return;
+    for (int i = 0; i < n; ++i) {
+        const int slot = 13 - n + i;
+        const FanPosition& p = fan.positions[positions[n - 1 - i]];
+        truth.hand[slot] = std::string{hand[i].rank, readSuit[i]};
+        truth.handAreas[slot] = TableRect{X + p.clickX - 3, Y + p.clickY - 3, X + p.clickX + 4, Y + p.clickY + 4};
+    }
+}
+
+void DrawTableBoxes(DibImage& image, const GameView& view, ScreenTruth& truth) {
+    static constexpr int kBoxes[4][4] = {
+        {X + 153, Y + 203, X + 153, Y + 234}, {X + 209, Y + 106, X + 240, Y + 106},
+        {X + 333, Y + 203, X + 333, Y + 234}, {X + 209, Y + 286, X + 240, Y + 286}};
+    for (int seat = 0; seat < 4; ++seat) {
+        if (!view.table[seat]) continue;
+        const SimCard& card = *view.table[seat];
+        const int* b = kBoxes[seat];
+        const int right = std::max(b[0], b[2]) + 34, bottom = std::max(b[1], b[3]) + 32;
+        FillBox(image, b[0] - 4, b[1] - 4, right, bottom, Rgb(255, 255, 255));
+        const ColorRef ink = IsRed(card.suit) ? Rgb(185, 25, 25) : Rgb(24, 24, 24);
+        DrawRankGlyph(image, b[0] + (27 - RankGlyphWidth(card.rank, 2)) / 2, b[1] + 6, card.rank, 2, ink);
+        DrawSuit(image, b[2] + 4, b[3] + 5, card.suit, 2, ink);
+        truth.table[seat] = card.Text();
+    }
+}
+
+}  // namespace
+
+const FanGeometry& BottomFan() { return kBottom; }
+const FanGeometry& TopFan() { return kTop; }
+
+std::vector<int> FanPositions(int cards) {
+    std::vector<int> positions;
+    for (int j = 0; j < cards; ++j) {
+        positions.push_back(cards <= 10 ? 9 - (cards - 1) + 2 * j
+                                        : static_cast<int>(std::lround(j * 18.0 / (cards - 1))));
+    }
+    return positions;
+}
+
+void DrawLayoutB(DibImage& image, const GameView& view, ScreenTruth& truth, const CardHit& hit) {
+    const bool clickable = view.elements.count(element::kCard) > 0;
+    DrawFan(image, view.hand, kBottom, !view.topPlayable, clickable && !view.topPlayable, truth, hit);
+    DrawFan(image, view.topHand, kTop, view.topPlayable, clickable && view.topPlayable, truth, hit);
+    DrawTableBoxes(image, view, truth);
+}

@@ -1,0 +1,71 @@
+#include "sim/PracticeTable.h"
+
+#include "image/Raster.h"
+
+namespace {
+// A zoomed page is drawn 10 % larger.
+constexpr int kZoomNumerator = 11;
+constexpr int kZoomDenominator = 10;
+}  // namespace
+
+PracticeTable::PracticeTable(VirtualDesktop& desktop, MessagePump& pump, const Options& options)
+    : desktop_(desktop), pump_(pump), game_(options.seed, options.layoutB), zoomed_(options.startZoomed) {
+    VirtualWindowSpec spec;
+    spec.title = kTitle;
+    spec.className = kClassName;
+    spec.rect = Rect{options.left, options.top, options.left + kTableWidth, options.top + kTableHeight};
+    spec.paint = [this](DibImage& canvas) { Paint(canvas); };
+    spec.onMouse = [this](const MouseEvent& event) { OnMouse(event); };
+    spec.onKey = [this](const KeyEvent& event) { OnKey(event); };
+    window_ = desktop_.CreateWindow(spec);
+    pump_.SetTimer(*this, 1, kTick);
+}
+
+PracticeTable::~PracticeTable() {
+    pump_.KillTimers(*this);
+    desktop_.DestroyWindow(window_);
+}
+
+const TableScreen& PracticeTable::Screen() {
+    if (!screen_ || screenVersion_ != game_.Version()) {
+        screen_ = std::make_unique<TableScreen>(DrawTableScreen(game_.View()));
+        screenVersion_ = game_.Version();
+    }
+    return *screen_;
+}
+
+ScreenTruth PracticeTable::Truth() { return zoomed_ ? ScreenTruth{} : Screen().truth; }
+
+void PracticeTable::OnTimer(std::uintptr_t) { game_.Advance(kTick); }
+
+Point PracticeTable::Unzoomed(Point p) const {
+    if (!zoomed_) return p;
+    return Point{p.x * kZoomDenominator / kZoomNumerator, p.y * kZoomDenominator / kZoomNumerator};
+}
+
+void PracticeTable::Paint(DibImage& canvas) {
+    const DibImage& image = Screen().image;
+    if (!zoomed_) {
+        RasterBlit(canvas, 0, 0, image);
+        return;
+    }
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x) {
+            const Point source = Unzoomed(Point{x, y});
+            RasterPut(canvas, x, y, RasterGet(image, source.x, source.y));
+        }
+}
+
+void PracticeTable::OnMouse(const MouseEvent& event) {
+    if (event.kind != MouseEvent::Kind::ButtonDown || event.button != 0) return;
+    const Point p = Unzoomed(event.window);
+    int detail = 0;
+    const int element = Screen().ElementAt(p.x, p.y, detail);
+    const bool performed = element != 0 && game_.Click(element, detail);
+    clicks_.push_back(Click{event.window, element, detail, element != 0, performed});
+}
+
+void PracticeTable::OnKey(const KeyEvent& event) {
+    if (event.vk == win::kVkControl) controlDown_ = event.down;
+    if (event.vk == win::kVk0 && event.down && controlDown_) zoomed_ = false;
+}

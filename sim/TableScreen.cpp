@@ -1,0 +1,299 @@
+#include "sim/TableScreen.h"
+
+#include <algorithm>
+
+#include "image/Painter.h"
+#include "image/Raster.h"
+#include "res/PictureTable.h"
+#include "sim/CardPainter.h"
+#include "sim/GlyphFonts.h"
+
+namespace {
+
+constexpr int X = kAnchorX;
+constexpr int Y = kAnchorY;
+constexpr int kChrome = 64;  // the browser's own bar above the page
+
+constexpr ColorRef kFelt = Rgb(20, 110, 50);
+constexpr ColorRef kLobby = Rgb(230, 236, 246);
+constexpr ColorRef kNavy = Rgb(0, 0, 128);
+constexpr ColorRef kDarkText = Rgb(33, 33, 33);
+constexpr ColorRef kOrangeMark = Rgb(255, 150, 0);
+
+class Drawer {
+public:
+    explicit Drawer(TableScreen& screen) : s_(screen) {}
+
+    DibImage& Image() { return s_.image; }
+    ScreenTruth& Truth() { return s_.truth; }
+
+    // Draws a picture with its top-left at (x, y); returns its area.
+    TableRect Picture(int id, int x, int y) {
+        DibImage picture;
+        LoadPicture(id, picture);
+        RasterBlit(s_.image, x, y, picture);
+        return TableRect{x, y, x + picture.Width(), y + picture.Height()};
+    }
+    // The area clicks on it go to `element`.
+    void Hit(const TableRect& area, int element, int detail = 0) {
+        for (int y = std::max(area.top, 0); y < std::min(area.bottom, kTableHeight); ++y)
+            for (int x = std::max(area.left, 0); x < std::min(area.right, kTableWidth); ++x)
+                s_.hits[static_cast<std::size_t>(y) * kTableWidth + x] = element * 16 + detail;
+    }
+    void Found(int position) { s_.truth.state[position] = 'X'; }
+
+private:
+    TableScreen& s_;
+};
+
+void DrawChrome(Drawer& d) {
+    FillBox(d.Image(), 0, 0, kTableWidth, kChrome, Rgb(222, 225, 230));
+    FillBox(d.Image(), 90, 18, 900, 46, Rgb(255, 255, 255));
+    DrawLabel(d.Image(), 100, 29, "PRACTICE.TABLE/BRIDGE", Rgb(90, 90, 90));
+}
+
+// The anchor picture, with its match point (its centre) on the anchor.
+void DrawAnchor(Drawer& d, const GameView& view) {
+    DibImage picture;
+    LoadPicture(view.anchorId, picture);
+    // Anchor 287 stands for the point (122, 6) to the right of where it matches.
+    const int mx = view.anchorId == 287 ? X - 122 : X;
+    const int my = view.anchorId == 287 ? Y - 6 : Y;
+    d.Picture(view.anchorId, mx - picture.Width() / 2, my - picture.Height() / 2);
+}
+
+// The lobby's Play button: the anchor bar is its left edge, dark text and an
+// orange mark beside it.
+void DrawLobbyButton(Drawer& d) {
+    FillBox(d.Image(), X + 4, Y - 12, X + 160, Y + 13, Rgb(255, 210, 80));
+    DrawLabel(d.Image(), X + 40, Y - 6, "PLAY NOW", kDarkText);
+    DrawLabel(d.Image(), X + 41, Y - 6, "PLAY NOW", kDarkText);
+    FillBox(d.Image(), X + 21, Y + 14, X + 29, Y + 24, kOrangeMark);
+    d.Hit(TableRect{X - 4, Y - 12, X + 160, Y + 13}, element::kPlayButton);
+}
+
+void DrawMainButton(Drawer& d, const GameView& view) {
+    struct Place {
+        int kind, id, x, y;
+    };
+    static constexpr Place kPlaces[] = {
+        {1, 322, X + 150, Y + 150}, {2, 313, X + 220, Y + 10}, {3, 313, X - 140, Y - 84},
+        {4, 314, X + 410, Y + 12},  {5, 313, X + 300, Y - 52}, {6, 310, X + 320, Y + 160},
+    };
+    if (view.screenKind == 12) {
+        DrawLabel(d.Image(), X + 12, Y - 3, "CONTINUE", Rgb(250, 240, 200));
+        d.Hit(TableRect{X - 5, Y - 9, X + 78, Y + 11}, element::kMainButton);
+        return;
+    }
+    for (const Place& p : kPlaces) {
+        if (p.kind != view.screenKind) continue;
+        d.Hit(d.Picture(p.id, p.x, p.y), element::kMainButton);
+    }
+}
+
+void DrawPlayButton(Drawer& d, const GameView& view) {
+    if (view.screenKind == 11) {
+        DrawLobbyButton(d);
+        return;
+    }
+    d.Hit(d.Picture(307, X + 190, Y + 215), element::kPlayButton);
+}
+
+// The level row: levels 1 to 7, 28 pixels apart; legal levels up to 4 show
+// the orange digits, higher legal ones a plain orange button.
+void DrawLevelRow(Drawer& d, const GameView& view) {
+    for (int level = 1; level <= 7; ++level) {
+        const int x = X - 300 + 28 * (level - 1);
+        const int y = Y - 190;
+        const bool legal = level >= view.lowestLevel;
+        if (legal && level <= 4) {
+            d.Picture(261 + level, x, y);
+        } else {
+            FillBox(d.Image(), x, y, x + 13, y + 13, legal ? Rgb(250, 200, 150) : Rgb(170, 170, 170));
+            DrawLabel(d.Image(), x + 4, y + 3, std::string(1, static_cast<char>('0' + level)),
+                      legal ? Rgb(120, 60, 0) : Rgb(110, 110, 110));
+        }
+        // The click of the level button lands within ten pixels of its digit.
+        if (legal) d.Hit(TableRect{x - 4, y - 3, x + 17, y + 16}, element::kBidLevel, level);
+    }
+}
+
+void DrawStrainButtons(Drawer& d, const GameView& view) {
+    struct Button {
+        int element, idA, xA, yA, idB, xB, yB;
+    };
+    static constexpr Button kButtons[] = {
+        {element::kBidSpade, 286, X - 89, Y - 131, 294, X + 279, Y + 91},
+        {element::kBidHeart, 285, X - 141, Y - 131, 295, X + 248, Y + 91},
+        {element::kBidDiamond, 284, X - 193, Y - 131, 296, X + 217, Y + 91},
+        {element::kBidClub, 279, X - 246, Y - 131, 297, X + 186, Y + 91},
+        {element::kBidNoTrump, 278, X + 60, Y - 138, 298, X + 275, Y + 333},
+    };
+    for (const Button& b : kButtons) {
+        if (!view.elements.count(b.element)) continue;
+        const TableRect area = view.layoutB ? d.Picture(b.idB, b.xB, b.yB) : d.Picture(b.idA, b.xA, b.yA);
+        d.Hit(area, b.element);
+    }
+}
+
+void DrawPass(Drawer& d) {
+    const TableRect area{X - 60, Y - 172, X - 60 + LabelWidth("PASS") + 8, Y - 172 + kLabelHeight + 6};
+    FillBox(d.Image(), area.left, area.top, area.right, area.bottom, Rgb(250, 240, 210));
+    FrameBox(d.Image(), area.left, area.top, area.right, area.bottom, Rgb(0, 0, 0));
+    DrawLabel(d.Image(), area.left + 4, area.top + 3, "PASS", Rgb(0, 0, 0));
+    d.Hit(area, element::kPass);
+}
+
+void DrawElements(Drawer& d, const GameView& view) {
+    for (int e : view.elements) {
+        switch (e) {
+            case element::kMainButton: DrawMainButton(d, view); break;
+            case element::kPlayButton: DrawPlayButton(d, view); break;
+            case element::kStartGame:
+                d.Hit(d.Picture(view.stage == Stage::Results ? 270 : 243, X - 250, Y + 40), e);
+                break;
+            case element::kBlueOk: d.Hit(d.Picture(288, X + 120, Y + 150), e); break;
+            case element::kOrangeOk: d.Hit(d.Picture(266, X - 240, Y + 40), e); break;
+            case element::kShow: d.Hit(d.Picture(259, X - 380, Y - 14), e); break;
+            case element::kBidLevel: DrawLevelRow(d, view); break;
+            case element::kPass: DrawPass(d); break;
+            case element::kUserTurn:
+                if (view.layoutB) {
+                    d.Picture(view.anchorId == 293 ? 304 : 303, X + 230, Y + 285);
+                } else {
+                    d.Picture(255, X + 244, Y - 3);
+                }
+                break;
+            case element::kPartnerTurn:
+                if (view.layoutB) {
+                    d.Picture(305, X + 230, Y + 172);
+                } else {
+                    d.Picture(275, X + 230, Y - 94);
+                }
+                break;
+            default: break;  // strains and cards are drawn with their groups
+        }
+    }
+    DrawStrainButtons(d, view);
+}
+
+// The results: the won marker and the tokens, light digits on black.
+void DrawResults(Drawer& d, const GameView& view) {
+    if (view.matchWon) d.Picture(274, X - 51, Y - 96);
+    // Stops above the offset anchor that shares the screen with it.
+    FillBox(d.Image(), X - 185, Y - 39, X - 63, Y - 15, Rgb(0, 0, 0));
+    DrawNumber(d.Image(), X - 175, Y - 32, view.tokensWon, 2, Rgb(255, 240, 132));
+    d.Truth().matchWon = view.matchWon;
+    d.Truth().tokensWon = view.tokensWon;
+}
+
+// Seat numbers in pure black, each area's first column blank.
+void DrawSeatNumbers(Drawer& d, const GameView& view) {
+    static constexpr int kAreas[4][2] = {{X - 120, Y + 23}, {X + 199, Y - 98}, {X + 270, Y + 23}, {X + 99, Y + 244}};
+    for (int seat = 0; seat < 4; ++seat) {
+        const int x = kAreas[seat][0], y = kAreas[seat][1];
+        FillBox(d.Image(), x, y, x + 30, y + 9, Rgb(235, 235, 235));
+        DrawLabel(d.Image(), x + 2, y + 1, std::to_string(view.seatNumbers[seat]), Rgb(0, 0, 0));
+        d.Truth().seatNumbers[seat] = view.seatNumbers[seat];
+    }
+}
+
+// A click area of ten pixels around the centre of what was found, as the
+// reader aims its clicks.
+TableRect AroundCentre(const TableRect& r, int dx, int dy) {
+    const int cx = r.left + (r.right - r.left) / 2, cy = r.top + (r.bottom - r.top) / 2;
+    return TableRect{std::min(r.left, cx - dx), std::min(r.top, cy - dy), std::max(r.right, cx + dx + 1),
+                     std::max(r.bottom, cy + dy + 1)};
+}
+
+// A navy-titled dialog; its buttons sit at fixed places from the corner.
+void DrawDialog(Drawer& d, DialogKind kind) {
+    const int a = kDialogLeft, b = kDialogTop;
+    FillBox(d.Image(), a, b, a + 212, b + 172, Rgb(212, 208, 200));
+    FrameBox(d.Image(), a, b, a + 212, b + 172, Rgb(64, 64, 64));
+    FillBox(d.Image(), a, b, a + 212, b + 18, kNavy);
+    DrawLabel(d.Image(), a + 6, b + 6, "POGO", Rgb(255, 255, 255));
+    struct Place {
+        DialogKind kind;
+        int x, y;
+    };
+    // Each OK lies wholly inside its own place and in no other.
+    static constexpr Place kOkPlaces[] = {
+        {DialogKind::Ok18, 30, 112}, {DialogKind::Ok19, 100, 43}, {DialogKind::Ok20, 90, 66},
+        {DialogKind::Ok21, 40, 50},  {DialogKind::Ok22, 110, 52}, {DialogKind::Ok26, 125, 80},
+        {DialogKind::Ok27, 150, 80},
+    };
+    for (const Place& p : kOkPlaces) {
+        if (p.kind != kind) continue;
+        d.Hit(AroundCentre(d.Picture(229, a + p.x, b + p.y), 10, 10), element::kDialogOk);
+        d.Found(static_cast<int>(kind));
+    }
+    if (kind == DialogKind::YesNo) {
+        d.Hit(AroundCentre(d.Picture(247, a + 130, b + 80), 10, 10), element::kDialogYes);
+        d.Hit(AroundCentre(d.Picture(248, a + 162, b + 80), 10, 10), element::kDialogNo);
+        d.Found(28);
+    }
+    if (kind == DialogKind::Adjust) {
+        DrawAdjustAreas(d.Image(), a, b);
+        d.Hit(AroundCentre(TableRect{a + 99, b + 143, a + 148, b + 163}, 21, 10), element::kDialogNo);
+        d.Hit(AroundCentre(TableRect{a + 159, b + 145, a + 201, b + 161}, 21, 10), element::kDialogYes);
+        d.Found(23);
+        d.Found(29);
+    }
+}
+
+void DrawTrumpSign(Drawer& d, const GameView& view) {
+    if (view.trump == '.') return;
+    if (view.layoutB) {
+        const int ids[] = {302, 299, 301, 300};  // C, D, H, S
+        const int suit = std::string("CDHS").find(view.trump);
+        if (view.trump != 'N') d.Picture(ids[suit], X + 226, Y + 204);
+    } else {
+        DrawTrumpSignA(d.Image(), X - 82, Y - 57, view.trump);
+    }
+    d.Truth().trumpSuit = view.trump == 'N' ? 'Z' : view.trump;
+}
+
+}  // namespace
+
+int TableScreen::ElementAt(int x, int y, int& detail) const {
+    if (x < 0 || y < 0 || x >= kTableWidth || y >= kTableHeight) return 0;
+    const int code = hits[static_cast<std::size_t>(y) * kTableWidth + x];
+    detail = code % 16;
+    return code / 16;
+}
+
+TableScreen DrawTableScreen(const GameView& view) {
+    TableScreen screen;
+    screen.image.Create(kTableWidth, kTableHeight, 24, 0);
+    screen.hits.assign(static_cast<std::size_t>(kTableWidth) * kTableHeight, 0);
+    Drawer d(screen);
+    const bool atTable = view.stage != Stage::Lobby && view.stage != Stage::Room && view.stage != Stage::Intro &&
+                         view.stage != Stage::Continue;
+    FillBox(screen.image, 0, kChrome, kTableWidth, kTableHeight, atTable ? kFelt : kLobby);
+    DrawChrome(d);
+    DrawAnchor(d, view);
+    ScreenTruth& truth = screen.truth;
+    truth.screenKind = view.screenKind;
+    truth.plusLayout = view.layoutB;
+    truth.anchorX = X;
+    truth.anchorY = Y;
+    if (atTable && !view.layoutB && view.stage != Stage::Results) DrawSeatNumbers(d, view);
+    DrawTrumpSign(d, view);
+    DrawCards(screen.image, view, screen.truth, [&](const TableRect& area, int slot) {
+        d.Hit(area, element::kCard, slot);
+    });
+    if (view.stage == Stage::Results) DrawResults(d, view);
+    DrawElements(d, view);
+    for (int e : view.elements) {
+        if (e < 56) d.Found(e);
+    }
+    if (view.lowestLevel > 0 && view.lowestLevel <= 4 && view.elements.count(element::kBidLevel)) {
+        truth.lowestBidDigit = view.lowestLevel;
+    }
+    if (view.elements.count(element::kUserTurn) || view.elements.count(element::kPartnerTurn)) d.Found(15);
+    // The continue bar is the anchor itself: it shows even under a dialog.
+    if (view.screenKind == 12) d.Found(element::kMainButton);
+    if (view.dialog) DrawDialog(d, *view.dialog);
+    return screen;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "image/DibImage.h"
+#include "sim/PracticeGame.h"
+
+// The practice table's window: its size with the browser's frame, and where
+// the anchor of every game screen lies in it (window-relative).
+constexpr int kTableWidth = 1000;
+constexpr int kTableHeight = 800;
+constexpr int kAnchorX = 440;
+constexpr int kAnchorY = 300;
+// The top-left corner of the game's dialogs (the left end of the navy title).
+// Clear of the anchor and of every card, so a dialog hides only buttons.
+constexpr int kDialogLeft = 40;
+constexpr int kDialogTop = 140;
+
+struct TableRect {
+    int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
+    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+// What a perfect reader of the screen would answer.
+struct ScreenTruth {
+    std::string state = std::string(56, '.');
+    int screenKind = 0;
+    bool plusLayout = false;
+    int anchorX = 0, anchorY = 0;
+    char trumpSuit = 'Z';  // the reader's letter: 'Z' when no suit sign shows
+    std::array<int, 4> seatNumbers{};
+    int lowestBidDigit = 0;  // the first orange level digit, when position 53 shows
+    std::array<std::string, 13> hand;  // "AS", or "" for an empty slot
+    std::array<TableRect, 13> handAreas;  // where each hand card can be clicked
+    std::array<std::string, 4> table;
+    bool matchWon = false;
+    int tokensWon = 0;
+};
+
+// One drawn screen: the window's pixels, which element each pixel clicks,
+// and the truth about it.
+struct TableScreen {
+    DibImage image;
+    std::vector<int> hits;  // per pixel: element * 16 + detail, 0 for nothing
+    ScreenTruth truth;
+
+    // The element under a window point, or 0; `detail` gets the card or level.
+    int ElementAt(int x, int y, int& detail) const;
+};
+
+TableScreen DrawTableScreen(const GameView& view);
