@@ -7,6 +7,8 @@
 
 #include "image/Painter.h"
 #include "image/Raster.h"
+#include "recog/PixelHelpers.h"
+#include "res/DialogChecksums.h"
 #include "res/PictureTable.h"
 #include "sim/FanPainter.h"
 #include "sim/GlyphFonts.h"
@@ -249,6 +251,21 @@ void CheckScene(const GameView& view, const std::string& name) {
                 << name << " fan position " << k << " slot " << slot;
         }
     }
+}
+
+TEST(GroundTruth, AdjustDialogAreasHaveTheStoredChecksums) {
+    const auto view = FindScene("dialog-29");
+    ASSERT_TRUE(view);
+    const TableScreen screen = DrawTableScreen(*view);
+    const int a = kDialogLeft, b = kDialogTop;
+    DibImage area;
+    std::uint32_t sum = 0;
+    CropBitmap(screen.image, a + 99, b + 143, a + 147, b + 162, area);
+    PixelChecksum(area, sum);
+    EXPECT_EQ(sum, kAdjustMinusChecksum);
+    CropBitmap(screen.image, a + 159, b + 145, a + 200, b + 160, area);
+    PixelChecksum(area, sum);
+    EXPECT_EQ(sum, kAdjustPlusChecksum);
 }
 
 TEST(GroundTruth, CatalogueScenesMatchTheirPixels) {
