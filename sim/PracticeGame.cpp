@@ -75,6 +75,7 @@ void PracticeGame::Refresh() {
     v.topPlayable = false;
     v.lowestLevel = 0;
     const bool variant = gamesFinished_ % 2 == 1;
+    v.alternate = variant;
     const bool atTable = v.stage == Stage::Start || v.stage == Stage::Bidding || v.stage == Stage::Contract ||
                          v.stage == Stage::Play;
     if (atTable && layoutB_) {
@@ -82,13 +83,16 @@ void PracticeGame::Refresh() {
         v.anchorId = variant ? 293 : 292;
     }
     switch (v.stage) {
-        case Stage::Lobby:
-            v.anchorId = variant ? 256 : 998;
+        case Stage::Lobby: {
+            static constexpr int kLobbyAnchors[] = {998, 997, 996};
+            v.anchorId = kLobbyAnchors[lobbyVisits_ % 3];
             v.elements = {element::kPlayButton};
             break;
+        }
         case Stage::Room:
-            v.anchorId = 306;
-            v.elements = {element::kPlayButton};
+            // A room with its Play bar, or a corner-marked page with a Next button.
+            v.anchorId = variant ? 256 + lobbyVisits_ % 2 : 306;
+            v.elements = {variant ? element::kMainButton : element::kPlayButton};
             break;
         case Stage::Intro:
             v.anchorId = kIntroAnchors[gamesFinished_ % 6];
@@ -139,7 +143,7 @@ void PracticeGame::Refresh() {
     const bool noTrumpShown = v.elements.count(element::kBidNoTrump) > 0;
     v.screenKind = v.layoutB ? (noTrumpShown ? 8 : 10)
                  : v.stage == Stage::Lobby ? 11
-                 : v.stage == Stage::Room ? 7
+                 : v.stage == Stage::Room ? (variant ? 11 : 7)
                  : v.stage == Stage::Intro ? 1 + gamesFinished_ % 6
                  : v.stage == Stage::Bidding ? 9
                  : v.stage == Stage::Continue ? 12 : 10;
@@ -195,7 +199,10 @@ bool PracticeGame::Click(int element, int detail) {
                 Enter(gamesFinished_ % 3 == 0 ? Stage::Continue : Stage::Intro);
             }
             break;
-        case Stage::Continue: Enter(Stage::Lobby); break;
+        case Stage::Continue:
+            ++lobbyVisits_;
+            Enter(Stage::Lobby);
+            break;
     }
     return true;
 }
@@ -298,7 +305,10 @@ void PracticeGame::TimeOut() {
             ++gamesFinished_;
             Enter(gamesFinished_ % 3 == 0 ? Stage::Continue : Stage::Intro);
             break;
-        case Stage::Continue: Enter(Stage::Lobby); break;
+        case Stage::Continue:
+            ++lobbyVisits_;
+            Enter(Stage::Lobby);
+            break;
         case Stage::Lobby:
         case Stage::Room:
             break;  // the lobby waits for the player

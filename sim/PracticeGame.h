@@ -44,6 +44,7 @@ struct GameView {
     int screenKind = 11;
     bool layoutB = false;
     int anchorId = 998;  // which anchor picture shows
+    bool alternate = false;  // the screen's second look (other pictures, other places)
     std::set<int> elements;
     std::optional<DialogKind> dialog;
     SimHand hand;     // the user's hand, bottom
@@ -105,6 +106,7 @@ private:
     GameView view_;
     std::uint32_t waited_ = 0;  // time on this screen or turn
     int gamesFinished_ = 0;
+    int lobbyVisits_ = 0;
     int dealsPlayed_ = 0;
     int dealer_ = 0;
     SimHands hands_;

@@ -85,10 +85,18 @@ void DrawMainButton(Drawer& d, const GameView& view) {
         d.Hit(TableRect{X - 5, Y - 9, X + 78, Y + 11}, element::kMainButton);
         return;
     }
+    if (view.screenKind == 6 && view.alternate) {
+        // The second look: the other picture at the default place.
+        d.Hit(d.Picture(311, X + 320, Y + 70), element::kMainButton);
+        return;
+    }
     for (const Place& p : kPlaces) {
         if (p.kind != view.screenKind) continue;
         d.Hit(d.Picture(p.id, p.x, p.y), element::kMainButton);
+        return;
     }
+    // Any other screen: the main button of the default test.
+    d.Hit(d.Picture(223, X + 100, Y + 40), element::kMainButton);
 }
 
 void DrawPlayButton(Drawer& d, const GameView& view) {
@@ -96,7 +104,7 @@ void DrawPlayButton(Drawer& d, const GameView& view) {
         DrawLobbyButton(d);
         return;
     }
-    d.Hit(d.Picture(307, X + 190, Y + 215), element::kPlayButton);
+    d.Hit(d.Picture(view.alternate ? 308 : 307, X + 190, Y + 215), element::kPlayButton);
 }
 
 // The level row: levels 1 to 7, 28 pixels apart; legal levels up to 4 show
@@ -150,7 +158,7 @@ void DrawElements(Drawer& d, const GameView& view) {
             case element::kMainButton: DrawMainButton(d, view); break;
             case element::kPlayButton: DrawPlayButton(d, view); break;
             case element::kStartGame:
-                d.Hit(d.Picture(view.stage == Stage::Results ? 270 : 243, X - 250, Y + 40), e);
+                d.Hit(d.Picture(view.stage == Stage::Results ? 270 : view.alternate ? 271 : 243, X - 250, Y + 40), e);
                 break;
             case element::kBlueOk: d.Hit(d.Picture(288, X + 120, Y + 150), e); break;
             case element::kOrangeOk: d.Hit(d.Picture(266, X - 240, Y + 40), e); break;
