@@ -1,0 +1,213 @@
+#include "recog/TextRecog.h"
+
+#include <algorithm>
+
+#include "image/Raster.h"
+#include "recog/GlyphDump.h"
+#include "recog/GlyphTable.h"
+#include "recog/PixelHelpers.h"
+
+namespace {
+
+bool ColumnHasInk(const DibImage& image, int x, int y1, int y2, ColorRef text) {
+    for (int y = 0; y <= y2 - y1; ++y) {
+        if (RasterGet(image, x, y) == text) return true;
+    }
+    return false;
+}
+
+char LabelChar(std::int32_t label) {
+    if (label == -9999) return '0';
+    if (label >= -9) return static_cast<char>('0' - label);
+    return static_cast<char>(-label);
+}
+
+// One row of run lengths, walked run by run.
+struct RowCursor {
+    std::span<const std::int32_t> runs;  // the row's runs, without its 0
+    std::size_t index = 0;
+    int left = 0;  // of the current run
+    bool Ink() const { return index % 2 == 1; }
+    bool Done() const { return index >= runs.size(); }
+};
+
+// Splits a record or run list into rows; stops at the first negative entry.
+std::vector<std::span<const std::int32_t>> Rows(std::span<const std::int32_t> list) {
+    std::vector<std::span<const std::int32_t>> rows;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < list.size() && list[i] >= 0; ++i) {
+        if (list[i] != 0) continue;
+        rows.push_back(list.subspan(start, i - start));
+        start = i + 1;
+    }
+    return rows;
+}
+
+long InkOf(std::span<const std::int32_t> row, std::size_t from) {
+    long ink = 0;
+    for (std::size_t i = from; i < row.size(); ++i) {
+        if (i % 2 == 1) ink += row[i];
+    }
+    return ink;
+}
+
+}  // namespace
+
+std::vector<std::int32_t> RunList(const DibImage& glyph, ColorRef background) {
+    std::vector<std::int32_t> runs;
+    for (int y = 0; y < glyph.Height(); ++y) {
+        bool ink = false;
+        int length = 0;
+        for (int x = 0; x < glyph.Width(); ++x) {
+            const bool pixelInk = RasterGet(glyph, x, y) != background;
+            if (pixelInk == ink) {
+                ++length;
+                continue;
+            }
+            runs.push_back(length);
+            ink = pixelInk;
+            length = 1;
+        }
+        runs.push_back(length);
+        runs.push_back(0);
+    }
+    runs.push_back(-1);
+    return runs;
+}
+
+int GlyphScore(const std::vector<std::int32_t>& runs, std::span<const std::int32_t> record) {
+    const auto glyphRows = Rows(runs);
+    const auto recordRows = Rows(record);
+    long glyphInk = 0, recordInk = 0, overlap = 0;
+    const std::size_t paired = std::min(glyphRows.size(), recordRows.size());
+    for (std::size_t r = 0; r < paired; ++r) {
+        RowCursor a{glyphRows[r]}, b{recordRows[r]};
+        if (!a.Done()) a.left = a.runs[0];
+        if (!b.Done()) b.left = b.runs[0];
+        while (!a.Done() && !b.Done()) {
+            const int used = std::min(a.left, b.left);
+            if (a.Ink() && b.Ink()) overlap += used;
+            a.left -= used;
+            b.left -= used;
+            for (RowCursor* c : {&a, &b}) {
+                while (!c->Done() && c->left == 0) {
+                    ++c->index;
+                    if (c->Done()) break;
+                    c->left = c->runs[c->index];
+                    if (c->Ink()) (c == &a ? glyphInk : recordInk) += c->left;
+                }
+            }
+        }
+        // What one row has left beyond its partner counts as ink of its own.
+        glyphInk += InkOf(a.runs, a.index + 1);
+        recordInk += InkOf(b.runs, b.index + 1);
+    }
+    for (std::size_t r = paired; r < glyphRows.size(); ++r) glyphInk += InkOf(glyphRows[r], 0);
+    for (std::size_t r = paired; r < recordRows.size(); ++r) recordInk += InkOf(recordRows[r], 0);
+    const long most = std::max(glyphInk, recordInk);
+    if (most == 0) return 0;
+    return static_cast<int>(static_cast<double>(overlap) / static_cast<double>(most) * 100.0);
+}
+
+TextRecog::TextRecog(WindowCapture& capture, SystemServices& services)
+    : capture_(capture), services_(services), table_(GlyphTable()) {}
+
+void TextRecog::Configure(WindowHandle window, int fontId) {
+    window_ = window;
+    fontId_ = fontId;
+}
+
+int TextRecog::NextGlyphStart(const DibImage& image, int x1, int y1, int x2, int y2, int start, ColorRef text) {
+    int x = std::max(start, 0);
+    const int last = x2 - x1;
+    while (x <= last && ColumnHasInk(image, x, y1, y2, text)) ++x;
+    for (++x; x <= last; ++x) {
+        if (ColumnHasInk(image, x, y1, y2, text)) return x - 1;
+    }
+    return -1;
+}
+
+int TextRecog::GlyphEnd(const DibImage& image, int x1, int y1, int x2, int y2, int start, ColorRef text) {
+    for (int x = std::max(start, 0); x <= x2 - x1; ++x) {
+        if (!ColumnHasInk(image, x, y1, y2, text)) return x;
+    }
+    return -1;
+}
+
+char TextRecog::RecogniseGlyph(const DibImage& glyph, ColorRef background, bool learn) {
+    const std::vector<std::int32_t> runs = RunList(glyph, background);
+    // The font's section; an unknown font compares the whole table with no threshold.
+    std::size_t first = 0, end = table_.size();
+    int minScore = 0;
+    const auto at = std::find(table_.begin(), table_.end(), fontId_);
+    if (at != table_.end() && at + 3 <= table_.end()) {
+        first = static_cast<std::size_t>(at - table_.begin()) + 3;
+        minScore = at[1];
+        end = static_cast<std::size_t>(std::find(at + 1, table_.end(), kSectionEnd) - table_.begin());
+    }
+    if (learn) minScore = 100;
+    int best = 0;
+    char answer = '.';
+    for (std::size_t i = first; i < end;) {
+        std::size_t label = i;
+        while (label < end && table_[label] >= 0) ++label;
+        if (label >= end) break;
+        const int score = GlyphScore(runs, table_.subspan(i, label - i + 1));
+        if (score >= minScore && score > best) {
+            best = score;
+            answer = LabelChar(table_[label]);
+        }
+        i = label + 1;
+    }
+    return answer;
+}
+
+std::string TextRecog::ReadText(int x1, int y1, int x2, int y2, ColorRef text, ColorRef background, bool learn,
+                                int tolerance, int restartOffset, bool trimRows) {
+    DibImage captured;
+    capture_.CaptureRect(window_, x1, y1, x2, y2, captured);
+    return ReadTextInBitmap(x1, y1, x2, y2, captured, text, background, learn, tolerance, restartOffset, trimRows);
+}
+
+std::string TextRecog::ReadTextInBitmap(int x1, int y1, int x2, int y2, const DibImage& bitmap, ColorRef text,
+                                        ColorRef background, bool learn, int tolerance, int restartOffset,
+                                        bool trimRows) {
+    DibImage filtered;
+    TwoColourFilter(bitmap, text, background, filtered, tolerance);
+    return ReadFiltered(x1, y1, x2, y2, filtered, text, background, learn, restartOffset, trimRows);
+}
+
+std::string TextRecog::ReadFiltered(int x1, int y1, int x2, int y2, const DibImage& filtered, ColorRef text,
+                                    ColorRef background, bool learn, int restartOffset, bool trimRows) {
+    const std::string prefix = DumpPrefix(services_.GetModuleFileNameA());
+    std::string result;
+    int start = 0;
+    // Each glyph moves the start on by at least one column, so this ends.
+    while (start <= x2 - x1) {
+        const int v = NextGlyphStart(filtered, x1, y1, x2, y2, start, text);
+        const int e = v < 0 ? -1 : GlyphEnd(filtered, x1, y1, x2, y2, v + 1, text);
+        if (v < 0 || e < 0) break;
+        int top = 0, bottom = y2 - y1;
+        Point found;
+        if (trimRows && FindColourInBitmap(filtered, text, found, v, 0, e, y2 - y1, ScanMode::First, ScanOrder::Forward, false)) {
+            top = found.y;
+            FindColourInBitmap(filtered, text, found, v, 0, e, y2 - y1, ScanMode::First, ScanOrder::Backward, false);
+            bottom = found.y;
+        }
+        DibImage glyph;
+        CropBitmap(filtered, v, top, e, bottom, glyph);
+        const char c = RecogniseGlyph(glyph, background, learn);
+        if (c == '.' && learn) DumpUnknownGlyph(glyph, background, prefix);
+        result += c;
+        start = std::max(e + restartOffset - 1, start + 1);
+    }
+    return result;
+}
+
+int TextRecog::ParseNumber(const std::string& text) {
+    int value = 0;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
+    }
+    return !text.empty() && text[0] == '-' ? -value : value;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "image/DibImage.h"
+#include "platform/SystemServices.h"
+#include "recog/WindowCapture.h"
+
+// Reads small glyphs: a rectangle is cut into glyphs at ink-free columns,
+// and each glyph is compared by its run lengths with the records of the
+// configured font in the glyph table. '.' stands for a glyph that matches
+// nothing well enough.
+class TextRecog {
+public:
+    TextRecog(WindowCapture& capture, SystemServices& services);
+    virtual ~TextRecog() = default;
+
+    void Configure(WindowHandle window, int fontId);
+
+    // Rectangles are inclusive, in the configured window's coordinates.
+    std::string ReadText(int x1, int y1, int x2, int y2, ColorRef text, ColorRef background, bool learn,
+                         int tolerance, int restartOffset, bool trimRows);
+    // The same over a picture already cut to the rectangle.
+    std::string ReadTextInBitmap(int x1, int y1, int x2, int y2, const DibImage& bitmap, ColorRef text,
+                                 ColorRef background, bool learn, int tolerance, int restartOffset, bool trimRows);
+
+    // The last ink-free column before the next glyph from `start`, or -1.
+    static int NextGlyphStart(const DibImage& image, int x1, int y1, int x2, int y2, int start, ColorRef text);
+    // The first ink-free column from `start`, or -1.
+    static int GlyphEnd(const DibImage& image, int x1, int y1, int x2, int y2, int start, ColorRef text);
+
+    char RecogniseGlyph(const DibImage& glyph, ColorRef background, bool learn);
+    static int ParseNumber(const std::string& text);
+
+    // Another table in place of the built-in one, for tests.
+    void UseTable(std::span<const std::int32_t> table) { table_ = table; }
+
+private:
+    std::string ReadFiltered(int x1, int y1, int x2, int y2, const DibImage& filtered, ColorRef text,
+                             ColorRef background, bool learn, int restartOffset, bool trimRows);
+
+    WindowCapture& capture_;
+    SystemServices& services_;
+    WindowHandle window_ = 0;
+    int fontId_ = 0;
+    std::span<const std::int32_t> table_;
+};
+
+// A glyph's rows as run lengths (background first), rows ended by 0, the
+// whole list ended by -1.
+std::vector<std::int32_t> RunList(const DibImage& glyph, ColorRef background);
+
+// How well a run list matches a record: shared ink over the larger ink, in
+// percent, truncated. `record` starts at the record's first run.
+int GlyphScore(const std::vector<std::int32_t>& runs, std::span<const std::int32_t> record);

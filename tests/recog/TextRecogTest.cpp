@@ -1,0 +1,169 @@
+#include "recog/TextRecog.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "diag/DebugLog.h"
+#include "image/Painter.h"
+#include "image/Raster.h"
+#include "platform/virtual/VirtualPlatform.h"
+#include "recog/CaptureState.h"
+#include "recog/GlyphDump.h"
+#include "recog/GlyphTable.h"
+#include "recog/PixelHelpers.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr ColorRef kInk = Rgb(0, 0, 0);
+constexpr ColorRef kPaper = Rgb(255, 255, 255);
+
+// A white strip with ink columns where the pattern has '#'.
+DibImage Columns(const std::string& pattern, int height = 5) {
+    DibImage image;
+    image.Create(static_cast<int>(pattern.size()), height, 24, 0);
+    FillBox(image, 0, 0, image.Width(), height, kPaper);
+    for (std::size_t x = 0; x < pattern.size(); ++x)
+        if (pattern[x] == '#') FillBox(image, static_cast<int>(x), 1, static_cast<int>(x) + 1, height - 1, kInk);
+    return image;
+}
+
+class TextRecogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_capture = CaptureState{};
+        g_glyphDump = GlyphDumpState{};
+        g_debugLog = DebugLogState{};
+        g_debugLog.path = dir_.File("DebugLog.txt");
+    }
+    // Reads a picture through the whole path: segmentation, trimming, recognition.
+    std::string Read(const DibImage& image, bool learn = false) {
+        return recog_.ReadTextInBitmap(0, 0, image.Width() - 1, image.Height() - 1, image, kInk, kPaper, learn, 0, 1, true);
+    }
+
+    TempDir dir_;
+    VirtualPlatform world_;
+    WindowCapture capture_{world_.desktop, world_.desktop};
+    TextRecog recog_{capture_, world_.services};
+};
+
+TEST_F(TextRecogTest, SegmentationRules) {
+    // Unknown glyphs read as '.', one per glyph found.
+    recog_.Configure(0, FontId::Tokens);
+    const std::pair<const char*, const char*> cases[] = {
+        {"..##..#..", ".."},    // two glyphs, each with an ink-free column after it
+        {"##..#..", "."},       // ink touching the left edge is skipped
+        {"..##..##", "."},      // the last glyph has no ink-free column after it
+        {"..##.#..", ".."},     // one ink-free column separates
+        {"..####..", "."},      // touching glyphs are one
+        {"........", ""},
+    };
+    for (const auto& [pattern, expected] : cases) EXPECT_EQ(Read(Columns(pattern)), expected) << pattern;
+}
+
+TEST_F(TextRecogTest, ScoresShareOverLargerInk) {
+    const std::vector<std::int32_t> glyph = {1, 100, 1, 0, -1};
+    const std::int32_t record[] = {1, 29, 72, 0, -7};
+    EXPECT_EQ(GlyphScore(glyph, record), 28);  // 29 of 100, truncated
+    const std::int32_t same[] = {1, 100, 1, 0, -7};
+    EXPECT_EQ(GlyphScore(glyph, same), 100);
+    const std::int32_t taller[] = {1, 100, 1, 0, 1, 100, 1, 0, -7};
+    EXPECT_EQ(GlyphScore(glyph, taller), 50);  // an extra row only adds ink
+    const std::int32_t blank[] = {102, 0, -7};
+    EXPECT_EQ(GlyphScore({102, 0, -1}, blank), 0);
+}
+
+TEST_F(TextRecogTest, RecognitionUsesTheFontsSectionAndThreshold) {
+    // Section 2002 accepts at 50: an exact '7' record, a 'K' that shares
+    // half, and a '0' identical to the 'K' but later (ties keep the earlier).
+    const std::int32_t table[] = {
+        2001, 99, 0, 1, 2, 1, 0, -9999, kSectionEnd,
+        2002, 50, 0, 1, 3, 1, 0, -7, 1, 1, 3, 0, -75, 1, 1, 3, 0, -9999, kSectionEnd,
+    };
+    recog_.UseTable(table);
+    recog_.Configure(0, 2002);
+    DibImage glyph;
+    glyph.Create(5, 1, 24, 0);
+    FillBox(glyph, 0, 0, 5, 1, kPaper);
+    FillBox(glyph, 1, 0, 4, 1, kInk);  // runs 1, 3, 1
+    EXPECT_EQ(recog_.RecogniseGlyph(glyph, kPaper, false), '7');
+    FillBox(glyph, 0, 0, 5, 1, kPaper);
+    FillBox(glyph, 2, 0, 4, 1, kInk);  // runs 2, 2, 1: shares 2 of 3 with every record
+    EXPECT_EQ(recog_.RecogniseGlyph(glyph, kPaper, false), '7');  // equal scores: the first record
+    EXPECT_EQ(recog_.RecogniseGlyph(glyph, kPaper, true), '.');   // learning takes only perfect matches
+    recog_.Configure(0, 2001);
+    EXPECT_EQ(recog_.RecogniseGlyph(glyph, kPaper, false), '.');  // 66 is below 99
+}
+
+TEST_F(TextRecogTest, ParseNumber) {
+    EXPECT_EQ(TextRecog::ParseNumber("1.5"), 15);
+    EXPECT_EQ(TextRecog::ParseNumber(""), 0);
+    EXPECT_EQ(TextRecog::ParseNumber("-12"), -12);
+    EXPECT_EQ(TextRecog::ParseNumber("7x2"), 72);
+}
+
+TEST_F(TextRecogTest, DumpPrefixCutsBeforeTheLastCapitalR) {
+    EXPECT_EQ(DumpPrefix("D:\\work\\Release\\x.exe"), "D:\\work\\unknown\\new_lett_");
+    EXPECT_EQ(DumpPrefix("C:\\games\\vesper.exe"), "unknown\\new_lett_");
+}
+
+TEST_F(TextRecogTest, DumpSavesEachGlyphOnceWithConsecutiveNumbers) {
+    const std::string prefix = dir_.File("new_lett_");
+    DibImage a = Columns(".#.");
+    DibImage b = Columns(".##.");
+    DumpUnknownGlyph(a, kPaper, prefix);
+    DumpUnknownGlyph(a, kPaper, prefix);  // seen: no file, no line, no number
+    DumpUnknownGlyph(b, kPaper, prefix);
+    EXPECT_TRUE(std::filesystem::exists(prefix + "1.bmp"));
+    EXPECT_TRUE(std::filesystem::exists(prefix + "2.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(prefix + "3.bmp"));
+    std::ifstream log(g_debugLog.path);
+    std::stringstream text;
+    text << log.rdbuf();
+    std::uint32_t sum = 0;
+    PixelChecksum(a, sum);
+    std::ostringstream first;
+    first << "case 0x" << std::hex << sum << ": return 'new lett 1' ; ,3,0,1,1,1,0,1,1,1,0,1,1,1,0,3,0,-1\n";
+    EXPECT_EQ(text.str().substr(0, first.str().size()), first.str());
+    EXPECT_NE(text.str().find("'new lett 2'"), std::string::npos);
+}
+
+TEST_F(TextRecogTest, BlankMiddleRowLogsItsWidthThenZero) {
+    DibImage glyph;
+    glyph.Create(3, 3, 24, 0);
+    FillBox(glyph, 0, 0, 3, 3, kPaper);
+    EXPECT_EQ(GlyphRunText(glyph, kPaper), ",3,0,3,0,3,0,-1");
+}
+
+// The learning loop: dump the unknown glyphs of a text, label the logged run
+// lists, and the same text then reads back.
+TEST_F(TextRecogTest, LearnedRecordsReadTheirText) {
+    DibImage text;
+    text.Create(40, 11, 24, 0);
+    FillBox(text, 0, 0, 40, 11, kPaper);
+    DrawLabel(text, 2, 2, "12", kInk);
+    recog_.Configure(0, FontId::Tokens);
+    g_debugLog.path = dir_.File("DebugLog.txt");
+    world_.services = VirtualServices(dir_.File("Release/vesper"));
+    EXPECT_EQ(Read(text, true), "..");  // learning: nothing known yet
+
+    std::vector<std::int32_t> table = {FontId::Tokens, 75, 0};
+    std::ifstream log(g_debugLog.path);
+    std::string line;
+    const char labels[] = {'1', '2'};
+    int n = 0;
+    while (std::getline(log, line)) {
+        std::istringstream runs(line.substr(line.find(" ; ,") + 4));
+        std::string value;
+        while (std::getline(runs, value, ',')) table.push_back(std::stoi(value));
+        table.back() = -(labels[n++] - '0');  // the label in place of -1
+    }
+    ASSERT_EQ(n, 2);
+    table.push_back(kSectionEnd);
+    recog_.UseTable(table);
+    EXPECT_EQ(Read(text), "12");
+}
+
+}  // namespace
