@@ -27,6 +27,11 @@ PracticeTable::~PracticeTable() {
 }
 
 const TableScreen& PracticeTable::Screen() {
+    if (scene_) {
+        if (!screen_ || screenVersion_ != -2) screen_ = std::make_unique<TableScreen>(DrawTableScreen(*scene_));
+        screenVersion_ = -2;
+        return *screen_;
+    }
     if (!screen_ || screenVersion_ != game_.Version()) {
         screen_ = std::make_unique<TableScreen>(DrawTableScreen(game_.View()));
         screenVersion_ = game_.Version();
@@ -34,9 +39,16 @@ const TableScreen& PracticeTable::Screen() {
     return *screen_;
 }
 
+void PracticeTable::ShowScene(const std::optional<GameView>& scene) {
+    scene_ = scene;
+    screen_.reset();
+}
+
 ScreenTruth PracticeTable::Truth() { return zoomed_ ? ScreenTruth{} : Screen().truth; }
 
-void PracticeTable::OnTimer(std::uintptr_t) { game_.Advance(kTick); }
+void PracticeTable::OnTimer(std::uintptr_t) {
+    if (!scene_) game_.Advance(kTick);
+}
 
 Point PracticeTable::Unzoomed(Point p) const {
     if (!zoomed_) return p;

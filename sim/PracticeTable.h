@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/MessagePump.h"
@@ -32,6 +33,8 @@ public:
     PracticeTable& operator=(const PracticeTable&) = delete;
 
     WindowHandle Window() const { return window_; }
+    // Shows this screen, still, in place of the live game; nullopt resumes the game.
+    void ShowScene(const std::optional<GameView>& scene);
     PracticeGame& Game() { return game_; }
     bool Zoomed() const { return zoomed_; }
 
@@ -63,6 +66,7 @@ private:
     bool zoomed_;
     bool controlDown_ = false;
     int screenVersion_ = -1;
+    std::optional<GameView> scene_;
     std::unique_ptr<TableScreen> screen_;
     std::vector<Click> clicks_;
 };

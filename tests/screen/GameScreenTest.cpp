@@ -1,0 +1,186 @@
+#include "screen/GameScreen.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/virtual/VirtualPlatform.h"
+#include "recog/CaptureState.h"
+#include "screen/AreaSearch.h"
+#include "screen/ScanResults.h"
+#include "sim/PracticeTable.h"
+#include "sim/SceneCatalogue.h"
+
+namespace {
+
+class GameScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_areaSearch = AreaSearchState{};
+        g_scan = ScanResults{};
+        g_capture = CaptureState{};
+    }
+    WindowHandle Window(const char* title, const char* className, Rect rect) {
+        VirtualWindowSpec spec;
+        spec.title = title;
+        spec.className = className;
+        spec.rect = rect;
+        return world_.desktop.CreateWindow(spec);
+    }
+    void ShowTable(const std::string& scene) {
+        const auto view = FindScene(scene);
+        ASSERT_TRUE(view) << scene;
+        table_->ShowScene(*view);
+    }
+    // Searches until the area is found or every phase was tried.
+    bool Locate() {
+        for (int tick = 0; tick < 7; ++tick) {
+            if (screen_.LocateGameArea()) return true;
+        }
+        return false;
+    }
+    void Unzoom() {
+        world_.desktop.SetForegroundWindow(table_->Window());
+        const InputRecord keys[] = {InputRecord::Key(win::kVkControl, false), InputRecord::Key(win::kVk0, false),
+                                    InputRecord::Key(win::kVk0, true), InputRecord::Key(win::kVkControl, true)};
+        world_.desktop.SendInput(keys, 4);
+    }
+
+    VirtualPlatform world_;
+    GameScreen screen_{world_.platform};
+    std::unique_ptr<PracticeTable> table_;
+};
+
+TEST_F(GameScreenTest, CandidateFilter) {
+    const WindowHandle tooSmall = Window("Game", "Chrome_WidgetWin_1", {0, 0, 450, 600});
+    const WindowHandle tooLow = Window("Game", "Chrome_WidgetWin_1", {0, 0, 600, 400});
+    const WindowHandle justRight = Window("Game", "Chrome_WidgetWin_1", {0, 0, 451, 401});
+    const WindowHandle skipped = Window("Explorer", "CabinetWClass", {0, 0, 800, 600});
+    const WindowHandle store = Window("Microsoft Store", "ApplicationFrameWindow", {0, 0, 800, 600});
+    const WindowHandle untitled = Window("", "Chrome_WidgetWin_1", {0, 0, 800, 600});
+    const WindowHandle minimised = Window("Game", "MozillaWindowClass", {0, 0, 800, 600});
+    world_.desktop.ShowWindow(minimised, win::kSwMinimize);
+    const auto candidates = screen_.CandidateWindows();
+    EXPECT_EQ(candidates, std::vector<WindowHandle>{justRight});
+    (void)tooSmall, (void)tooLow, (void)skipped, (void)store, (void)untitled;
+}
+
+TEST_F(GameScreenTest, ZoomIsResetOnceWhenTheNewWindowHasBeenInFront) {
+    table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, PracticeTable::Options{});
+    world_.desktop.SetForegroundWindow(table_->Window());
+    EXPECT_FALSE(screen_.LocateGameArea());  // zoomed: nothing matches, and too early to reset
+    EXPECT_TRUE(table_->Zoomed());
+    world_.loop.Sleep(3000);
+    screen_.LocateGameArea();
+    EXPECT_FALSE(table_->Zoomed());
+    EXPECT_FALSE(g_areaSearch.ZoomResetPending);
+    EXPECT_TRUE(Locate());
+    EXPECT_EQ(g_scan.ScreenKind, 11);
+}
+
+TEST_F(GameScreenTest, NoZoomResetWhileAnotherWindowIsInFront) {
+    table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, PracticeTable::Options{});
+    world_.desktop.SetForegroundWindow(Window("Notes", "Notepad", {0, 0, 100, 100}));
+    screen_.LocateGameArea();
+    world_.loop.Sleep(5000);
+    screen_.LocateGameArea();
+    EXPECT_TRUE(table_->Zoomed());
+    EXPECT_TRUE(g_areaSearch.ZoomResetPending);
+}
+
+TEST_F(GameScreenTest, EveryScreenKindAndLayoutIsRecognised) {
+    PracticeTable::Options options;
+    options.startZoomed = false;
+    table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
+    for (const std::string& name : SceneNames()) {
+        const auto view = FindScene(name);
+        ASSERT_TRUE(view);
+        table_->ShowScene(*view);
+        const ScreenTruth truth = DrawTableScreen(*view).truth;
+        ASSERT_TRUE(Locate()) << name;
+        EXPECT_EQ(g_scan.ScreenKind, truth.screenKind) << name;
+        EXPECT_EQ(g_scan.PlusLayout, truth.plusLayout) << name;
+        EXPECT_EQ(screen_.Anchor(), (Point{truth.anchorX, truth.anchorY})) << name;
+    }
+}
+
+TEST_F(GameScreenTest, PhasesAndAreaLock) {
+    PracticeTable::Options options;
+    options.startZoomed = false;
+    table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
+    ShowTable("play-13-a");
+    ASSERT_TRUE(Locate());
+    EXPECT_TRUE(g_areaSearch.AreaLocked);
+    EXPECT_TRUE(screen_.LocateGameArea());
+    EXPECT_EQ(g_areaSearch.AreaSearchPhase, 7);
+    // A pure move keeps the lock: coordinates are window-relative.
+    Rect r;
+    world_.desktop.GetWindowRect(table_->Window(), r);
+    world_.desktop.MoveWindow(table_->Window(), Rect{r.left + 40, r.top + 20, r.right + 40, r.bottom + 20});
+    EXPECT_TRUE(screen_.LocateGameArea());
+    EXPECT_EQ(g_areaSearch.AreaSearchPhase, 7);
+    // A one-pixel resize unlocks before the phase is chosen: phase 1 at once.
+    world_.desktop.MoveWindow(table_->Window(), Rect{r.left + 40, r.top + 20, r.right + 41, r.bottom + 20});
+    screen_.LocateGameArea();
+    EXPECT_EQ(g_areaSearch.AreaSearchPhase, 1);
+    EXPECT_TRUE(g_areaSearch.AreaLocked);  // the anchor lies in the top-left quarter
+}
+
+TEST_F(GameScreenTest, OffsetAnchorOfTheResultsScreen) {
+    PracticeTable::Options options;
+    options.startZoomed = false;
+    table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
+    ShowTable("results-won");
+    ASSERT_TRUE(Locate());
+    EXPECT_EQ(g_areaSearch.LastAreaPoint, (Point{kAnchorX - 122, kAnchorY - 6}));
+    EXPECT_EQ(screen_.Anchor(), (Point{kAnchorX, kAnchorY}));
+}
+
+TEST_F(GameScreenTest, ACoveredGameWindowIsLetGo) {
+    PracticeTable::Options options;
+    options.startZoomed = false;
+    table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
+    ShowTable("play-13-a");
+    ASSERT_TRUE(Locate());
+    ASSERT_TRUE(screen_.FindGameWindow());
+    EXPECT_EQ(g_areaSearch.RememberedGameWindow, table_->Window());
+    // Unconfirmed again (as after the window was hidden), now with another
+    // window over the anchor's pixel: the game is not taken.
+    g_areaSearch.RememberedGameWindow = 0;
+    Rect r;
+    world_.desktop.GetWindowRect(table_->Window(), r);
+    const WindowHandle cover = Window("Cover", "Notepad", {r.left + kAnchorX - 20, r.top + kAnchorY - 20, r.left + kAnchorX + 20, r.top + kAnchorY + 20});
+    EXPECT_FALSE(screen_.FindGameWindow());
+    EXPECT_EQ(g_areaSearch.RememberedGameWindow, 0u);
+    world_.desktop.DestroyWindow(cover);
+    EXPECT_TRUE(screen_.FindGameWindow());
+}
+
+TEST_F(GameScreenTest, HeldButtonSkipsTheSearch) {
+    PracticeTable::Options options;
+    options.startZoomed = false;
+    table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
+    ShowTable("play-13-a");
+    ASSERT_TRUE(Locate());
+    const int phase = g_areaSearch.AreaSearchPhase;
+    world_.desktop.SetUserButton(win::kVkLButton, true);
+    EXPECT_TRUE(screen_.LocateGameArea());  // the previous lock
+    EXPECT_EQ(g_scan.ScreenKind, 0);
+    EXPECT_EQ(g_areaSearch.AreaSearchPhase, phase);
+    // Swapped buttons: the primary is the right one.
+    world_.desktop.SetSwapButtons(true);
+    EXPECT_FALSE(screen_.IsPrimaryButtonDown());
+    EXPECT_TRUE(screen_.IsPrimaryButtonDown(true));
+}
+
+TEST_F(GameScreenTest, Anchor287AndElementRects) {
+    PracticeTable::Options options;
+    options.startZoomed = false;
+    table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
+    ShowTable("play-13-a");
+    ASSERT_TRUE(Locate());
+    const auto& rects = screen_.ElementRects();
+    EXPECT_EQ(rects[0], (ElementRect{0, 10, 0, 10}));
+    EXPECT_EQ(rects[53], (ElementRect{kAnchorX - 340, kAnchorY - 224, kAnchorX + 65, kAnchorY - 142}));
+    EXPECT_EQ(screen_.SeatNumberAreas()[3], (ElementRect{kAnchorX + 99, kAnchorY + 244, kAnchorX + 228, kAnchorY + 252}));
+}
+
+}  // namespace
