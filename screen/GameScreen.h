@@ -36,6 +36,12 @@ public:
     bool LocateGameArea();
     void InitElementRects();
 
+    // One picture of the game window read into the state string and the
+    // values published beside it.
+    std::string ScanScreen();
+    // The number shown in a seat-number area; 0 without a game area.
+    int ReadNumber(const ElementRect& area);
+
     bool IsPrimaryButtonDown(bool secondary = false);
     bool HasGameWindow() const { return gameWindow_ != 0; }
     bool HasGameArea() const { return gameWindow_ != 0 && anchor_.x != 0 && anchor_.y != 0; }
@@ -49,6 +55,19 @@ public:
     const std::array<ElementRect, 4>& SeatNumberAreas() const { return seatNumberAreas_; }
 
 private:
+    // The scan's tests, each writing its position of the state string.
+    bool TestTemplate(std::string& state, int position, int entry, std::initializer_list<int> ids, int tolerance);
+    void NarrowTo(int entry, Point p, int left, int top, int right, int bottom);
+    void ScanTrumpSuit();
+    void ScanMainButton(std::string& state);
+    void ScanKindMainButton(std::string& state);
+    void ScanPlayButton(std::string& state);
+    void ScanTurnMarkers(std::string& state, bool secondPass);
+    void ScanBidding(std::string& state);
+    void ScanDialogs(std::string& state);
+    void ScanSeatNumbers();
+    bool FindDialogCorner(Point& corner);
+
     WindowHandle TopLevelAncestor(WindowHandle window);
     bool IsBrowser(WindowHandle window);
     void ResetZoomIfOwed(std::uint32_t now);
@@ -65,4 +84,6 @@ private:
     Point anchor_;
     std::array<ElementRect, kElementRects> elementRects_{};
     std::array<ElementRect, 4> seatNumberAreas_{};
+    std::string lastResult_;
+    Point lastFound_;  // match point of the last template test that hit
 };

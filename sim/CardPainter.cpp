@@ -65,7 +65,8 @@ void DrawTableA(DibImage& image, const GameView& view, ScreenTruth& truth) {
 void DrawLayoutA(DibImage& image, const GameView& view, ScreenTruth& truth, const CardHit& hit) {
     const bool clickable = view.elements.count(element::kCard) > 0;
     if (view.stage == Stage::Bidding) {
-        DrawRow(image, view.hand, Row{X - 312, Y + 26, 36, 56}, true, false, truth, hit);
+        // Just below the left seat number, which shares these rows' span.
+        DrawRow(image, view.hand, Row{X - 312, Y + 32, 36, 56}, true, false, truth, hit);
         return;
     }
     DrawRow(image, view.hand, Row{X, Y + 64, 30, 56}, !view.topPlayable, clickable && !view.topPlayable, truth, hit);

@@ -287,7 +287,7 @@ TableScreen DrawTableScreen(const GameView& view) {
     truth.anchorX = X;
     truth.anchorY = Y;
     if (atTable && !view.layoutB && view.stage != Stage::Results) DrawSeatNumbers(d, view);
-    DrawTrumpSign(d, view);
+    if (atTable || view.stage == Stage::Results) DrawTrumpSign(d, view);
     DrawCards(screen.image, view, screen.truth, [&](const TableRect& area, int slot) {
         d.Hit(area, element::kCard, slot);
     });

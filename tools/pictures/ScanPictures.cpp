@@ -97,6 +97,8 @@ DibImage SuitButton(char suit, int width, int height, ColorRef face, int scale) 
     return image;
 }
 
+int CountInk(const DibImage& image, int column);
+
 DibImage OrangeDigit(char digit) {
     DibImage image = Canvas(13, 13, Rgb(255, 246, 220));
     FrameBox(image, 0, 0, 13, 13, kOrange);
@@ -104,11 +106,15 @@ DibImage OrangeDigit(char digit) {
     return image;
 }
 
-// A seat-number digit as the reader cuts it: an ink-free column, then the
-// digit in pure black on white.
+// A seat-number digit as the reader cuts it: the ink-free column before its
+// first inked column, then the rest of its 5 x 7 cell, pure black on white.
 DibImage SeatDigit(char digit) {
-    DibImage image = Canvas(6, kLabelHeight, kWhite);
-    DrawLabel(image, 1, 0, std::string(1, digit), kBlack);
+    DibImage cell = Canvas(5, kLabelHeight, kWhite);
+    DrawLabel(cell, 0, 0, std::string(1, digit), kBlack);
+    int first = 0;
+    while (first < 4 && CountInk(cell, first) == 0) ++first;
+    DibImage image = Canvas(6 - first, kLabelHeight, kWhite);
+    RasterBlit(image, 1 - first, 0, cell);
     return image;
 }
 
@@ -119,6 +125,12 @@ DibImage TurnCorner() {
     FillBox(image, 0, 0, 2, 5, kYellow);
     RasterPut(image, 6, 1, kOrange);
     return image;
+}
+
+int CountInk(const DibImage& image, int column) {
+    int ink = 0;
+    for (int y = 0; y < image.Height(); ++y) ink += RasterGet(image, column, y) == kBlack;
+    return ink;
 }
 
 // The top-left corner of a card face: dark top row and left column.

@@ -1,0 +1,286 @@
+// The screen scan: every test of one tick cuts its pixels from the snapshot
+// that LocateGameArea took, so all answers describe the same instant.
+#include <algorithm>
+
+#include "config/Settings.h"
+#include "engine/CardTables.h"
+#include "image/Raster.h"
+#include "recog/CaptureState.h"
+#include "recog/PixelHelpers.h"
+#include "res/DialogChecksums.h"
+#include "screen/AreaSearch.h"
+#include "screen/GameScreen.h"
+#include "screen/ScanResults.h"
+#include "screen/StateString.h"
+
+namespace {
+
+constexpr ColorRef kNavy = 0x800000;  // the dialogs' title bar
+constexpr ColorRef kBlack = 0x000000;
+constexpr ColorRef kRed = 0x0000FF;
+
+// Seat-number digits: the picture of each digit, 0 to 9.
+constexpr int kDigitPictures[] = {234, 235, 236, 237, 238, 233, 240, 241, 242, 239};
+
+}  // namespace
+
+void GameScreen::NarrowTo(int entry, Point p, int left, int top, int right, int bottom) {
+    elementRects_[entry] = ElementRect{p.x + left, p.y + top, p.x + right, p.y + bottom};
+}
+
+bool GameScreen::TestTemplate(std::string& state, int position, int entry, std::initializer_list<int> ids,
+                              int tolerance) {
+    Point p;
+    bool found = false;
+    for (int id : ids) {
+        if (!found) found = Search(id, tolerance, elementRects_[entry], p);
+    }
+    MarkFound(state, position, found);
+    if (found) lastFound_ = p;
+    return found;
+}
+
+void GameScreen::ScanTrumpSuit() {
+    const int X = anchor_.x, Y = anchor_.y;
+    if (g_scan.PlusLayout) {
+        struct Sign {
+            int id, entry;
+            char suit;
+        };
+        static constexpr Sign kSigns[] = {{299, 39, 'D'}, {300, 38, 'S'}, {301, 37, 'H'}, {302, 36, 'C'}};
+        g_cards.TrumpSuit = 'Z';
+        for (const Sign& sign : kSigns) {
+            Point p;
+            if (Search(sign.id, 25, elementRects_[sign.entry], p)) {
+                g_cards.TrumpSuit = sign.suit;
+                return;
+            }
+        }
+        return;
+    }
+    // Layout A: the sign is told by its exact count of black or red pixels.
+    const int black = capture_.CountColour(gameWindow_, kBlack, X - 82, Y - 57, X - 39, Y - 40, 1);
+    const int red = capture_.CountColour(gameWindow_, kRed, X - 82, Y - 57, X - 39, Y - 40, 1);
+    g_cards.TrumpSuit = black == 56 ? 'C' : red == 61 ? 'D' : red == 74 ? 'H' : black == 67 ? 'S' : 'Z';
+}
+
+void GameScreen::ScanMainButton(std::string& state) {
+    if (TestTemplate(state, PosMainButton, 13, {223}, 0)) {
+        NarrowTo(13, lastFound_, -15, -10, 15, 10);
+    } else if (TestTemplate(state, PosMainButton, 13, {289, 290, 291}, 0)) {
+        NarrowTo(13, lastFound_, -8, -8, 8, 8);
+    }
+}
+
+void GameScreen::ScanKindMainButton(std::string& state) {
+    const int X = anchor_.x, Y = anchor_.y;
+    switch (g_scan.ScreenKind) {
+        case 1:
+            elementRects_[13] = elementRects_[30];
+            if (TestTemplate(state, PosMainButton, 30, {322}, 25)) {
+                NarrowTo(30, lastFound_, -20, -13, 101, 12);
+                elementRects_[13] = elementRects_[30];
+            }
+            break;
+        case 2:
+        case 3:
+        case 4: {
+            static constexpr int kPlaces[3][4] = {{194, 3, 289, 35}, {-168, -89, -75, -59}, {382, 7, 476, 40}};
+            const int* p = kPlaces[g_scan.ScreenKind - 2];
+            elementRects_[31] = elementRects_[13] = ElementRect{X + p[0], Y + p[1], X + p[2], Y + p[3]};
+            TestTemplate(state, PosMainButton, 31, {313, 314}, 25);
+            break;
+        }
+        case 5:
+            elementRects_[13] = elementRects_[31];
+            TestTemplate(state, PosMainButton, 31, {313, 314}, 25);
+            break;
+        case 6: {
+            // The button's usual place first, then the default area.
+            const ElementRect remembered = elementRects_[32];
+            elementRects_[32] = elementRects_[13] = ElementRect{X + 295, Y + 145, X + 392, Y + 191};
+            if (!TestTemplate(state, PosMainButton, 32, {310, 311}, 25)) {
+                elementRects_[32] = elementRects_[13] = remembered;
+                TestTemplate(state, PosMainButton, 32, {310, 311}, 25);
+            }
+            break;
+        }
+        case 12:
+            elementRects_[13] = elementRects_[55];
+            if (TestTemplate(state, PosMainButton, 55, {319, 320}, 25)) NarrowTo(55, lastFound_, -5, -9, 78, 11);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameScreen::ScanPlayButton(std::string& state) {
+    const int X = anchor_.x, Y = anchor_.y;
+    if (TestTemplate(state, PosPlayTypeButton, 14, {258}, 15)) {
+        NarrowTo(14, lastFound_, -10, -10, 10, 10);
+        return;
+    }
+    // The lobby's Play bar: its edge beside dark text and an orange mark.
+    elementRects_[14] = ElementRect{X - 82, Y - 66, X + 216, Y + 86};
+    Point p;
+    bool found = false;
+    for (int id : {998, 997, 996}) {
+        if (!found) found = Search(id, 35, elementRects_[14], p);
+    }
+    const bool bar = found && KindElevenColoursPass(p);
+    MarkFound(state, PosPlayTypeButton, bar);
+    if (bar) NarrowTo(14, p, 30, -12, 152, 15);
+}
+
+void GameScreen::ScanTurnMarkers(std::string& state, bool userTurn) {
+    const bool b = g_scan.PlusLayout;
+    if (!userTurn) {
+        if (b) elementRects_[51] = elementRects_[34];
+        TestTemplate(state, PosPartnerToPlay, b ? 34 : 51, {b ? 305 : 275}, 25);
+        return;
+    }
+    if (b) elementRects_[15] = elementRects_[35];
+    if (b ? TestTemplate(state, PosUserToPlay, 35, {303, 304}, 25) : TestTemplate(state, PosUserToPlay, 15, {255}, 0)) {
+        return;
+    }
+    // No marker at the bottom: the top seat's marker decides.
+    MarkFound(state, PosUserToPlay, IsFound(state, PosPartnerToPlay));
+}
+
+void GameScreen::ScanBidding(std::string& state) {
+    if (g_scan.ScreenKind == 8) {
+        static constexpr int kFrom[] = {44, 43, 42, 41, 40};
+        static constexpr int kIds[] = {294, 295, 296, 297, 298};
+        for (int i = 0; i < 5; ++i) {
+            elementRects_[PosBidSpade + i] = elementRects_[kFrom[i]];
+            TestTemplate(state, PosBidSpade + i, kFrom[i], {kIds[i]}, 25);
+        }
+    }
+    if (g_scan.ScreenKind == 9) {
+        static constexpr int kIds[] = {286, 285, 284, 279, 278};
+        for (int i = 0; i < 5; ++i) TestTemplate(state, PosBidSpade + i, PosBidSpade + i, {kIds[i]}, 25);
+    }
+}
+
+bool GameScreen::FindDialogCorner(Point& corner) {
+    Rect r;
+    platform_.windows.GetWindowRect(gameWindow_, r);
+    const int w = r.Width(), h = r.Height();
+    for (int x = 100; x < w; x += 100) {
+        Point top{-1, -1};
+        if (!capture_.FindColour(gameWindow_, kNavy, top, x, 0, x + 1, h, ScanMode::First, ScanOrder::Forward)) continue;
+        Point left{-1, -1};
+        if (capture_.FindColour(gameWindow_, kNavy, left, 0, top.y, w, top.y + 1, ScanMode::All, ScanOrder::Forward)) {
+            corner = left;
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameScreen::ScanDialogs(std::string& state) {
+    Point corner;
+    if (!FindDialogCorner(corner)) return;
+    const int a = corner.x, b = corner.y;
+    struct Place {
+        int position, left, top, right, bottom;
+    };
+    static constexpr Place kOk[] = {{18, 2, 107, 105, 133}, {19, 91, 43, 125, 71},  {20, 9, 59, 202, 86},
+                                    {21, 17, 43, 102, 70},  {22, 43, 45, 150, 71},  {26, 119, 74, 154, 103},
+                                    {27, 138, 74, 178, 102}, {28, 127, 75, 193, 103}};
+    for (const Place& place : kOk) {
+        elementRects_[place.position] = ElementRect{a + place.left, b + place.top, a + place.right, b + place.bottom};
+        // The yes/no dialog is answered by the button the Cancel setting names.
+        const int id = place.position != 28 ? 229 : g_settings.Cancel ? 247 : 248;
+        if (TestTemplate(state, place.position, place.position, {id}, 0)) NarrowTo(place.position, lastFound_, -9, -9, 9, 9);
+    }
+    struct Checksum {
+        int position;
+        std::uint32_t value;
+        int left, top, right, bottom;
+    };
+    const Checksum kAreas[] = {{23, kAdjustMinusChecksum, 99, 143, 147, 162}, {29, kAdjustPlusChecksum, 159, 145, 200, 160}};
+    for (const Checksum& c : kAreas) {
+        Point centre;
+        const bool found = capture_.MatchAreaChecksum(gameWindow_, c.value, centre, a + c.left, b + c.top,
+                                                      a + c.right, b + c.bottom);
+        MarkFound(state, c.position, found);
+        if (found) NarrowTo(c.position, centre, -20, -9, 20, 9);
+    }
+}
+
+int GameScreen::ReadNumber(const ElementRect& area) {
+    if (!HasGameArea()) return 0;
+    DibImage captured;
+    capture_.CaptureRect(gameWindow_, area.left, area.top, area.right, area.bottom, captured);
+    DibImage filtered;
+    TwoColourFilter(captured, kBlack, 0xFFFFFF, filtered, 0);
+    // The last column and the bottom row are not looked at.
+    const int columns = filtered.Width() - 1, rows = filtered.Height() - 1;
+    const auto ink = [&](int x) {
+        for (int y = 0; y < rows; ++y) {
+            if (RasterGet(filtered, x, y) == kBlack) return true;
+        }
+        return false;
+    };
+    int number = 0;
+    int x = 0;
+    while (x < columns) {
+        while (x < columns && ink(x)) ++x;  // before the first blank column
+        while (x < columns && !ink(x)) ++x;
+        if (x >= columns) break;
+        const int s = x - 1;
+        DibImage cut;
+        capture_.CaptureRect(gameWindow_, area.left + s, area.top, area.left + s + 6, area.top + 9, cut);
+        TwoColourFilter(cut, kBlack, 0xFFFFFF, cut, 0);
+        for (int digit = 0; digit < 10; ++digit) {
+            Point p;
+            if (FindTemplateInBitmap(cut, kDigitPictures[digit], p)) {
+                number = number * 10 + digit;
+                break;
+            }
+        }
+        x = s + 4;
+    }
+    return number;
+}
+
+void GameScreen::ScanSeatNumbers() {
+    for (int seat = 0; seat < 4; ++seat) g_scan.SeatNumbers[seat] = ReadNumber(seatNumberAreas_[seat]);
+}
+
+std::string GameScreen::ScanScreen() {
+    if (!LocateGameArea()) return StateTemplate();
+    if (IsPrimaryButtonDown()) return lastResult_.empty() ? StateTemplate() : lastResult_;
+    std::string state = StateTemplate();
+    ScanTrumpSuit();
+    ScanTurnMarkers(state, false);
+    if (TestTemplate(state, PosBlueOk, 45, {288}, 25)) NarrowTo(45, lastFound_, -10, -10, 10, 10);
+    if (TestTemplate(state, PosOrangeOk, 52, {266}, 15)) NarrowTo(52, lastFound_, -42, -10, 23, 8);
+    Point digit;
+    for (int level = 1; level <= 4; ++level) {
+        if (IsFound(state, PosBidLevelDigit)) break;
+        if (TestTemplate(state, PosBidLevelDigit, 53, {261 + level}, 15)) {
+            g_scan.LowestBidDigit = level;
+            digit = lastFound_;
+        }
+    }
+    if (IsFound(state, PosBidLevelDigit)) NarrowTo(53, digit, -10, -9, 9, 8);
+    TestTemplate(state, PosShowButton, 54, {259}, 15);
+    ScanMainButton(state);
+    ScanPlayButton(state);
+    ScanTurnMarkers(state, true);
+    const int kind = g_scan.ScreenKind;
+    if ((kind >= 1 && kind <= 6) || kind == 12) ScanKindMainButton(state);
+    if (kind == 7) {
+        elementRects_[14] = elementRects_[33];
+        TestTemplate(state, PosPlayTypeButton, 33, {307, 308}, 25);
+    }
+    ScanBidding(state);
+    if (TestTemplate(state, PosStartGameButton, 24, {243, 270, 271}, 0)) NarrowTo(24, lastFound_, -15, -10, 15, 10);
+    ScanSeatNumbers();
+    ScanDialogs(state);
+    if (kind == 11) ScanPlayButton(state);
+    lastResult_ = state;
+    return state;
+}

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "config/Settings.h"
+#include "image/Raster.h"
+#include "engine/CardTables.h"
+#include "platform/virtual/VirtualPlatform.h"
+#include "recog/CaptureState.h"
+#include "screen/AreaSearch.h"
+#include "screen/GameScreen.h"
+#include "screen/ScanResults.h"
+#include "screen/StateString.h"
+#include "sim/PracticeTable.h"
+#include "sim/SceneCatalogue.h"
+
+namespace {
+
+class ScreenScanTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_areaSearch = AreaSearchState{};
+        g_scan = ScanResults{};
+        g_capture = CaptureState{};
+        g_cards = CardTables{};
+        g_settings = SettingsValues{};
+        PracticeTable::Options options;
+        options.startZoomed = false;
+        table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
+    }
+    // Scans until the area is found (a search covers the window in six ticks).
+    std::string Scan() {
+        std::string state = screen_.ScanScreen();
+        for (int tick = 0; tick < 6 && !screen_.HasGameArea(); ++tick) state = screen_.ScanScreen();
+        return state;
+    }
+    void Check(const GameView& view, const std::string& name) {
+        table_->ShowScene(view);
+        g_areaSearch.AreaLocked = false;
+        const ScreenTruth truth = DrawTableScreen(view).truth;
+        const std::string state = Scan();
+        EXPECT_EQ(state, truth.state) << name;
+        EXPECT_EQ(g_scan.ScreenKind, truth.screenKind) << name;
+        EXPECT_EQ(g_cards.TrumpSuit, truth.trumpSuit) << name;
+        EXPECT_EQ(g_scan.SeatNumbers, truth.seatNumbers) << name;
+        if (IsFound(state, PosBidLevelDigit)) {
+            EXPECT_EQ(g_scan.LowestBidDigit, truth.lowestBidDigit) << name;
+        }
+    }
+
+    VirtualPlatform world_;
+    GameScreen screen_{world_.platform};
+    std::unique_ptr<PracticeTable> table_;
+};
+
+TEST_F(ScreenScanTest, EveryCatalogueScreenReadsAsItsTruth) {
+    for (const std::string& name : SceneNames()) Check(*FindScene(name), name);
+}
+
+TEST_F(ScreenScanTest, RandomScreensReadAsTheirTruth) {
+    for (std::uint32_t seed = 100; seed < 120; ++seed) Check(RandomScene(seed), "random " + std::to_string(seed));
+}
+
+TEST_F(ScreenScanTest, NoGameGivesTheTemplate) {
+    table_.reset();
+    EXPECT_EQ(screen_.ScanScreen(), StateTemplate());
+}
+
+TEST_F(ScreenScanTest, HeldButtonReturnsThePreviousResult) {
+    table_->ShowScene(*FindScene("start-a"));
+    const std::string before = Scan();
+    ASSERT_TRUE(IsFound(before, PosStartGameButton));
+    table_->ShowScene(*FindScene("lobby"));
+    world_.desktop.SetUserButton(win::kVkLButton, true);
+    EXPECT_EQ(screen_.ScanScreen(), before);
+}
+
+TEST_F(ScreenScanTest, YesOrNoFollowsTheCancelSetting) {
+    const auto view = FindScene("dialog-28");
+    table_->ShowScene(*view);
+    g_settings.Cancel = true;
+    EXPECT_TRUE(IsFound(Scan(), 28));
+    g_settings.Cancel = false;
+    EXPECT_TRUE(IsFound(screen_.ScanScreen(), 28));
+}
+
+}  // namespace
+
+namespace {
+
+// Noise, solid colours, half-drawn tables and other pictures never upset the scan.
+TEST(ScreenScanBadInput, OddPicturesGiveAWellFormedString) {
+    VirtualPlatform world;
+    GameScreen screen(world.platform);
+    g_areaSearch = AreaSearchState{};
+    g_capture = CaptureState{};
+    std::mt19937 random(99);
+    int kind = 0;
+    VirtualWindowSpec spec;
+    spec.title = "Some Game - Google Chrome";
+    spec.className = "Chrome_WidgetWin_1";
+    spec.rect = Rect{50, 40, 50 + kTableWidth, 40 + kTableHeight};
+    std::optional<TableScreen> table;
+    spec.paint = [&](DibImage& canvas) {
+        switch (kind % 4) {
+            case 0:  // noise
+                for (int y = 0; y < canvas.Height(); ++y)
+                    for (int x = 0; x < canvas.Width(); ++x) RasterPut(canvas, x, y, random() & 0xFFFFFF);
+                break;
+            case 1:  // a solid colour
+                RasterFill(canvas, 0, 0, canvas.Width(), canvas.Height(), random() & 0xFFFFFF);
+                break;
+            default:  // half of a real table, the rest noise
+                RasterBlit(canvas, 0, 0, table->image);
+                for (int y = canvas.Height() / 2; y < canvas.Height(); ++y)
+                    for (int x = 0; x < canvas.Width(); ++x) RasterPut(canvas, x, y, random() & 0xFFFFFF);
+        }
+    };
+    world.desktop.CreateWindow(spec);
+    for (kind = 0; kind < 16; ++kind) {
+        table = DrawTableScreen(RandomScene(static_cast<std::uint32_t>(kind)));
+        g_areaSearch.AreaLocked = false;
+        for (int tick = 0; tick < 6; ++tick) {
+            const std::string state = screen.ScanScreen();
+            ASSERT_TRUE(IsValidState(state)) << kind;
+        }
+        ASSERT_TRUE(std::string("CDHSZ").find(g_cards.TrumpSuit) != std::string::npos);
+    }
+}
+
+}  // namespace
