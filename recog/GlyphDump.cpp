@@ -6,6 +6,7 @@
 #include "diag/DebugLog.h"
 #include "image/Raster.h"
 #include "recog/PixelHelpers.h"
+#include "recog/RunList.h"
 
 GlyphDumpState g_glyphDump;
 
@@ -16,23 +17,8 @@ std::string DumpPrefix(const std::string& modulePath) {
 }
 
 std::string GlyphRunText(const DibImage& glyph, ColorRef background) {
-    std::string text = ",";
-    for (int y = 0; y < glyph.Height(); ++y) {
-        bool ink = false;
-        int length = 0;
-        for (int x = 0; x < glyph.Width(); ++x) {
-            const bool pixelInk = RasterGet(glyph, x, y) != background;
-            if (pixelInk == ink) {
-                ++length;
-                continue;
-            }
-            text += std::to_string(length) + ",";
-            ink = pixelInk;
-            length = 1;
-        }
-        text += std::to_string(length) + ",";
-        text += y + 1 < glyph.Height() ? "0," : "0,-1";
-    }
+    std::string text;
+    for (std::int32_t run : RunList(glyph, background)) text += "," + std::to_string(run);
     return text;
 }
 

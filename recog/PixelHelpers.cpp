@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "image/Crc32Table.h"
 #include "image/Raster.h"
 #include "recog/CaptureState.h"
 #include "res/PictureTable.h"
@@ -82,16 +83,6 @@ void ScanToFirst(const DibImage& bitmap, ColorRef colour, Point& point, int xs, 
             }
         }
     }
-}
-
-std::array<std::uint32_t, 256> MakeCrcTable() {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
 }
 
 }  // namespace
@@ -206,7 +197,7 @@ bool TwoColourFilter(const DibImage& source, ColorRef textColour, ColorRef backg
 }
 
 bool PixelChecksum(const DibImage& bitmap, std::uint32_t& checksum) {
-    static const std::array<std::uint32_t, 256> table = MakeCrcTable();
+    const std::array<std::uint32_t, 256>& table = Crc32Table();
     std::uint32_t c = 0xFFFFFFFFu;
     if (IsDirect(bitmap)) {
         for (int y = 0; y < bitmap.Height(); ++y) {

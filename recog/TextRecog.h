@@ -48,11 +48,3 @@ private:
     int fontId_ = 0;
     std::span<const std::int32_t> table_;
 };
-
-// A glyph's rows as run lengths (background first), rows ended by 0, the
-// whole list ended by -1.
-std::vector<std::int32_t> RunList(const DibImage& glyph, ColorRef background);
-
-// How well a run list matches a record: shared ink over the larger ink, in
-// percent, truncated. `record` starts at the record's first run.
-int GlyphScore(const std::vector<std::int32_t>& runs, std::span<const std::int32_t> record);

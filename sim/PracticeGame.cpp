@@ -195,16 +195,23 @@ bool PracticeGame::Click(int element, int detail) {
                 showPressed_ = true;
                 Refresh();
             } else {
-                ++gamesFinished_;
-                Enter(gamesFinished_ % 3 == 0 ? Stage::Continue : Stage::Intro);
+                NextGame();
             }
             break;
-        case Stage::Continue:
-            ++lobbyVisits_;
-            Enter(Stage::Lobby);
-            break;
+        case Stage::Continue: BackToLobby(); break;
     }
     return true;
+}
+
+// Every third game goes back through the lobby.
+void PracticeGame::NextGame() {
+    ++gamesFinished_;
+    Enter(gamesFinished_ % 3 == 0 ? Stage::Continue : Stage::Intro);
+}
+
+void PracticeGame::BackToLobby() {
+    ++lobbyVisits_;
+    Enter(Stage::Lobby);
 }
 
 bool PracticeGame::AnswerDialog(bool) {
@@ -301,14 +308,8 @@ void PracticeGame::TimeOut() {
         case Stage::Play:
             if (PlayingSeat() >= 0) UserPlays(RobotCard(*play_));
             break;
-        case Stage::Results:
-            ++gamesFinished_;
-            Enter(gamesFinished_ % 3 == 0 ? Stage::Continue : Stage::Intro);
-            break;
-        case Stage::Continue:
-            ++lobbyVisits_;
-            Enter(Stage::Lobby);
-            break;
+        case Stage::Results: NextGame(); break;
+        case Stage::Continue: BackToLobby(); break;
         case Stage::Lobby:
         case Stage::Room:
             break;  // the lobby waits for the player

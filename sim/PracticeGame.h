@@ -93,6 +93,8 @@ private:
     void RunRobots();
     void UserBid(const SimBid& bid);
     void FinishAuction();
+    void NextGame();
+    void BackToLobby();
     void StartPlay();
     void UserPlays(const SimCard& card);
     void AfterCard();

@@ -1,3 +1,4 @@
+#include "recog/RunList.h"
 #include "recog/TextRecog.h"
 
 #include <gtest/gtest.h>

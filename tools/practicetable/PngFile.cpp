@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "image/Crc32Table.h"
 #include "image/Raster.h"
 
 namespace {
@@ -12,15 +13,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 std::uint32_t Crc(const Bytes& data, std::size_t from) {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
+    const auto& table = Crc32Table();
     std::uint32_t c = 0xFFFFFFFFu;
     for (std::size_t i = from; i < data.size(); ++i) c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;

@@ -1,0 +1,95 @@
+#include "recog/RunList.h"
+
+#include <algorithm>
+
+#include "image/Raster.h"
+
+namespace {
+
+// One row of run lengths, walked run by run.
+struct RowCursor {
+    std::span<const std::int32_t> runs;  // the row's runs, without its 0
+    std::size_t index = 0;
+    int left = 0;  // of the current run
+    bool Ink() const { return index % 2 == 1; }
+    bool Done() const { return index >= runs.size(); }
+};
+
+// Splits a record or run list into rows; stops at the first negative entry.
+std::vector<std::span<const std::int32_t>> Rows(std::span<const std::int32_t> list) {
+    std::vector<std::span<const std::int32_t>> rows;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < list.size() && list[i] >= 0; ++i) {
+        if (list[i] != 0) continue;
+        rows.push_back(list.subspan(start, i - start));
+        start = i + 1;
+    }
+    return rows;
+}
+
+long InkOf(std::span<const std::int32_t> row, std::size_t from) {
+    long ink = 0;
+    for (std::size_t i = from; i < row.size(); ++i) {
+        if (i % 2 == 1) ink += row[i];
+    }
+    return ink;
+}
+
+}  // namespace
+
+std::vector<std::int32_t> RunList(const DibImage& glyph, ColorRef background) {
+    std::vector<std::int32_t> runs;
+    for (int y = 0; y < glyph.Height(); ++y) {
+        bool ink = false;
+        int length = 0;
+        for (int x = 0; x < glyph.Width(); ++x) {
+            const bool pixelInk = RasterGet(glyph, x, y) != background;
+            if (pixelInk == ink) {
+                ++length;
+                continue;
+            }
+            runs.push_back(length);
+            ink = pixelInk;
+            length = 1;
+        }
+        runs.push_back(length);
+        runs.push_back(0);
+    }
+    runs.push_back(-1);
+    return runs;
+}
+
+int GlyphScore(const std::vector<std::int32_t>& runs, std::span<const std::int32_t> record) {
+    const auto glyphRows = Rows(runs);
+    const auto recordRows = Rows(record);
+    long glyphInk = 0, recordInk = 0, overlap = 0;
+    const std::size_t paired = std::min(glyphRows.size(), recordRows.size());
+    for (std::size_t r = 0; r < paired; ++r) {
+        RowCursor a{glyphRows[r]}, b{recordRows[r]};
+        if (!a.Done()) a.left = a.runs[0];
+        if (!b.Done()) b.left = b.runs[0];
+        while (!a.Done() && !b.Done()) {
+            const int used = std::min(a.left, b.left);
+            if (a.Ink() && b.Ink()) overlap += used;
+            a.left -= used;
+            b.left -= used;
+            for (RowCursor* c : {&a, &b}) {
+                while (!c->Done() && c->left == 0) {
+                    ++c->index;
+                    if (c->Done()) break;
+                    c->left = c->runs[c->index];
+                    if (c->Ink()) (c == &a ? glyphInk : recordInk) += c->left;
+                }
+            }
+        }
+        // What one row has left beyond its partner counts as ink of its own.
+        glyphInk += InkOf(a.runs, a.index + 1);
+        recordInk += InkOf(b.runs, b.index + 1);
+    }
+    for (std::size_t r = paired; r < glyphRows.size(); ++r) glyphInk += InkOf(glyphRows[r], 0);
+    for (std::size_t r = paired; r < recordRows.size(); ++r) recordInk += InkOf(recordRows[r], 0);
+    const long most = std::max(glyphInk, recordInk);
+    if (most == 0) return 0;
+    return static_cast<int>(static_cast<double>(overlap) / static_cast<double>(most) * 100.0);
+}
+
