@@ -10,14 +10,14 @@ constexpr int kZoomDenominator = 10;
 
 PracticeTable::PracticeTable(VirtualDesktop& desktop, MessagePump& pump, const Options& options)
     : desktop_(desktop), pump_(pump), game_(options.seed, options.layoutB), zoomed_(options.startZoomed) {
-    VirtualWindowSpec spec;
-    spec.title = kTitle;
-    spec.className = kClassName;
-    spec.rect = Rect{options.left, options.top, options.left + kTableWidth, options.top + kTableHeight};
-    spec.paint = [this](DibImage& canvas) { Paint(canvas); };
-    spec.onMouse = [this](const MouseEvent& event) { OnMouse(event); };
-    spec.onKey = [this](const KeyEvent& event) { OnKey(event); };
-    window_ = desktop_.CreateWindow(spec);
+    VirtualWindowSpec desc;
+    desc.title = kTitle;
+    desc.className = kClassName;
+    desc.rect = Rect{options.left, options.top, options.left + kTableWidth, options.top + kTableHeight};
+    desc.paint = [this](DibImage& canvas) { Paint(canvas); };
+    desc.onMouse = [this](const MouseEvent& event) { OnMouse(event); };
+    desc.onKey = [this](const KeyEvent& event) { OnKey(event); };
+    window_ = desktop_.CreateWindow(desc);
     pump_.SetTimer(*this, 1, kTick);
 }
 

@@ -11,7 +11,7 @@ namespace {
 // Where Windows keeps a minimised top-level window, and its size there.
 constexpr Rect kMinimisedRect{-32000, -32000, -32000 + 160, -32000 + 28};
 
-bool IsTopmost(const VirtualWindowSpec& spec) { return spec.exStyle & win::kWsExTopmost; }
+bool IsTopmost(const VirtualWindowSpec& desc) { return desc.exStyle & win::kWsExTopmost; }
 
 Rect Intersect(const Rect& a, const Rect& b) {
     return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -27,16 +27,16 @@ VirtualDesktop::Window* VirtualDesktop::Get(WindowHandle window) {
     return it == windows_.end() ? nullptr : &it->second;
 }
 
-WindowHandle VirtualDesktop::CreateWindow(const VirtualWindowSpec& spec) {
-    if (spec.parent && !Get(spec.parent)) return 0;
+WindowHandle VirtualDesktop::CreateWindow(const VirtualWindowSpec& desc) {
+    if (desc.parent && !Get(desc.parent)) return 0;
     const WindowHandle handle = nextHandle_;
     nextHandle_ += 4;
     Window& w = windows_[handle];
-    w.spec = spec;
-    w.visible = spec.style & win::kWsVisible;
-    w.minimised = spec.style & win::kWsMinimize;
-    if (spec.parent) {
-        auto& siblings = Get(spec.parent)->children;
+    w.desc = desc;
+    w.visible = desc.style & win::kWsVisible;
+    w.minimised = desc.style & win::kWsMinimize;
+    if (desc.parent) {
+        auto& siblings = Get(desc.parent)->children;
         siblings.insert(siblings.begin(), handle);
     } else {
         PlaceInZOrder(handle, win::kHwndTop);
@@ -47,7 +47,7 @@ WindowHandle VirtualDesktop::CreateWindow(const VirtualWindowSpec& spec) {
 void VirtualDesktop::RemoveFromParent(WindowHandle window) {
     Window* w = Get(window);
     if (!w) return;
-    if (Window* parent = Get(w->spec.parent)) {
+    if (Window* parent = Get(w->desc.parent)) {
         std::erase(parent->children, window);
     } else {
         std::erase(zOrder_, window);
@@ -68,36 +68,36 @@ bool VirtualDesktop::DestroyWindow(WindowHandle window) {
 bool VirtualDesktop::MoveWindow(WindowHandle window, const Rect& rect) {
     Window* w = Get(window);
     if (!w) return false;
-    w->spec.rect = rect;
+    w->desc.rect = rect;
     return true;
 }
 
 bool VirtualDesktop::SetWindowText(WindowHandle window, const std::string& title) {
     Window* w = Get(window);
     if (!w) return false;
-    w->spec.title = title;
+    w->desc.title = title;
     return true;
 }
 
 void VirtualDesktop::PlaceInZOrder(WindowHandle window, WindowHandle insertAfter) {
     std::erase(zOrder_, window);
     Window* w = Get(window);
-    if (insertAfter == win::kHwndTopmost) w->spec.exStyle |= win::kWsExTopmost;
-    if (insertAfter == win::kHwndNoTopmost) w->spec.exStyle &= ~win::kWsExTopmost;
-    const bool topmost = IsTopmost(w->spec);
+    if (insertAfter == win::kHwndTopmost) w->desc.exStyle |= win::kWsExTopmost;
+    if (insertAfter == win::kHwndNoTopmost) w->desc.exStyle &= ~win::kWsExTopmost;
+    const bool topmost = IsTopmost(w->desc);
     // Topmost windows keep a band of their own in front of all others.
     const auto bandStart = topmost ? zOrder_.begin()
                                    : std::find_if(zOrder_.begin(), zOrder_.end(), [&](WindowHandle h) {
-                                         return !IsTopmost(windows_[h].spec);
+                                         return !IsTopmost(windows_[h].desc);
                                      });
     const auto bandEnd = topmost ? std::find_if(zOrder_.begin(), zOrder_.end(), [&](WindowHandle h) {
-                                       return !IsTopmost(windows_[h].spec);
+                                       return !IsTopmost(windows_[h].desc);
                                    })
                                  : zOrder_.end();
     auto at = bandStart;
     if (insertAfter == win::kHwndBottom) {
         at = bandEnd;
-    } else if (Get(insertAfter) && !Get(insertAfter)->spec.parent) {
+    } else if (Get(insertAfter) && !Get(insertAfter)->desc.parent) {
         const auto after = std::find(zOrder_.begin(), zOrder_.end(), insertAfter);
         at = std::clamp(after + 1, bandStart, bandEnd);
     }
@@ -123,24 +123,24 @@ std::vector<WindowHandle> VirtualDesktop::EnumChildWindows(WindowHandle parent) 
 
 std::string VirtualDesktop::GetWindowTextA(WindowHandle window) {
     Window* w = Get(window);
-    return w ? w->spec.title : std::string();
+    return w ? w->desc.title : std::string();
 }
 
 std::string VirtualDesktop::GetClassNameA(WindowHandle window) {
     if (window == kDesktop) return "#32769";
     Window* w = Get(window);
-    return w ? w->spec.className : std::string();
+    return w ? w->desc.className : std::string();
 }
 
 long VirtualDesktop::GetWindowLongA(WindowHandle window, int index) {
     Window* w = Get(window);
     if (!w) return 0;
-    if (index == win::kGwlExStyle) return static_cast<long>(w->spec.exStyle);
+    if (index == win::kGwlExStyle) return static_cast<long>(w->desc.exStyle);
     if (index != win::kGwlStyle) return 0;
-    std::uint32_t style = w->spec.style & ~(win::kWsVisible | win::kWsMinimize | win::kWsChild);
+    std::uint32_t style = w->desc.style & ~(win::kWsVisible | win::kWsMinimize | win::kWsChild);
     if (w->visible) style |= win::kWsVisible;
     if (w->minimised) style |= win::kWsMinimize;
-    if (w->spec.parent) style |= win::kWsChild;
+    if (w->desc.parent) style |= win::kWsChild;
     return static_cast<long>(style);
 }
 
@@ -148,7 +148,7 @@ bool VirtualDesktop::IsWindow(WindowHandle window) { return window == kDesktop |
 
 bool VirtualDesktop::IsWindowVisible(WindowHandle window) {
     // Like Windows: visible only when every ancestor is visible too.
-    for (Window* w = Get(window); w; w = Get(w->spec.parent)) {
+    for (Window* w = Get(window); w; w = Get(w->desc.parent)) {
         if (!w->visible) return false;
     }
     return Get(window) != nullptr;
@@ -162,9 +162,9 @@ bool VirtualDesktop::IsIconic(WindowHandle window) {
 Rect VirtualDesktop::ScreenRect(WindowHandle window) {
     Window* w = Get(window);
     if (!w) return Rect{};
-    if (!w->spec.parent) return w->minimised ? kMinimisedRect : w->spec.rect;
-    const Rect parent = ScreenRect(w->spec.parent);
-    const Rect& r = w->spec.rect;
+    if (!w->desc.parent) return w->minimised ? kMinimisedRect : w->desc.rect;
+    const Rect parent = ScreenRect(w->desc.parent);
+    const Rect& r = w->desc.rect;
     return Rect{parent.left + r.left, parent.top + r.top, parent.left + r.right,
                 parent.top + r.bottom};
 }
@@ -181,15 +181,15 @@ bool VirtualDesktop::GetWindowRect(WindowHandle window, Rect& rect) {
 
 WindowHandle VirtualDesktop::GetParent(WindowHandle window) {
     Window* w = Get(window);
-    return w ? w->spec.parent : 0;
+    return w ? w->desc.parent : 0;
 }
 
 WindowHandle VirtualDesktop::GetAncestor(WindowHandle window, int flags) {
     Window* w = Get(window);
     if (!w) return 0;
-    if (flags == win::kGaParent) return w->spec.parent ? w->spec.parent : kDesktop;
-    while (w->spec.parent) {
-        window = w->spec.parent;
+    if (flags == win::kGaParent) return w->desc.parent ? w->desc.parent : kDesktop;
+    while (w->desc.parent) {
+        window = w->desc.parent;
         w = Get(window);
     }
     return window;
@@ -228,9 +228,9 @@ WindowHandle VirtualDesktop::WindowFromPoint(Point point) {
 
 WindowHandle VirtualDesktop::FindWindowA(const char* className, const char* title) {
     for (WindowHandle window : zOrder_) {
-        const VirtualWindowSpec& spec = windows_[window].spec;
-        if (className && spec.className != className) continue;
-        if (title && spec.title != title) continue;
+        const VirtualWindowSpec& desc = windows_[window].desc;
+        if (className && desc.className != className) continue;
+        if (title && desc.title != title) continue;
         return window;
     }
     return 0;
@@ -240,10 +240,10 @@ bool VirtualDesktop::SetWindowPos(WindowHandle window, WindowHandle insertAfter,
                                   int cx, int cy, unsigned flags) {
     Window* w = Get(window);
     if (!w) return false;
-    Rect& r = w->spec.rect;
+    Rect& r = w->desc.rect;
     if (!(flags & win::kSwpNoMove)) r = Rect{x, y, x + r.Width(), y + r.Height()};
     if (!(flags & win::kSwpNoSize)) r = Rect{r.left, r.top, r.left + cx, r.top + cy};
-    if (!(flags & win::kSwpNoZOrder) && !w->spec.parent) PlaceInZOrder(window, insertAfter);
+    if (!(flags & win::kSwpNoZOrder) && !w->desc.parent) PlaceInZOrder(window, insertAfter);
     if (flags & win::kSwpShowWindow) w->visible = true;
     if (flags & win::kSwpHideWindow) w->visible = false;
     return true;
@@ -280,7 +280,7 @@ bool VirtualDesktop::RenderWindow(WindowHandle window, DibImage& canvas) {
         return false;
     }
     std::memset(canvas.RowPointer(0), 0xFF, canvas.Header().sizeImage);
-    const auto paint = windows_[window].spec.paint;
+    const auto paint = windows_[window].desc.paint;
     if (paint) paint(canvas);
     // Children are clipped to their parent, as with WS_CLIPCHILDREN.
     const std::vector<WindowHandle> children = windows_[window].children;
@@ -323,7 +323,7 @@ void VirtualDesktop::Deliver(MouseEvent::Kind kind, int button) {
     const WindowHandle under = WindowFromPoint(cursor_);
     // Bubble up to the nearest window that handles the mouse.
     WindowHandle target = under;
-    while (Get(target) && !Get(target)->spec.onMouse) target = Get(target)->spec.parent;
+    while (Get(target) && !Get(target)->desc.onMouse) target = Get(target)->desc.parent;
     const Rect r = Get(target) ? ScreenRect(target) : Rect{};
     const MouseEvent event{kind, button, Point{cursor_.x - r.left, cursor_.y - r.top}, cursor_};
     if (kind == MouseEvent::Kind::ButtonDown) {
@@ -333,7 +333,7 @@ void VirtualDesktop::Deliver(MouseEvent::Kind kind, int button) {
                                          button});
     }
     if (Window* w = Get(target)) {
-        const auto handler = w->spec.onMouse;
+        const auto handler = w->desc.onMouse;
         handler(event);
     }
 }
@@ -387,8 +387,8 @@ void VirtualDesktop::SendKey(const KeyboardInput& ki) {
         syntheticDown_.erase(ki.vk);
     }
     Window* w = Get(foreground_);
-    if (w && w->spec.onKey) {
-        const auto handler = w->spec.onKey;
+    if (w && w->desc.onKey) {
+        const auto handler = w->desc.onKey;
         handler(KeyEvent{ki.vk, down});
     }
 }

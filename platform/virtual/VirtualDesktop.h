@@ -65,7 +65,7 @@ public:
     explicit VirtualDesktop(int width = 1280, int height = 1024);
 
     // Desktop management, for tests and the practice table.
-    WindowHandle CreateWindow(const VirtualWindowSpec& spec);
+    WindowHandle CreateWindow(const VirtualWindowSpec& desc);
     bool DestroyWindow(WindowHandle window);
     bool MoveWindow(WindowHandle window, const Rect& rect);
     bool SetWindowText(WindowHandle window, const std::string& title);
@@ -113,7 +113,7 @@ private:
     static constexpr WindowHandle kDesktop = 0x10010;
 
     struct Window {
-        VirtualWindowSpec spec;
+        VirtualWindowSpec desc;
         bool visible = true;
         bool minimised = false;
         std::vector<WindowHandle> children;  // front first

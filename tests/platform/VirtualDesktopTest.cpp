@@ -13,12 +13,12 @@ constexpr ColorRef kBlue = Rgb(0, 0, 255);
 constexpr ColorRef kGreen = Rgb(0, 255, 0);
 
 VirtualWindowSpec Filled(const char* title, Rect rect, ColorRef colour) {
-    VirtualWindowSpec spec;
-    spec.title = title;
-    spec.className = "TestWindow";
-    spec.rect = rect;
-    spec.paint = [colour](DibImage& canvas) { RasterFill(canvas, 0, 0, canvas.Width(), canvas.Height(), colour); };
-    return spec;
+    VirtualWindowSpec desc;
+    desc.title = title;
+    desc.className = "TestWindow";
+    desc.rect = rect;
+    desc.paint = [colour](DibImage& canvas) { RasterFill(canvas, 0, 0, canvas.Width(), canvas.Height(), colour); };
+    return desc;
 }
 
 ColorRef PixelAt(VirtualDesktop& desktop, int x, int y) {
@@ -127,9 +127,9 @@ TEST(VirtualDesktop, CapturesComposeOverlappingWindows) {
 
 TEST(VirtualDesktop, PaintCallbackDrawsInWindowCoordinates) {
     VirtualDesktop desktop(400, 300);
-    VirtualWindowSpec spec = Filled("A", {30, 40, 130, 140}, kRed);
-    spec.paint = [](DibImage& canvas) { RasterPut(canvas, 3, 4, kGreen); };
-    desktop.CreateWindow(spec);
+    VirtualWindowSpec desc = Filled("A", {30, 40, 130, 140}, kRed);
+    desc.paint = [](DibImage& canvas) { RasterPut(canvas, 3, 4, kGreen); };
+    desktop.CreateWindow(desc);
     EXPECT_EQ(PixelAt(desktop, 33, 44), kGreen);
     EXPECT_EQ(PixelAt(desktop, 34, 44), Rgb(255, 255, 255));
 }
@@ -179,11 +179,11 @@ TEST(VirtualDesktop, SwappedButtonsMakeTheLeftButtonSecondary) {
     desktop.SetSwapButtons(true);
     EXPECT_EQ(desktop.GetSystemMetrics(win::kSmSwapButton), 1);
     std::vector<int> buttons;
-    VirtualWindowSpec spec = Filled("A", {0, 0, 100, 100}, kRed);
-    spec.onMouse = [&](const MouseEvent& e) {
+    VirtualWindowSpec desc = Filled("A", {0, 0, 100, 100}, kRed);
+    desc.onMouse = [&](const MouseEvent& e) {
         if (e.kind == MouseEvent::Kind::ButtonDown) buttons.push_back(e.button);
     };
-    desktop.CreateWindow(spec);
+    desktop.CreateWindow(desc);
     const InputRecord presses[] = {InputRecord::Mouse(win::kMouseEventLeftDown),
                                    InputRecord::Mouse(win::kMouseEventRightDown)};
     desktop.SendInput(presses, 2);
@@ -223,11 +223,11 @@ TEST(VirtualDesktop, UserHeldButtonShowsInAsyncKeyState) {
 TEST(VirtualDesktop, AWindowClosingInItsOwnClickHandlerIsSafe) {
     VirtualDesktop desktop;
     WindowHandle w = 0;
-    VirtualWindowSpec spec = Filled("A", {0, 0, 100, 100}, kRed);
-    spec.onMouse = [&](const MouseEvent& e) {
+    VirtualWindowSpec desc = Filled("A", {0, 0, 100, 100}, kRed);
+    desc.onMouse = [&](const MouseEvent& e) {
         if (e.kind == MouseEvent::Kind::ButtonDown) desktop.DestroyWindow(w);
     };
-    w = desktop.CreateWindow(spec);
+    w = desktop.CreateWindow(desc);
     const InputRecord clicks[] = {InputRecord::Mouse(win::kMouseEventLeftDown),
                                   InputRecord::Mouse(win::kMouseEventLeftUp)};
     EXPECT_EQ(desktop.SendInput(clicks, 2), 2u);

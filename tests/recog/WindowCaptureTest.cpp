@@ -17,14 +17,14 @@ protected:
     void SetUp() override {
         g_capture = CaptureState{};
         ASSERT_TRUE(LoadTemplateBitmap(kTestTarget, target_));
-        VirtualWindowSpec spec;
-        spec.title = "Game";
-        spec.rect = Rect{200, 100, 700, 500};
-        spec.paint = [this](DibImage& canvas) {
+        VirtualWindowSpec desc;
+        desc.title = "Game";
+        desc.rect = Rect{200, 100, 700, 500};
+        desc.paint = [this](DibImage& canvas) {
             RasterFill(canvas, 0, 0, canvas.Width(), canvas.Height(), Rgb(0, 90, 0));
             RasterBlit(canvas, targetAt_.x, targetAt_.y, target_);
         };
-        game_ = desktop_.CreateWindow(spec);
+        game_ = desktop_.CreateWindow(desc);
     }
 
     VirtualDesktop desktop_;

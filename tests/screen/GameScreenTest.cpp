@@ -19,11 +19,11 @@ protected:
         g_capture = CaptureState{};
     }
     WindowHandle Window(const char* title, const char* className, Rect rect) {
-        VirtualWindowSpec spec;
-        spec.title = title;
-        spec.className = className;
-        spec.rect = rect;
-        return world_.desktop.CreateWindow(spec);
+        VirtualWindowSpec desc;
+        desc.title = title;
+        desc.className = className;
+        desc.rect = rect;
+        return world_.desktop.CreateWindow(desc);
     }
     void ShowTable(const std::string& scene) {
         const auto view = FindScene(scene);

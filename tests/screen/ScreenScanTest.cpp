@@ -96,12 +96,12 @@ TEST(ScreenScanBadInput, OddPicturesGiveAWellFormedString) {
     g_capture = CaptureState{};
     std::mt19937 random(99);
     int kind = 0;
-    VirtualWindowSpec spec;
-    spec.title = "Some Game - Google Chrome";
-    spec.className = "Chrome_WidgetWin_1";
-    spec.rect = Rect{50, 40, 50 + kTableWidth, 40 + kTableHeight};
+    VirtualWindowSpec desc;
+    desc.title = "Some Game - Google Chrome";
+    desc.className = "Chrome_WidgetWin_1";
+    desc.rect = Rect{50, 40, 50 + kTableWidth, 40 + kTableHeight};
     std::optional<TableScreen> table;
-    spec.paint = [&](DibImage& canvas) {
+    desc.paint = [&](DibImage& canvas) {
         switch (kind % 4) {
             case 0:  // noise
                 for (int y = 0; y < canvas.Height(); ++y)
@@ -116,7 +116,7 @@ TEST(ScreenScanBadInput, OddPicturesGiveAWellFormedString) {
                     for (int x = 0; x < canvas.Width(); ++x) RasterPut(canvas, x, y, random() & 0xFFFFFF);
         }
     };
-    world.desktop.CreateWindow(spec);
+    world.desktop.CreateWindow(desc);
     for (kind = 0; kind < 16; ++kind) {
         table = DrawTableScreen(RandomScene(static_cast<std::uint32_t>(kind)));
         g_areaSearch.AreaLocked = false;
