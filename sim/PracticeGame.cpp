@@ -173,13 +173,13 @@ bool PracticeGame::Click(int element, int detail) {
         case Stage::Start: StartDeal(); break;
         case Stage::Bidding:
             if (element == element::kPass) {
-                UserBid(SimBid{});
+                MakeBid(SimBid{});
             } else if (element == element::kBidLevel) {
                 if (detail < view_.lowestLevel || detail > 7) return false;
                 chosenLevel_ = detail;
                 Refresh();
             } else {
-                UserBid(SimBid{chosenLevel_, StrainOf(element)});
+                MakeBid(SimBid{chosenLevel_, StrainOf(element)});
             }
             break;
         case Stage::Contract: StartPlay(); break;
@@ -187,7 +187,7 @@ bool PracticeGame::Click(int element, int detail) {
             const SimHand& hand = play_->Hands()[PlayingSeat()];
             if (detail < 0 || detail >= static_cast<int>(hand.size())) return false;
             if (!play_->IsLegal(PlayingSeat(), hand[detail])) return false;
-            UserPlays(hand[detail]);
+            PlayCard(hand[detail]);
             break;
         }
         case Stage::Results:
@@ -222,7 +222,7 @@ bool PracticeGame::AnswerDialog(bool) {
     return true;
 }
 
-void PracticeGame::UserBid(const SimBid& bid) {
+void PracticeGame::MakeBid(const SimBid& bid) {
     chosenLevel_ = 0;
     if (!auction_->Bid(bid)) {
         Refresh();
@@ -251,12 +251,12 @@ void PracticeGame::StartPlay() {
     Enter(Stage::Play);
 }
 
-void PracticeGame::UserPlays(const SimCard& card) {
+void PracticeGame::PlayCard(const SimCard& card) {
     play_->Play(card);
-    AfterCard();
+    NextTurn();
 }
 
-void PracticeGame::AfterCard() {
+void PracticeGame::NextTurn() {
     waited_ = 0;
     Refresh();
 }
@@ -265,7 +265,7 @@ void PracticeGame::RunRobots() {
     if (view_.dialog) return;
     if (view_.stage == Stage::Bidding && auction_->Turn() != kUser && waited_ >= kRobotDelay) {
         const int seat = auction_->Turn();
-        UserBid(RobotBid(hands_[seat], *auction_));
+        MakeBid(RobotBid(hands_[seat], *auction_));
         return;
     }
     if (view_.stage != Stage::Play) return;
@@ -284,12 +284,12 @@ void PracticeGame::RunRobots() {
         }
         // Now and then the game reports the trick in a dialog.
         if (random_() % 8 == 0) view_.dialog = DialogKind::Ok21;
-        AfterCard();
+        NextTurn();
         return;
     }
     if (PlayingSeat() < 0 && waited_ >= kRobotDelay) {
         play_->Play(RobotCard(*play_));
-        AfterCard();
+        NextTurn();
     }
 }
 
@@ -302,11 +302,11 @@ void PracticeGame::TimeOut() {
         case Stage::Intro: Enter(Stage::Start); break;
         case Stage::Start: StartDeal(); break;
         case Stage::Bidding:
-            if (auction_->Turn() == kUser) UserBid(SimBid{});
+            if (auction_->Turn() == kUser) MakeBid(SimBid{});
             break;
         case Stage::Contract: StartPlay(); break;
         case Stage::Play:
-            if (PlayingSeat() >= 0) UserPlays(RobotCard(*play_));
+            if (PlayingSeat() >= 0) PlayCard(RobotCard(*play_));
             break;
         case Stage::Results: NextGame(); break;
         case Stage::Continue: BackToLobby(); break;

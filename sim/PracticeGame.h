@@ -91,13 +91,13 @@ private:
     void Enter(Stage stage);
     void StartDeal();
     void RunRobots();
-    void UserBid(const SimBid& bid);
+    void MakeBid(const SimBid& bid);
     void FinishAuction();
     void NextGame();
     void BackToLobby();
     void StartPlay();
-    void UserPlays(const SimCard& card);
-    void AfterCard();
+    void PlayCard(const SimCard& card);
+    void NextTurn();
     void TimeOut();
     void MaybeDialog();
     void Refresh();
