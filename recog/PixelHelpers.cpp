@@ -38,6 +38,13 @@ bool RowsMatch(const std::uint8_t* a, const std::uint8_t* b, int bytes, int tole
 bool MatchesAt(const DibImage& haystack, const DibImage& templ, int x, int top, int tolerance) {
     const int w = templ.Width();
     if (IsDirect(haystack) && IsDirect(templ)) {
+        // Most candidates fail at their first pixel: test it before whole rows.
+        const std::uint8_t* first = TopRow(haystack, top) + 3 * x;
+        const std::uint8_t* want = TopRow(templ, 0);
+        if (!Near(first[0], want[0], tolerance) || !Near(first[1], want[1], tolerance) ||
+            !Near(first[2], want[2], tolerance)) {
+            return false;
+        }
         for (int row = 0; row < templ.Height(); ++row) {
             if (!RowsMatch(TopRow(haystack, top + row) + 3 * x, TopRow(templ, row), 3 * w,
                            tolerance)) {
