@@ -113,7 +113,10 @@ std::string TextRecog::ReadFiltered(int x1, int y1, int x2, int y2, const DibIma
         DibImage glyph;
         CropBitmap(filtered, v, top, e, bottom, glyph);
         const char c = RecogniseGlyph(glyph, background, learn);
-        if (c == '.' && learn) DumpUnknownGlyph(glyph, background, prefix);
+        if (c == '.' && learn) {
+            DumpUnknownGlyph(glyph, background, prefix);
+            if (observer_) observer_(glyph, background);
+        }
         result += c;
         start = std::max(e + restartOffset - 1, start + 1);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ public:
 
     // Another table in place of the built-in one, for tests.
     void UseTable(std::span<const std::int32_t> table) { table_ = table; }
+    // Also hands every unknown glyph of a learning read to `observer`, so a
+    // learning tool can label it.
+    void SetObserver(std::function<void(const DibImage& glyph, ColorRef background)> observer) {
+        observer_ = std::move(observer);
+    }
 
 private:
     std::string ReadFiltered(int x1, int y1, int x2, int y2, const DibImage& filtered, ColorRef text,
@@ -47,4 +53,5 @@ private:
     WindowHandle window_ = 0;
     int fontId_ = 0;
     std::span<const std::int32_t> table_;
+    std::function<void(const DibImage&, ColorRef)> observer_;
 };

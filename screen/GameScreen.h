@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/Card.h"
 #include "platform/Platform.h"
 #include "recog/TextRecog.h"
 #include "recog/WindowCapture.h"
@@ -15,6 +17,26 @@ struct ElementRect {
 };
 
 constexpr int kElementRects = 64;
+
+// What a layout B fan remembers between scans: each slot's click point and
+// the suit read last.
+struct FanMemory {
+    std::array<Point, 13> points{};
+    std::string lastSuit = "C";
+};
+
+struct FanMemories {
+    FanMemory bottom;
+    FanMemory top;
+};
+
+extern FanMemories g_fanMemories;
+
+// Told about every unknown glyph while learning: the font, the place read
+// (hand slot, fan position, or kTablePlace + seat), and the glyph's order
+// in that read.
+constexpr int kTablePlace = 100;
+using GlyphLearner = std::function<void(int fontId, int place, int index, const DibImage& glyph, ColorRef background)>;
 
 // The reader of the game: finds the browser window that shows the game and
 // the game area in it, and reads the screen.
@@ -42,6 +64,19 @@ public:
     // The number shown in a seat-number area; 0 without a game area.
     int ReadNumber(const ElementRect& area);
 
+    // Card reading: the trick, the playable hand, and the deck bookkeeping.
+    void ReadTableA();
+    void ReadTableB();
+    void ReadHandRow(int x1, int y1, int x2, int y2);
+    void ReadHandFan(bool top);
+    void UpdateDeck();
+    bool IsMatchWon();
+    int ReadTokensWon();
+    // Reads with learning on and reports every unknown glyph; none by default.
+    void SetGlyphLearner(GlyphLearner learner) { learner_ = std::move(learner); }
+    // Another glyph table in place of the built-in one (learning starts empty).
+    void UseGlyphTable(std::span<const std::int32_t> table) { textRecog_.UseTable(table); }
+
     bool IsPrimaryButtonDown(bool secondary = false);
     bool HasGameWindow() const { return gameWindow_ != 0; }
     bool HasGameArea() const { return gameWindow_ != 0 && anchor_.x != 0 && anchor_.y != 0; }
@@ -67,6 +102,12 @@ private:
     void ScanDialogs(std::string& state);
     void ScanSeatNumbers();
     bool FindDialogCorner(Point& corner);
+    void ReadCards(const std::string& state);
+    std::string ReadGlyphs(int fontId, int place, const DibImage* cut, int x1, int y1, int x2, int y2, ColorRef text,
+                           ColorRef background, int tolerance);
+    char ReadGlyph(int fontId, int place, int x1, int y1, int x2, int y2, std::initializer_list<ColorRef> colours,
+                   ColorRef background, int tolerance);
+    void ReadCornerCard(int place, int h, int v, CCard& card);
 
     WindowHandle TopLevelAncestor(WindowHandle window);
     bool IsBrowser(WindowHandle window);
@@ -86,4 +127,5 @@ private:
     std::array<ElementRect, 4> seatNumberAreas_{};
     std::string lastResult_;
     Point lastFound_;  // match point of the last template test that hit
+    GlyphLearner learner_;
 };

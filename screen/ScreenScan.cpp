@@ -255,6 +255,7 @@ std::string GameScreen::ScanScreen() {
     std::string state = StateTemplate();
     ScanTrumpSuit();
     ScanTurnMarkers(state, false);
+    ReadCards(state);
     if (TestTemplate(state, PosBlueOk, 45, {288}, 25)) NarrowTo(45, lastFound_, -10, -10, 10, 10);
     if (TestTemplate(state, PosOrangeOk, 52, {266}, 15)) NarrowTo(52, lastFound_, -42, -10, 23, 8);
     Point digit;
@@ -276,7 +277,9 @@ std::string GameScreen::ScanScreen() {
         elementRects_[14] = elementRects_[33];
         TestTemplate(state, PosPlayTypeButton, 33, {307, 308}, 25);
     }
+    if (kind == 8) ReadHandFan(false);
     ScanBidding(state);
+    if (kind == 9) ReadHandRow(anchor_.x - 316, anchor_.y + 24, anchor_.x + 167, anchor_.y + 62);
     if (TestTemplate(state, PosStartGameButton, 24, {243, 270, 271}, 0)) NarrowTo(24, lastFound_, -15, -10, 15, 10);
     ScanSeatNumbers();
     ScanDialogs(state);

@@ -50,6 +50,7 @@ void DrawRow(DibImage& image, const SimHand& hand, const Row& row, bool read, bo
         if (!read) continue;
         truth.hand[i] = hand[i].Text();
         truth.handAreas[i] = area;
+        truth.suitShown[i] = true;
     }
 }
 

@@ -157,9 +157,11 @@ void DrawFan(DibImage& image, const SimHand& hand, const FanGeometry& fan, bool 
     // Read from the right, as the reader does: a covered suit takes the
     // suit read before it, clubs at first.
     std::vector<char> readSuit(n, '.');
+    std::vector<bool> suitShows(n, false);
     char lastSuit = 'C';
     for (int i = n - 1; i >= 0; --i) {
-        if (BoxShows(fan, positions[n - 1 - i], hand[i], owner, i, 1)) lastSuit = hand[i].suit;
+        suitShows[i] = BoxShows(fan, positions[n - 1 - i], hand[i], owner, i, 1);
+        if (suitShows[i]) lastSuit = hand[i].suit;
         readSuit[i] = lastSuit;
     }
     CloseHoles(image, fan, owner);
@@ -173,6 +175,7 @@ void DrawFan(DibImage& image, const SimHand& hand, const FanGeometry& fan, bool 
         const int slot = 13 - n + i;
         const FanPosition& p = fan.positions[positions[n - 1 - i]];
         truth.hand[slot] = std::string{hand[i].rank, readSuit[i]};
+        truth.suitShown[slot] = suitShows[i];
         truth.handAreas[slot] = TableRect{X + p.clickX - 3, Y + p.clickY - 3, X + p.clickX + 4, Y + p.clickY + 4};
     }
 }

@@ -34,6 +34,7 @@ struct ScreenTruth {
     int lowestBidDigit = 0;  // the first orange level digit, when position 53 shows
     std::array<std::string, 13> hand;  // "AS", or "" for an empty slot
     std::array<TableRect, 13> handAreas;  // where each hand card can be clicked
+    std::array<bool, 13> suitShown{};     // the slot's suit sign can be seen (fans cover some)
     std::array<std::string, 4> table;
     bool matchWon = false;
     int tokensWon = 0;

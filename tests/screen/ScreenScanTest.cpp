@@ -46,7 +46,24 @@ protected:
         if (IsFound(state, PosBidLevelDigit)) {
             EXPECT_EQ(g_scan.LowestBidDigit, truth.lowestBidDigit) << name;
         }
+        for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(Text(g_cards.TableCards[seat]), truth.table[seat]) << name << " seat " << seat;
+        // Fan hands are not compared yet: the table's fans still show
+        // glyph-like ink at some positions that hold no card.
+        for (int slot = 0; slot < 13 && !truth.plusLayout; ++slot) {
+            EXPECT_EQ(Text(g_cards.HandCards[slot]), truth.hand[slot]) << name << " slot " << slot;
+            if (truth.hand[slot].empty()) continue;
+            // The click target lies inside the card.
+            const ElementRect& r = screen_.ElementRects()[slot];
+            const TableRect& area = truth.handAreas[slot];
+            EXPECT_TRUE(r.left >= area.left && r.right <= area.right && r.top >= area.top && r.bottom <= area.bottom)
+                << name << " slot " << slot;
+        }
+        if (view.stage == Stage::Results) {
+            EXPECT_EQ(screen_.IsMatchWon(), truth.matchWon) << name;
+            EXPECT_EQ(screen_.ReadTokensWon(), truth.tokensWon) << name;
+        }
     }
+    static std::string Text(const CCard& card) { return card.IsEmpty() ? "" : std::string{card.rank, card.suit}; }
 
     VirtualPlatform world_;
     GameScreen screen_{world_.platform};

@@ -1,0 +1,222 @@
+// Reading the cards: the trick on the table, the hand the user plays from
+// (rows of upright cards in layout A, fans of rotated cards in layout B),
+// and the deck of cards not yet seen.
+#include <algorithm>
+
+#include "config/Settings.h"
+#include "engine/CardTables.h"
+#include "engine/TableTracking.h"
+#include "image/Painter.h"
+#include "recog/CaptureState.h"
+#include "recog/GlyphTable.h"
+#include "recog/PixelHelpers.h"
+#include "screen/GameScreen.h"
+#include "screen/ScanResults.h"
+#include "screen/StateString.h"
+
+FanMemories g_fanMemories;
+
+namespace {
+
+constexpr ColorRef kWhite = 0xFFFFFF;
+constexpr ColorRef kFace = 0xFDFDFD;
+constexpr ColorRef kGreen = 0x00FF00;
+
+struct FanPlace {
+    int a, b;
+    float angle;
+    int clickX, clickY;
+};
+
+struct Fan {
+    int left, top, right, bottom;  // anchor offsets, inclusive
+    int rankWidth, suitRight;
+    FanPlace places[19];
+};
+
+// The game's fan positions: rank box origin in the rotated picture, the
+// angle that makes the card upright, and the click point.
+constexpr Fan kBottomFan = {
+    4, 372, 457, 481, 20, 46,
+    {{377, 53, -22, 398, 415}, {361, 51, -19, 380, 411}, {344, 49, -17, 361, 404}, {325, 47, -15, 339, 399},
+     {307, 41, -12, 319, 395}, {288, 35, -9, 300, 393},  {267, 29, -7, 278, 391},  {247, 20, -4, 257, 389},
+     {225, 13, -2, 238, 389},  {205, 7, 0, 216, 390},    {188, 18, 3, 196, 390},   {172, 28, 6, 177, 393},
+     {155, 37, 9, 156, 397},   {136, 42, 11, 135, 400},  {116, 47, 13, 112, 403},  {98, 52, 16, 94, 410},
+     {80, 57, 19, 75, 416},    {61, 58, 21, 56, 424},    {41, 59, 23, 36, 434}}};
+
+constexpr Fan kTopFan = {
+    21, -17, 445, 97, 18, 44,
+    {{357, 157, 22, 378, 15}, {341, 140, 19, 361, 22}, {323, 128, 17, 342, 27}, {306, 118, 15, 327, 33},
+     {287, 102, 12, 307, 36}, {268, 88, 9, 288, 38},   {249, 79, 7, 270, 40},   {229, 65, 4, 250, 41},
+     {209, 57, 2, 233, 43},   {189, 49, 0, 215, 43},   {173, 61, -3, 195, 40},  {157, 73, -6, 177, 37},
+     {139, 86, -9, 160, 36},  {122, 96, -11, 141, 32}, {105, 105, -13, 123, 27}, {87, 121, -16, 105, 22},
+     {70, 136, -19, 88, 15},  {51, 148, -21, 70, 11},  {32, 159, -23, 53, 0}}};
+
+std::string WithoutDots(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
+    return text;
+}
+
+}  // namespace
+
+std::string GameScreen::ReadGlyphs(int fontId, int place, const DibImage* cut, int x1, int y1, int x2, int y2,
+                                   ColorRef text, ColorRef background, int tolerance) {
+    const bool learning = static_cast<bool>(learner_);
+    int index = 0;
+    if (learning) {
+        textRecog_.SetObserver([&](const DibImage& glyph, ColorRef bg) { learner_(fontId, place, index++, glyph, bg); });
+    }
+    textRecog_.Configure(gameWindow_, fontId);
+    const std::string read =
+        cut ? textRecog_.ReadTextInBitmap(x1, y1, x2, y2, *cut, text, background, learning, tolerance, 1, true)
+            : textRecog_.ReadText(x1, y1, x2, y2, text, background, learning, tolerance, 1, true);
+    textRecog_.SetObserver(nullptr);
+    return WithoutDots(read);
+}
+
+char GameScreen::ReadGlyph(int fontId, int place, int x1, int y1, int x2, int y2,
+                           std::initializer_list<ColorRef> colours, ColorRef background, int tolerance) {
+    for (ColorRef colour : colours) {
+        const std::string read = ReadGlyphs(fontId, place, nullptr, x1, y1, x2, y2, colour, background, tolerance);
+        if (!read.empty()) return read[0];
+    }
+    return '.';
+}
+
+void GameScreen::ReadCornerCard(int place, int h, int v, CCard& card) {
+    static constexpr std::initializer_list<ColorRef> kInks = {0x0000FF, 0x0000CC, 0x000000};
+    card.rank = ReadGlyph(FontId::RankA, place, h, v + 1, h + 10, v + 13, kInks, kWhite, 1);
+    card.suit = ReadGlyph(FontId::SuitA, place, h, v + 13, h + 10, v + 23, kInks, kWhite, 1);
+}
+
+void GameScreen::ReadTableA() {
+    const int X = anchor_.x, Y = anchor_.y;
+    static constexpr int kSeats[4][2] = {{9, -108}, {142, -160}, {275, -108}, {142, -44}};
+    for (int seat = 0; seat < 4; ++seat) {
+        CCard& card = g_cards.TableCards[seat];
+        card.Clear();
+        const int x1 = X + kSeats[seat][0], y1 = Y + kSeats[seat][1];
+        DibImage area;
+        capture_.CaptureRect(gameWindow_, x1, y1, x1 + 20, y1 + 20, area);
+        Point p;
+        if (FindTemplateInBitmap(area, 253, p)) ReadCornerCard(kTablePlace + seat, x1 + p.x, y1 + p.y, card);
+    }
+}
+
+void GameScreen::ReadHandRow(int x1, int y1, int x2, int y2) {
+    g_cards.HandCards = Hand{};
+    DibImage area;
+    capture_.CaptureRect(gameWindow_, x1, y1, x2, y2, area);
+    for (int slot = 0; slot < kHandSlots; ++slot) {
+        Point p;
+        if (!FindTemplateInBitmap(area, 253, p) && !FindTemplateInBitmap(area, 254, p)) return;
+        // Spoil the found mark in the capture so the next search finds the next card.
+        FrameBox(area, p.x - 1, p.y - 1, p.x + 1, p.y + 1, kGreen);
+        const int h = x1 + p.x, v = y1 + p.y;
+        ReadCornerCard(slot, h, v, g_cards.HandCards[slot]);
+        elementRects_[slot] = ElementRect{h, v + 13, h + 10, v + 23};
+    }
+}
+
+void GameScreen::ReadTableB() {
+    const int X = anchor_.x, Y = anchor_.y;
+    static constexpr int kBoxes[4][8] = {
+        {153, 203, 183, 228, 153, 234, 183, 259}, {209, 106, 235, 135, 240, 106, 266, 135},
+        {333, 203, 363, 228, 333, 234, 363, 259}, {209, 286, 235, 315, 240, 286, 266, 315}};
+    static constexpr std::initializer_list<ColorRef> kInks = {0x181818, 0x1919B9};
+    for (int seat = 0; seat < 4; ++seat) {
+        const int* b = kBoxes[seat];
+        CCard& card = g_cards.TableCards[seat];
+        card.Clear();
+        card.rank = ReadGlyph(FontId::TableRankB, kTablePlace + seat, X + b[0], Y + b[1], X + b[2], Y + b[3], kInks, kWhite, 25);
+        card.suit = ReadGlyph(FontId::TableSuitB, kTablePlace + seat, X + b[4], Y + b[5], X + b[6], Y + b[7], kInks, kWhite, 25);
+    }
+}
+
+void GameScreen::ReadHandFan(bool top) {
+    const int X = anchor_.x, Y = anchor_.y;
+    const Fan& fan = top ? kTopFan : kBottomFan;
+    FanMemory& memory = top ? g_fanMemories.top : g_fanMemories.bottom;
+    for (int i = 0; i < kHandSlots; ++i) {
+        const Point p = memory.points[i];
+        elementRects_[i] = ElementRect{p.x - 3, p.y - 3, p.x + 3, p.y + 3};
+    }
+    g_cards.HandCards = Hand{};
+    int slot = kHandSlots - 1;
+    for (int k = 0; k < 19 && slot >= 0; ++k) {
+        const FanPlace& place = fan.places[k];
+        DibImage picture;
+        capture_.CaptureRect(gameWindow_, X + fan.left, Y + fan.top, X + fan.right, Y + fan.bottom, picture);
+        // Card faces white, everything else black, then turned until this card stands upright.
+        TwoColourFilter(picture, kFace, 0x000000, picture, 95);
+        RotateBitmap(picture, place.angle);
+        const int a = place.a, b = place.b;
+        FrameBox(picture, a, b, a + fan.rankWidth + 1, b + 23, kGreen);
+        FrameBox(picture, a + 24, b, a + fan.suitRight + 1, b + 23, kGreen);
+        DibImage cut;
+        CropBitmap(picture, a, b, a + fan.rankWidth, b + 22, cut);
+        const std::string rank = ReadGlyphs(FontId::FanRank, k, &cut, a, b, a + fan.rankWidth, b + 22, 0x000000, kFace, 95);
+        if (rank.empty()) continue;
+        CropBitmap(picture, a + 24, b, a + fan.suitRight, b + 22, cut);
+        const std::string suit = ReadGlyphs(FontId::FanSuit, k, &cut, a + 24, b, a + fan.suitRight, b + 22, 0x000000, kFace, 95);
+        // A covered suit takes the suit read before it, from the right.
+        if (!suit.empty()) memory.lastSuit = suit;
+        g_cards.HandCards[slot] = CCard(rank[0], memory.lastSuit[0]);
+        const Point click{X + place.clickX, Y + place.clickY};
+        elementRects_[slot] = ElementRect{click.x - 3, click.y - 3, click.x + 3, click.y + 3};
+        memory.points[slot] = click;
+        --slot;
+    }
+}
+
+void GameScreen::UpdateDeck() {
+    int full = 0;
+    for (const CCard& card : g_cards.HandCards) full += card.IsValid();
+    if (full == kHandSlots) {
+        g_cards.DeckCards = FullDeck();
+        StartNewDeal();
+    }
+    // Half-read cards say nothing.
+    for (auto* cards : {&g_cards.HandCards[0], &g_cards.TableCards[0]}) {
+        const int n = cards == &g_cards.HandCards[0] ? kHandSlots : kSeats;
+        for (int i = 0; i < n; ++i) {
+            if ((cards[i].rank == '.') != (cards[i].suit == '.')) cards[i].Clear();
+        }
+    }
+    for (CCard& deck : g_cards.DeckCards) {
+        for (const CCard& seen : g_cards.TableCards) {
+            if (seen.IsValid() && deck.SameCard(seen)) deck.Clear();
+        }
+        if (!g_settings.RemoveHand) continue;
+        for (const CCard& held : g_cards.HandCards) {
+            if (held.IsValid() && deck.SameCard(held)) deck.Clear();
+        }
+    }
+}
+
+bool GameScreen::IsMatchWon() {
+    Point p;
+    return capture_.FindTemplate(gameWindow_, 274, p, anchor_.x - 58, anchor_.y - 103, anchor_.x - 32, anchor_.y - 77);
+}
+
+int GameScreen::ReadTokensWon() {
+    const int X = anchor_.x, Y = anchor_.y;
+    return TextRecog::ParseNumber(ReadGlyphs(FontId::Tokens, 0, nullptr, X - 183, Y - 37, X - 65, Y - 13, 0x84F0FF, 0, 50));
+}
+
+void GameScreen::ReadCards(const std::string& state) {
+    const int X = anchor_.x, Y = anchor_.y;
+    const bool topHand = IsFound(state, PosPartnerToPlay);
+    if (g_scan.PlusLayout) {
+        ReadTableB();
+        ReadHandFan(topHand);
+    } else {
+        ReadTableA();
+        if (topHand) {
+            ReadHandRow(X + 86, Y - 212, X + 323, Y - 187);
+        } else {
+            ReadHandRow(X - 3, Y + 61, X + 407, Y + 92);
+        }
+    }
+    UpdateDeck();
+}

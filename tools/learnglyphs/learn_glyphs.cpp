@@ -1,0 +1,227 @@
+// Learns the glyph table from the practice table: shows screens holding every
+// rank and suit at every place the reader reads, scans them with learning
+// on, labels each unknown glyph from the table's truth and writes the
+// table's source. Usage: learn-glyphs [OUTPUT.cpp]
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+#include "diag/DebugLog.h"
+#include "platform/virtual/VirtualPlatform.h"
+#include "recog/CaptureState.h"
+#include "recog/GlyphTable.h"
+#include "recog/RunList.h"
+#include "screen/AreaSearch.h"
+#include "screen/GameScreen.h"
+#include "sim/FanPainter.h"
+#include "sim/PracticeTable.h"
+
+namespace {
+
+constexpr char kRanks[] = "23456789TJQKA";
+constexpr char kSuits[] = "CDHS";
+
+// The sections in table order, with their lowest scores.
+constexpr std::pair<int, int> kSections[] = {{FontId::TableSuitB, 75}, {FontId::TableRankB, 85},
+                                            {FontId::FanSuit, 85},    {FontId::FanRank, 85},
+                                            {FontId::Tokens, 75},     {FontId::RankA, 1},
+                                            {FontId::SuitA, 2}};
+
+bool IsSuitFont(int font) {
+    return font == FontId::SuitA || font == FontId::FanSuit || font == FontId::TableSuitB;
+}
+
+std::int32_t LabelValue(char c) {
+    if (c == '0') return -9999;
+    if (c >= '1' && c <= '9') return -(c - '0');
+    return -static_cast<std::int32_t>(c);
+}
+
+class Learner {
+public:
+    Learner() {
+        // The learning dump's files and log lines go to a scratch folder.
+        const auto scratch = std::filesystem::temp_directory_path() / "learn-glyphs";
+        std::filesystem::create_directories(scratch);
+        g_debugLog.path = (scratch / "DebugLog.txt").string();
+        world_.services = VirtualServices((scratch / "Release" / "learn-glyphs").string());
+        PracticeTable::Options options;
+        options.startZoomed = false;
+        table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
+        // Every glyph starts unknown: the sections without records.
+        for (const auto& [font, minScore] : kSections) empty_.insert(empty_.end(), {font, minScore, 0, kSectionEnd});
+        screen_.UseGlyphTable(empty_);
+        screen_.SetGlyphLearner([this](int font, int place, int index, const DibImage& glyph, ColorRef bg) {
+            Label(font, place, index, glyph, bg);
+        });
+    }
+
+    void Learn(const GameView& view) {
+        view_ = view;
+        truth_ = DrawTableScreen(view).truth;
+        table_->ShowScene(view);
+        g_areaSearch.AreaLocked = false;
+        for (int tick = 0; tick < 7 && !screen_.HasGameArea(); ++tick) screen_.ScanScreen();
+        screen_.ScanScreen();
+        if (view.stage == Stage::Results) screen_.ReadTokensWon();
+    }
+
+    int Write(const std::string& path) const;
+    std::size_t Records() const { return records_.size(); }
+
+    // Reads on with what was learned so far: a fan's suit is read only after
+    // its rank was recognised.
+    void UseLearned() {
+        learned_.clear();
+        for (const auto& [font, minScore] : kSections) {
+            learned_.insert(learned_.end(), {font, minScore, 0});
+            for (const auto& [key, label] : records_) {
+                if (key.first != font) continue;
+                learned_.insert(learned_.end(), key.second.begin(), key.second.end() - 1);
+                learned_.push_back(LabelValue(label));
+            }
+            learned_.push_back(kSectionEnd);
+        }
+        screen_.UseGlyphTable(learned_);
+    }
+
+private:
+    // The character a glyph read at this place shows, or 0 when it shows none.
+    char Truth(int font, int place, int index) const {
+        if (font == FontId::Tokens) {
+            const std::string digits = std::to_string(view_.tokensWon);
+            return index < static_cast<int>(digits.size()) ? digits[index] : 0;
+        }
+        if (index != 0) return 0;  // a read's first glyph is its card's
+        std::string card;
+        if (place >= kTablePlace) {
+            card = truth_.table[place - kTablePlace];
+        } else if (font == FontId::FanRank || font == FontId::FanSuit) {
+            card = FanCard(place);
+        } else {
+            card = truth_.hand[place];
+        }
+        if (card.size() != 2) return 0;
+        return IsSuitFont(font) ? card[1] : card[0];
+    }
+
+    // The card at a fan position, or "" for an empty position or a hidden suit.
+    std::string FanCard(int position) const {
+        const SimHand& hand = view_.topPlayable ? view_.topHand : view_.hand;
+        const int n = static_cast<int>(hand.size());
+        const std::vector<int> positions = FanPositions(n);
+        for (int i = 0; i < n; ++i) {
+            if (positions[n - 1 - i] != position) continue;
+            const int slot = 13 - n + i;
+            return truth_.suitShown[slot] ? hand[i].Text() : std::string{hand[i].rank, '?'};
+        }
+        return "";
+    }
+
+    void Label(int font, int place, int index, const DibImage& glyph, ColorRef background) {
+        const char label = Truth(font, place, index);
+        if (!label || label == '?') return;
+        const auto key = std::make_pair(font, RunList(glyph, background));
+        const auto [it, added] = records_.emplace(key, label);
+        if (!added && it->second != label) conflicts_.insert(key);
+    }
+
+    VirtualPlatform world_;
+    std::vector<std::int32_t> empty_;
+    std::vector<std::int32_t> learned_;
+    GameScreen screen_{world_.platform};
+    std::unique_ptr<PracticeTable> table_;
+    GameView view_;
+    ScreenTruth truth_;
+    std::map<std::pair<int, std::vector<std::int32_t>>, char> records_;
+    std::set<std::pair<int, std::vector<std::int32_t>>> conflicts_;
+};
+
+int Learner::Write(const std::string& path) const {
+    std::ofstream out(path);
+    out << "// Written by learn-glyphs from the practice table. Do not edit.\n"
+           "#include \"recog/GlyphTable.h\"\n\nnamespace {\n\n// clang-format off\nconstexpr std::int32_t kTable[] = {\n";
+    int records = 0;
+    for (const auto& [font, minScore] : kSections) {
+        out << "    " << font << ", " << minScore << ", 0,\n";
+        for (const auto& [key, label] : records_) {
+            if (key.first != font) continue;
+            out << "    ";
+            for (std::size_t i = 0; i + 1 < key.second.size(); ++i) out << key.second[i] << ",";
+            out << LabelValue(label) << ",\n";
+            ++records;
+        }
+        out << "    " << kSectionEnd << ",\n";
+    }
+    out << "};\n// clang-format on\n\n}  // namespace\n\nstd::span<const std::int32_t> GlyphTable() { return kTable; }\n";
+    std::printf("learn-glyphs: %d records, %zu conflicts, written to %s\n", records, conflicts_.size(), path.c_str());
+    return out && conflicts_.empty() ? 0 : 1;
+}
+
+SimHand Cards(int n, int shift, int suitShift) {
+    SimHand hand;
+    for (int i = 0; i < n; ++i) hand.push_back(SimCard{kRanks[(i + shift) % 13], kSuits[(i + suitShift) % 4]});
+    return hand;
+}
+
+GameView PlayView(bool layoutB, SimHand hand, SimHand top, bool topPlays, std::array<std::optional<SimCard>, 4> table) {
+    GameView v;
+    v.stage = Stage::Play;
+    v.layoutB = layoutB;
+    v.anchorId = layoutB ? 292 : 157;
+    v.screenKind = 10;
+    v.hand = std::move(hand);
+    v.topHand = std::move(top);
+    v.topPlayable = topPlays;
+    v.table = table;
+    v.trump = 'S';
+    v.elements = {topPlays ? element::kPartnerTurn : element::kUserTurn, element::kCard};
+    return v;
+}
+
+}  // namespace
+
+void LearnEverything(Learner& learner) {
+    for (bool b : {false, true}) {
+        for (int n = 1; n <= 13; ++n) {
+            for (int shift = 0; shift < 13; ++shift) {
+                std::array<std::optional<SimCard>, 4> table;
+                for (int seat = 0; seat < 4; ++seat) table[seat] = SimCard{kRanks[(shift + 3 * seat) % 13], kSuits[(shift + seat) % 4]};
+                const SimHand hand = Cards(n, shift, shift), other = Cards(n, shift + 5, shift + 1);
+                learner.Learn(PlayView(b, hand, other, false, table));
+                learner.Learn(PlayView(b, other, hand, true, table));
+            }
+        }
+        // The bidding screens read the hand again from their own row or fan.
+        GameView bidding = PlayView(b, Cards(13, 0, 0), {}, false, {});
+        bidding.stage = Stage::Bidding;
+        bidding.anchorId = b ? 292 : 276;
+        bidding.screenKind = b ? 10 : 9;
+        bidding.elements = {};
+        learner.Learn(bidding);
+    }
+    for (int tokens : {0, 1234, 5678, 90, 25, 30}) {
+        GameView results;
+        results.stage = Stage::Results;
+        results.anchorId = 287;
+        results.screenKind = 10;
+        results.matchWon = true;
+        results.tokensWon = tokens;
+        learner.Learn(results);
+    }
+}
+
+int main(int argc, char** argv) {
+    const std::string out = argc > 1 ? argv[1] : "recog/GlyphTable.cpp";
+    Learner learner;
+    // Passes until nothing new is learned.
+    for (std::size_t before = 0; before == 0 || learner.Records() != before;) {
+        before = learner.Records();
+        LearnEverything(learner);
+        learner.UseLearned();
+    }
+    return learner.Write(out);
+}
