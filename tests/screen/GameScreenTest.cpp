@@ -25,6 +25,12 @@ protected:
         desc.rect = rect;
         return world_.desktop.CreateWindow(desc);
     }
+    // The practice table with its zoom already reset.
+    void OpenTable() {
+        PracticeTable::Options options;
+        options.startZoomed = false;
+        table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
+    }
     void ShowTable(const std::string& scene) {
         const auto view = FindScene(scene);
         ASSERT_TRUE(view) << scene;
@@ -87,9 +93,7 @@ TEST_F(GameScreenTest, NoZoomResetWhileAnotherWindowIsInFront) {
 }
 
 TEST_F(GameScreenTest, EveryScreenKindAndLayoutIsRecognised) {
-    PracticeTable::Options options;
-    options.startZoomed = false;
-    table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
+    OpenTable();
     for (const std::string& name : SceneNames()) {
         const auto view = FindScene(name);
         ASSERT_TRUE(view);
@@ -103,9 +107,7 @@ TEST_F(GameScreenTest, EveryScreenKindAndLayoutIsRecognised) {
 }
 
 TEST_F(GameScreenTest, PhasesAndAreaLock) {
-    PracticeTable::Options options;
-    options.startZoomed = false;
-    table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
+    OpenTable();
     ShowTable("play-13-a");
     ASSERT_TRUE(Locate());
     EXPECT_TRUE(g_areaSearch.AreaLocked);
@@ -125,9 +127,7 @@ TEST_F(GameScreenTest, PhasesAndAreaLock) {
 }
 
 TEST_F(GameScreenTest, OffsetAnchorOfTheResultsScreen) {
-    PracticeTable::Options options;
-    options.startZoomed = false;
-    table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
+    OpenTable();
     ShowTable("results-won");
     ASSERT_TRUE(Locate());
     EXPECT_EQ(g_areaSearch.LastAreaPoint, (Point{kAnchorX - 122, kAnchorY - 6}));
@@ -135,9 +135,7 @@ TEST_F(GameScreenTest, OffsetAnchorOfTheResultsScreen) {
 }
 
 TEST_F(GameScreenTest, ACoveredGameWindowIsLetGo) {
-    PracticeTable::Options options;
-    options.startZoomed = false;
-    table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
+    OpenTable();
     ShowTable("play-13-a");
     ASSERT_TRUE(Locate());
     ASSERT_TRUE(screen_.FindGameWindow());
@@ -155,9 +153,7 @@ TEST_F(GameScreenTest, ACoveredGameWindowIsLetGo) {
 }
 
 TEST_F(GameScreenTest, HeldButtonSkipsTheSearch) {
-    PracticeTable::Options options;
-    options.startZoomed = false;
-    table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
+    OpenTable();
     ShowTable("play-13-a");
     ASSERT_TRUE(Locate());
     const int phase = g_areaSearch.AreaSearchPhase;
@@ -172,9 +168,7 @@ TEST_F(GameScreenTest, HeldButtonSkipsTheSearch) {
 }
 
 TEST_F(GameScreenTest, Anchor287AndElementRects) {
-    PracticeTable::Options options;
-    options.startZoomed = false;
-    table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
+    OpenTable();
     ShowTable("play-13-a");
     ASSERT_TRUE(Locate());
     const auto& rects = screen_.ElementRects();
