@@ -115,7 +115,7 @@ std::string TextRecog::ReadFiltered(int x1, int y1, int x2, int y2, const DibIma
         const char c = RecogniseGlyph(glyph, background, learn);
         if (c == '.' && learn) {
             DumpUnknownGlyph(glyph, background, prefix);
-            if (observer_) observer_(glyph, background);
+            if (observer_) observer_(glyph, background, static_cast<int>(result.size()));
         }
         result += c;
         start = std::max(e + restartOffset - 1, start + 1);

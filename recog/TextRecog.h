@@ -38,9 +38,11 @@ public:
 
     // Another table in place of the built-in one, for tests.
     void UseTable(std::span<const std::int32_t> table) { table_ = table; }
-    // Also hands every unknown glyph of a learning read to `observer`, so a
-    // learning tool can label it.
-    void SetObserver(std::function<void(const DibImage& glyph, ColorRef background)> observer) {
+    // Also hands every unknown glyph of a learning read to `observer`, with
+    // its place in the read (known glyphs count too), so a learning tool can
+    // label it.
+    using Observer = std::function<void(const DibImage& glyph, ColorRef background, int index)>;
+    void SetObserver(Observer observer) {
         observer_ = std::move(observer);
     }
 
@@ -53,5 +55,5 @@ private:
     WindowHandle window_ = 0;
     int fontId_ = 0;
     std::span<const std::int32_t> table_;
-    std::function<void(const DibImage&, ColorRef)> observer_;
+    Observer observer_;
 };

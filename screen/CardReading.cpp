@@ -62,9 +62,8 @@ std::string WithoutDots(std::string text) {
 std::string GameScreen::ReadGlyphs(int fontId, int place, const DibImage* cut, int x1, int y1, int x2, int y2,
                                    ColorRef text, ColorRef background, int tolerance) {
     const bool learning = static_cast<bool>(learner_);
-    int index = 0;
     if (learning) {
-        textRecog_.SetObserver([&](const DibImage& glyph, ColorRef bg) { learner_(fontId, place, index++, glyph, bg); });
+        textRecog_.SetObserver([&](const DibImage& glyph, ColorRef bg, int index) { learner_(fontId, place, index, glyph, bg); });
     }
     textRecog_.Configure(gameWindow_, fontId);
     const std::string read =

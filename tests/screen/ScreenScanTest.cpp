@@ -47,9 +47,7 @@ protected:
             EXPECT_EQ(g_scan.LowestBidDigit, truth.lowestBidDigit) << name;
         }
         for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(Text(g_cards.TableCards[seat]), truth.table[seat]) << name << " seat " << seat;
-        // Fan hands are not compared yet: the table's fans still show
-        // glyph-like ink at some positions that hold no card.
-        for (int slot = 0; slot < 13 && !truth.plusLayout; ++slot) {
+        for (int slot = 0; slot < 13; ++slot) {
             EXPECT_EQ(Text(g_cards.HandCards[slot]), truth.hand[slot]) << name << " slot " << slot;
             if (truth.hand[slot].empty()) continue;
             // The click target lies inside the card.
