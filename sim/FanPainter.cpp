@@ -83,6 +83,26 @@ DibImage UprightCard(const SimCard& card) {
     return face;
 }
 
+// Closes the pinholes the nearest-pixel mapping leaves inside the card just
+// painted, so the cards under it never show through; the reader at this
+// position never looks at those pixels.
+void CloseHoles(DibImage& image, const FanGeometry& fan, std::vector<int>& owner, int index) {
+    const int w = fan.right - fan.left + 1, h = fan.bottom - fan.top + 1;
+    std::vector<int> filled = owner;
+    for (int y = 1; y + 1 < h; ++y)
+        for (int x = 1; x + 1 < w; ++x) {
+            const int i = y * w + x;
+            if (owner[i] == index) continue;
+            const bool across = owner[i - 1] == index && owner[i + 1] == index;
+            const bool down = owner[i - w] == index && owner[i + w] == index;
+            if (!across && !down) continue;
+            filled[i] = index;
+            const int sx = X + fan.left + x, sy = Y + fan.top + y;
+            RasterPut(image, sx, sy, across ? RasterGet(image, sx - 1, sy) : RasterGet(image, sx, sy - 1));
+        }
+    owner = filled;
+}
+
 // Paints the card through the rotation map, so that rotating the area by
 // the position's angle shows it upright at the position's box; the area's
 // pixels under it also click it.
@@ -104,25 +124,7 @@ void PaintCard(DibImage& image, const FanGeometry& fan, int k, const SimCard& ca
             owner[source] = index;
         }
     }
-}
-
-// Closes the pinholes the nearest-pixel mapping leaves inside a card, so it
-// looks whole; the reader never looks at those pixels.
-void CloseHoles(DibImage& image, const FanGeometry& fan, std::vector<int>& owner) {
-    const int w = fan.right - fan.left + 1, h = fan.bottom - fan.top + 1;
-    std::vector<int> filled = owner;
-    for (int y = 1; y + 1 < h; ++y)
-        for (int x = 1; x + 1 < w; ++x) {
-            const int i = y * w + x;
-            if (owner[i] >= 0) continue;
-            const int left = owner[i - 1], right = owner[i + 1], up = owner[i - w], down = owner[i + w];
-            if (left >= 0 && left == right && (up == left || down == left)) {
-                filled[i] = left;
-                const int sx = X + fan.left + x, sy = Y + fan.top + y;
-                RasterPut(image, sx, sy, RasterGet(image, sx - 1, sy));
-            }
-        }
-    owner = filled;
+    CloseHoles(image, fan, owner, index);
 }
 
 // Whether every ink pixel of the card's box (0 rank, 1 suit) still shows
@@ -164,7 +166,6 @@ void DrawFan(DibImage& image, const SimHand& hand, const FanGeometry& fan, bool 
         if (suitShows[i]) lastSuit = hand[i].suit;
         readSuit[i] = lastSuit;
     }
-    CloseHoles(image, fan, owner);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int i = owner[static_cast<std::size_t>(y) * w + x];

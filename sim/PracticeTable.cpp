@@ -13,7 +13,7 @@ PracticeTable::PracticeTable(VirtualDesktop& desktop, MessagePump& pump, const O
     VirtualWindowSpec desc;
     desc.title = kTitle;
     desc.className = kClassName;
-    desc.rect = Rect{options.left, options.top, options.left + kTableWidth, options.top + kTableHeight};
+    desc.rect = Rect{options.left, options.top, options.left + options.width, options.top + options.height};
     desc.paint = [this](DibImage& canvas) { Paint(canvas); };
     desc.onMouse = [this](const MouseEvent& event) { OnMouse(event); };
     desc.onKey = [this](const KeyEvent& event) { OnKey(event); };

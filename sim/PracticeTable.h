@@ -25,6 +25,9 @@ public:
         bool startZoomed = true;
         int left = 100;
         int top = 60;
+        // The window; the table is drawn at its top-left corner.
+        int width = kTableWidth;
+        int height = kTableHeight;
     };
 
     PracticeTable(VirtualDesktop& desktop, MessagePump& pump, const Options& options);

@@ -1,7 +1,5 @@
 #include "sim/SceneCatalogue.h"
 
-#include <functional>
-
 namespace {
 
 using Wanted = std::function<bool(const GameView&)>;
@@ -77,18 +75,23 @@ std::vector<std::string> SceneNames() {
     return names;
 }
 
+std::optional<GameView> FindView(const std::function<bool(const GameView&)>& wanted, bool layoutB,
+                                 std::uint32_t firstSeed, int seeds) {
+    for (std::uint32_t seed = firstSeed; seed < firstSeed + static_cast<std::uint32_t>(seeds); ++seed) {
+        PracticeGame game(seed, layoutB);
+        RandomPlayer player(seed);
+        for (int step = 0; step < 6000; ++step) {
+            if (wanted(game.View())) return game.View();
+            player.Act(game);
+            game.Advance(300);
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<GameView> FindScene(const std::string& name) {
     for (const Scene& scene : Catalogue()) {
-        if (scene.name != name) continue;
-        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-            PracticeGame game(seed, scene.layoutB);
-            RandomPlayer player(seed);
-            for (int step = 0; step < 6000; ++step) {
-                if (scene.wanted(game.View())) return game.View();
-                player.Act(game);
-                game.Advance(300);
-            }
-        }
+        if (scene.name == name) return FindView(scene.wanted, scene.layoutB, 1, 40);
     }
     return std::nullopt;
 }

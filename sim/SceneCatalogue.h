@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,10 @@
 // random ones; for looking at the table and for checking readers against it.
 
 std::vector<std::string> SceneNames();
+// The first screen that satisfies `wanted` in seeded random games, trying
+// `seeds` seeds from `firstSeed` on.
+std::optional<GameView> FindView(const std::function<bool(const GameView&)>& wanted, bool layoutB,
+                                 std::uint32_t firstSeed, int seeds);
 std::optional<GameView> FindScene(const std::string& name);
 GameView RandomScene(std::uint32_t seed);
 

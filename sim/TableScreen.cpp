@@ -63,12 +63,16 @@ void DrawAnchor(Drawer& d, const GameView& view) {
 }
 
 // The lobby's Play button: the anchor bar is its left edge, dark text and an
-// orange mark beside it.
-void DrawLobbyButton(Drawer& d) {
+// orange mark beside it. It stays on the page under a dialog.
+void DrawLobbyButtonLook(Drawer& d) {
     FillBox(d.Image(), X + 4, Y - 12, X + 160, Y + 13, Rgb(255, 210, 80));
     DrawLabel(d.Image(), X + 40, Y - 6, "PLAY NOW", kDarkText);
     DrawLabel(d.Image(), X + 41, Y - 6, "PLAY NOW", kDarkText);
     FillBox(d.Image(), X + 21, Y + 14, X + 29, Y + 24, kOrangeMark);
+}
+
+void DrawLobbyButton(Drawer& d) {
+    DrawLobbyButtonLook(d);
     d.Hit(TableRect{X - 4, Y - 12, X + 160, Y + 13}, element::kPlayButton);
 }
 
@@ -302,6 +306,10 @@ TableScreen DrawTableScreen(const GameView& view) {
     if (view.elements.count(element::kUserTurn) || view.elements.count(element::kPartnerTurn)) d.Found(15);
     // The continue bar is the anchor itself: it shows even under a dialog.
     if (view.screenKind == 12) d.Found(element::kMainButton);
+    if (view.dialog && view.screenKind == 11 && view.anchorId >= 996) {
+        DrawLobbyButtonLook(d);
+        d.Found(element::kPlayButton);
+    }
     if (view.dialog) DrawDialog(d, *view.dialog);
     return screen;
 }

@@ -63,9 +63,10 @@ public:
         view_ = view;
         truth_ = DrawTableScreen(view).truth;
         table_->ShowScene(view);
+        // A new screen: search afresh, through every phase if need be.
         g_areaSearch.AreaLocked = false;
-        for (int tick = 0; tick < 7 && !screen_.HasGameArea(); ++tick) screen_.ScanScreen();
         screen_.ScanScreen();
+        for (int tick = 0; tick < 7 && !screen_.HasGameArea(); ++tick) screen_.ScanScreen();
         if (view.stage == Stage::Results) screen_.ReadTokensWon();
     }
 

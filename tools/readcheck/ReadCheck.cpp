@@ -1,0 +1,306 @@
+#include "tools/readcheck/ReadCheck.h"
+
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "config/Settings.h"
+#include "engine/CardTables.h"
+#include "engine/EngineState.h"
+#include "platform/virtual/VirtualPlatform.h"
+#include "recog/CaptureState.h"
+#include "screen/AreaSearch.h"
+#include "screen/GameScreen.h"
+#include "screen/ScanResults.h"
+#include "screen/StateString.h"
+#include "sim/PracticeTable.h"
+#include "sim/SceneCatalogue.h"
+
+namespace {
+
+constexpr std::uint32_t kScanPeriod = 500;
+constexpr int kSearchTicks = 7;           // every search phase once, and the lock
+constexpr std::uint32_t kZoomResetDelay = 3000;
+constexpr int kCoverSize = 300;
+// A part of the window below and right of everything the reader looks at.
+constexpr Point kUnreadCorner{905, 440};
+
+std::string CardText(const CCard& card) { return card.IsEmpty() ? "" : std::string{card.rank, card.suit}; }
+
+// The reader's state lives in process-wide tables: every check starts afresh.
+void ResetReaderState() {
+    g_areaSearch = AreaSearchState{};
+    g_scan = ScanResults{};
+    g_capture = CaptureState{};
+    g_cards = CardTables{};
+    g_engine = EngineState{};
+    g_fanMemories = FanMemories{};
+    g_settings = SettingsValues{};
+}
+
+// One practice table on its own desktop, read by its own reader every half second.
+class Session {
+public:
+    Session(const GameView& scene, bool zoomed) {
+        ResetReaderState();
+        PracticeTable::Options options;
+        options.startZoomed = zoomed;
+        table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
+        table_->ShowScene(scene);
+        world_.desktop.SetForegroundWindow(table_->Window());
+    }
+
+    void Tick() {
+        world_.loop.RunFor(kScanPeriod);
+        state_ = screen_.ScanScreen();
+    }
+    // Scans until the game area is found, then once more so the reader
+    // confirms the window as the game's.
+    bool Settle(int ticks = kSearchTicks) {
+        for (int i = 0; i < ticks && !screen_.HasGameArea(); ++i) Tick();
+        if (!screen_.HasGameArea()) return false;
+        Tick();
+        return screen_.HasGameArea();
+    }
+    Rect WindowRect() {
+        Rect r;
+        world_.desktop.GetWindowRect(table_->Window(), r);
+        return r;
+    }
+    // Another window in front of the table, at a window-relative place.
+    void OpenWindow(const char* title, const char* className, Point at, int width, int height) {
+        const Rect r = WindowRect();
+        VirtualWindowSpec desc;
+        desc.title = title;
+        desc.className = className;
+        desc.rect = Rect{r.left + at.x, r.top + at.y, r.left + at.x + width, r.top + at.y + height};
+        world_.desktop.CreateWindow(desc);
+    }
+
+    VirtualPlatform world_;
+    std::unique_ptr<PracticeTable> table_;
+    GameScreen screen_{world_.platform};
+    std::string state_ = StateTemplate();
+};
+
+class Comparison {
+public:
+    Comparison(std::vector<std::string>& out, ReadCoverage& coverage) : out_(out), coverage_(coverage) {}
+
+    template <typename T>
+    void Expect(const char* what, const T& read, const T& truth) {
+        if (read == truth) return;
+        std::ostringstream line;
+        line << what << ": read " << read << ", truth " << truth;
+        out_.push_back(line.str());
+    }
+    void Fail(const std::string& what) { out_.push_back(what); }
+
+    // Everything the reader publishes against what the table shows.
+    void Read(Session& s, const GameView& scene) {
+        const ScreenTruth truth = s.table_->Truth();
+        Tally(truth);
+        Expect("state", s.state_, truth.state);
+        Expect("ScreenKind", g_scan.ScreenKind, truth.screenKind);
+        Expect("PlusLayout", g_scan.PlusLayout, truth.plusLayout);
+        Expect("TrumpSuit", g_cards.TrumpSuit, truth.trumpSuit);
+        for (int seat = 0; seat < 4; ++seat) {
+            Expect(("SeatNumbers " + std::to_string(seat)).c_str(), g_scan.SeatNumbers[seat], truth.seatNumbers[seat]);
+            Expect(("TableCards " + std::to_string(seat)).c_str(), CardText(g_cards.TableCards[seat]), truth.table[seat]);
+        }
+        if (IsFound(s.state_, PosBidLevelDigit)) Expect("LowestBidDigit", g_scan.LowestBidDigit, truth.lowestBidDigit);
+        for (int slot = 0; slot < 13; ++slot) ReadSlot(s, truth, slot);
+        if (scene.stage == Stage::Results) {
+            Expect("IsMatchWon", s.screen_.IsMatchWon(), truth.matchWon);
+            Expect("ReadTokensWon", s.screen_.ReadTokensWon(), truth.tokensWon);
+        }
+    }
+    // Nothing may be read while the game cannot be seen.
+    void Nothing(Session& s, const char* when) {
+        if (s.state_ != StateTemplate() || s.screen_.HasGameArea()) {
+            Fail(std::string(when) + ": read " + s.state_ + " where nothing can be seen");
+        }
+    }
+
+private:
+    void ReadSlot(Session& s, const ScreenTruth& truth, int slot) {
+        const std::string name = "HandCards " + std::to_string(slot);
+        Expect(name.c_str(), CardText(g_cards.HandCards[slot]), truth.hand[slot]);
+        if (truth.hand[slot].empty()) return;
+        const ElementRect& r = s.screen_.ElementRects()[slot];
+        const TableRect& area = truth.handAreas[slot];
+        if (r.left < area.left || r.top < area.top || r.right > area.right || r.bottom > area.bottom) {
+            std::ostringstream line;
+            line << "click rectangle " << slot << ": (" << r.left << "," << r.top << ")-(" << r.right << ","
+                 << r.bottom << ") outside the card (" << area.left << "," << area.top << ")-(" << area.right
+                 << "," << area.bottom << ")";
+            Fail(line.str());
+        }
+    }
+    void Tally(const ScreenTruth& truth) {
+        coverage_.screenKinds.insert(truth.screenKind);
+        for (int position = PosDialogOk1; position <= PosDialogChecksum2; ++position) {
+            const bool dialog = position <= PosDialogChecksum1 || position >= PosDialogOk7;
+            if (dialog && IsFound(truth.state, position)) coverage_.dialogs.insert(position);
+        }
+        int cards = 0;
+        for (const std::string& card : truth.hand) cards += !card.empty();
+        if (cards > 0) coverage_.handSizes[truth.plusLayout].insert(cards);
+    }
+
+    std::vector<std::string>& out_;
+    ReadCoverage& coverage_;
+};
+
+void CheckIn(Session& s, const GameView& scene, Awkward how, Comparison& compare) {
+    const bool settled = s.Settle(how == Awkward::Zoomed ? kSearchTicks + 7 : kSearchTicks);
+    if (how == Awkward::CoveredAnchor) {
+        compare.Nothing(s, "anchor covered");
+        return;
+    }
+    if (!settled) {
+        compare.Fail("game area not found");
+        return;
+    }
+    Rect r = s.WindowRect();
+    switch (how) {
+        case Awkward::Moved:
+            s.world_.desktop.MoveWindow(s.table_->Window(), Rect{r.left + 37, r.top - 21, r.right + 37, r.bottom - 21});
+            s.Tick();
+            if (g_areaSearch.AreaSearchPhase != 7) compare.Fail("a pure move did not keep the area lock");
+            break;
+        case Awkward::Resized:
+            s.world_.desktop.MoveWindow(s.table_->Window(), Rect{r.left, r.top, r.right + 1, r.bottom});
+            s.Tick();
+            if (!s.Settle()) compare.Fail("game area not found again after a one-pixel resize");
+            break;
+        case Awkward::Minimised:
+            s.world_.desktop.ShowWindow(s.table_->Window(), win::kSwMinimize);
+            s.Tick();
+            compare.Nothing(s, "minimised");
+            if (s.screen_.HasGameWindow()) compare.Fail("a minimised window was taken for the game");
+            s.world_.desktop.ShowWindow(s.table_->Window(), win::kSwRestore);
+            if (!s.Settle()) compare.Fail("game area not found again after the restore");
+            break;
+        case Awkward::SecondBrowser:
+            s.OpenWindow("New Tab - Google Chrome", PracticeTable::kClassName, kUnreadCorner, 500, 450);
+            s.Tick();
+            break;
+        case Awkward::Zoomed:
+            if (s.table_->Zoomed()) compare.Fail("the zoom was never reset");
+            if (s.world_.loop.Now() < kZoomResetDelay) compare.Fail("the zoom was reset before 3 s in front");
+            break;
+        case Awkward::ButtonHeld: {
+            const std::string before = s.state_;
+            const std::size_t clicks = s.world_.desktop.Clicks().size();
+            s.world_.desktop.SetUserButton(win::kVkLButton, true);
+            const GameView other = PracticeGame(1).View();
+            s.table_->ShowScene(other);
+            s.Tick();
+            compare.Expect("state while the button is held", s.state_, before);
+            if (s.world_.desktop.Clicks().size() != clicks) compare.Fail("input sent while the button is held");
+            s.world_.desktop.SetUserButton(win::kVkLButton, false);
+            s.Tick();
+            // Another screen may put its anchor elsewhere: the search then starts over.
+            if (!s.Settle()) compare.Fail("game area not found after the button was let go");
+            compare.Read(s, other);
+            return;
+        }
+        default:
+            break;
+    }
+    compare.Read(s, scene);
+}
+
+void InsertRange(std::ostringstream& out, const std::set<int>& values) {
+    if (values.empty()) {
+        out << "none";
+        return;
+    }
+    out << values.size() << " (" << *values.begin() << "-" << *values.rbegin() << ")";
+}
+
+}  // namespace
+
+const char* AwkwardName(Awkward how) {
+    static constexpr const char* kNames[] = {"plain",     "moved",          "resized by 1 px", "covered aside",
+                                             "anchor covered", "minimised", "second browser in front",
+                                             "zoom not reset", "button held"};
+    const auto i = static_cast<std::size_t>(how);
+    return i < std::size(kNames) ? kNames[i] : "?";
+}
+
+std::string ReadCoverage::Describe() const {
+    std::ostringstream out;
+    out << "screen kinds ";
+    InsertRange(out, screenKinds);
+    out << ", dialogs ";
+    InsertRange(out, dialogs);
+    out << ", hand sizes in rows ";
+    InsertRange(out, handSizes[0]);
+    out << ", in fans ";
+    InsertRange(out, handSizes[1]);
+    return out.str();
+}
+
+std::vector<std::string> ReadCheck::Check(const GameView& scene, Awkward how) {
+    std::vector<std::string> mismatches;
+    Session session(scene, how == Awkward::Zoomed);
+    if (how == Awkward::CoveredAnchor) {
+        session.OpenWindow("Untitled - Notepad", "Notepad", Point{kAnchorX - kCoverSize / 2, kAnchorY - kCoverSize / 2},
+                           kCoverSize, kCoverSize);
+    } else if (how == Awkward::CoveredAside) {
+        session.OpenWindow("Untitled - Notepad", "Notepad", kUnreadCorner, kCoverSize, kCoverSize);
+    }
+    Comparison compare(mismatches, coverage_);
+    CheckIn(session, scene, how, compare);
+    return mismatches;
+}
+
+namespace {
+
+struct Target {
+    std::function<bool(const GameView&)> wanted;
+    bool layoutB;
+};
+
+int PlayableHandSize(const GameView& v) {
+    return static_cast<int>(v.topPlayable ? v.topHand.size() : v.hand.size());
+}
+
+// Screens random games rarely stop at: every screen kind, every dialog,
+// and every hand size in both layouts.
+std::vector<Target> Targets() {
+    std::vector<Target> targets;
+    for (int kind = 1; kind <= 12; ++kind) {
+        targets.push_back({[kind](const GameView& v) { return v.screenKind == kind; }, kind == 8});
+    }
+    for (int d : {18, 19, 20, 21, 22, 26, 27, 28, 29}) {
+        targets.push_back({[d](const GameView& v) { return v.dialog && static_cast<int>(*v.dialog) == d; }, false});
+    }
+    for (bool b : {false, true}) {
+        for (int n = 1; n <= 13; ++n) {
+            targets.push_back({[n](const GameView& v) {
+                                   return v.elements.count(element::kCard) > 0 && PlayableHandSize(v) == n;
+                               },
+                               b});
+        }
+    }
+    return targets;
+}
+
+}  // namespace
+
+GameView ReadCheckScene(std::uint32_t seed, int index) {
+    const std::uint32_t mixed = seed * 1000003u + static_cast<std::uint32_t>(index);
+    if (index % 2 == 0) return RandomScene(mixed);
+    static const std::vector<Target> targets = Targets();
+    const Target& target = targets[static_cast<std::size_t>(index / 2) % targets.size()];
+    const bool layoutB = target.layoutB || (mixed % 3 == 0);
+    if (auto view = FindView(target.wanted, layoutB, mixed, 5)) return *view;
+    return RandomScene(mixed);
+}
+
+Awkward ReadCheckCase(int index) {
+    return static_cast<Awkward>(index % static_cast<int>(Awkward::Count));
+}

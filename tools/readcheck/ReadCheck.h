@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sim/PracticeGame.h"
+
+// Reads practice-table screens through the whole reading path (virtual
+// desktop, snapshot, area search, scan) and compares every answer with the
+// table's truth, also when the window is moved, resized, covered,
+// minimised, behind another browser, still zoomed or the button is held.
+enum class Awkward {
+    None,
+    Moved,
+    Resized,
+    CoveredAside,   // a small window over a part of the page that holds nothing read
+    CoveredAnchor,  // ... over the anchor: the game must not be read at all
+    Minimised,
+    SecondBrowser,  // another browser window opens in front, beside the game
+    Zoomed,         // a freshly opened browser window, zoomed until the reader resets it
+    ButtonHeld,
+    Count
+};
+
+const char* AwkwardName(Awkward how);
+
+// What the scenes checked so far have shown, so a run can tell what it covered.
+struct ReadCoverage {
+    std::set<int> screenKinds;
+    std::set<int> dialogs;
+    std::array<std::set<int>, 2> handSizes;  // layout A rows, layout B fans
+    std::string Describe() const;
+};
+
+class ReadCheck {
+public:
+    // One scene in one awkward case; the mismatches, each a line of detail.
+    std::vector<std::string> Check(const GameView& scene, Awkward how);
+    const ReadCoverage& Coverage() const { return coverage_; }
+
+private:
+    ReadCoverage coverage_;
+};
+
+// The scene and the case of the check numbered `index` of a run with this seed.
+GameView ReadCheckScene(std::uint32_t seed, int index);
+Awkward ReadCheckCase(int index);
