@@ -23,7 +23,10 @@ char StrainOf(int element) {
 
 }  // namespace
 
-PracticeGame::PracticeGame(std::uint32_t seed, bool layoutB) : random_(seed), layoutB_(layoutB) { Enter(Stage::Lobby); }
+PracticeGame::PracticeGame(std::uint32_t seed, bool layoutB)
+    : random_(seed), layoutB_(layoutB), lobbyLook_(static_cast<int>(seed % 6)) {
+    Enter(Stage::Lobby);
+}
 
 void PracticeGame::Enter(Stage stage) {
     view_.stage = stage;
@@ -74,7 +77,9 @@ void PracticeGame::Refresh() {
     v.layoutB = false;
     v.topPlayable = false;
     v.lowestLevel = 0;
-    const bool variant = gamesFinished_ % 2 == 1;
+    // The lobby and the room are seen once, at the start: their look comes from the seed.
+    const bool beforeFirstGame = v.stage == Stage::Lobby || v.stage == Stage::Room;
+    const bool variant = (beforeFirstGame ? lobbyLook_ / 3 : gamesFinished_) % 2 == 1;
     v.alternate = variant;
     const bool atTable = v.stage == Stage::Start || v.stage == Stage::Bidding || v.stage == Stage::Contract ||
                          v.stage == Stage::Play;
@@ -85,13 +90,13 @@ void PracticeGame::Refresh() {
     switch (v.stage) {
         case Stage::Lobby: {
             static constexpr int kLobbyAnchors[] = {998, 997, 996};
-            v.anchorId = kLobbyAnchors[lobbyVisits_ % 3];
+            v.anchorId = kLobbyAnchors[lobbyLook_ % 3];
             v.elements = {element::kPlayButton};
             break;
         }
         case Stage::Room:
             // A room with its Play bar, or a corner-marked page with a Next button.
-            v.anchorId = variant ? 256 + lobbyVisits_ % 2 : 306;
+            v.anchorId = variant ? 256 + lobbyLook_ % 2 : 306;
             v.elements = {variant ? element::kMainButton : element::kPlayButton};
             break;
         case Stage::Intro:
@@ -131,7 +136,7 @@ void PracticeGame::Refresh() {
             break;
         case Stage::Results:
             v.anchorId = 287;
-            v.elements = {element::kStartGame};
+            v.elements = {element::kPlayButton};
             if (!showPressed_) v.elements.insert(element::kShow);
             break;
         case Stage::Continue:
@@ -198,21 +203,17 @@ bool PracticeGame::Click(int element, int detail) {
                 NextGame();
             }
             break;
-        case Stage::Continue: BackToLobby(); break;
+        case Stage::Continue: Enter(Stage::Intro); break;
     }
     return true;
 }
 
-// Every third game goes back through the lobby.
+// Every third game passes a Continue screen on its way.
 void PracticeGame::NextGame() {
     ++gamesFinished_;
     Enter(gamesFinished_ % 3 == 0 ? Stage::Continue : Stage::Intro);
 }
 
-void PracticeGame::BackToLobby() {
-    ++lobbyVisits_;
-    Enter(Stage::Lobby);
-}
 
 bool PracticeGame::AnswerDialog(bool) {
     if (!view_.dialog) return false;
@@ -309,7 +310,7 @@ void PracticeGame::TimeOut() {
             if (PlayingSeat() >= 0) PlayCard(RobotCard(*play_));
             break;
         case Stage::Results: NextGame(); break;
-        case Stage::Continue: BackToLobby(); break;
+        case Stage::Continue: Enter(Stage::Intro); break;
         case Stage::Lobby:
         case Stage::Room:
             break;  // the lobby waits for the player

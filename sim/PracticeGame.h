@@ -15,7 +15,7 @@ namespace element {
 constexpr int kMainButton = 13;
 constexpr int kPlayButton = 14;
 constexpr int kUserTurn = 15;
-constexpr int kStartGame = 24;  // Start Game or Play Again
+constexpr int kStartGame = 24;
 constexpr int kBlueOk = 45;
 constexpr int kBidSpade = 46;
 constexpr int kBidHeart = 47;
@@ -94,7 +94,6 @@ private:
     void MakeBid(const SimBid& bid);
     void FinishAuction();
     void NextGame();
-    void BackToLobby();
     void StartPlay();
     void PlayCard(const SimCard& card);
     void NextTurn();
@@ -108,7 +107,7 @@ private:
     GameView view_;
     std::uint32_t waited_ = 0;  // time on this screen or turn
     int gamesFinished_ = 0;
-    int lobbyVisits_ = 0;
+    int lobbyLook_;  // which of the lobby's and the room's looks this game shows
     int dealsPlayed_ = 0;
     int dealer_ = 0;
     SimHands hands_;

@@ -1,11 +1,16 @@
 #include "sim/PracticeTable.h"
 
+#include <cstdlib>
+
 #include "image/Raster.h"
 
 namespace {
 // A zoomed page is drawn 10 % larger.
 constexpr int kZoomNumerator = 11;
 constexpr int kZoomDenominator = 10;
+// Within two ticks and four pixels, as Windows' double-click time and size.
+constexpr int kDoubleClickTicks = 2;
+constexpr int kDoubleClickSlop = 4;
 }  // namespace
 
 PracticeTable::PracticeTable(VirtualDesktop& desktop, MessagePump& pump, const Options& options)
@@ -47,7 +52,17 @@ void PracticeTable::ShowScene(const std::optional<GameView>& scene) {
 ScreenTruth PracticeTable::Truth() { return zoomed_ ? ScreenTruth{} : Screen().truth; }
 
 void PracticeTable::OnTimer(std::uintptr_t) {
+    ++ticks_;
     if (!scene_) game_.Advance(kTick);
+}
+
+// A second press at the same place right after the first is a double click:
+// the game acted on the first.
+bool PracticeTable::SecondOfDouble(Point window) const {
+    if (clicks_.empty() || ticks_ - lastClickTick_ > kDoubleClickTicks) return false;
+    const Point last = clicks_.back().window;
+    return std::abs(window.x - last.x) <= kDoubleClickSlop && std::abs(window.y - last.y) <= kDoubleClickSlop &&
+           !clicks_.back().secondOfDouble;
 }
 
 Point PracticeTable::Unzoomed(Point p) const {
@@ -70,11 +85,23 @@ void PracticeTable::Paint(DibImage& canvas) {
 
 void PracticeTable::OnMouse(const MouseEvent& event) {
     if (event.kind != MouseEvent::Kind::ButtonDown || event.button != 0) return;
+    if (SecondOfDouble(event.window)) {
+        Click second = clicks_.back();
+        second.performed = false;
+        second.secondOfDouble = true;
+        clicks_.push_back(second);
+        return;
+    }
+    lastClickTick_ = ticks_;
     const Point p = Unzoomed(event.window);
     int detail = 0;
     const int element = Screen().ElementAt(p.x, p.y, detail);
+    const GameView& view = game_.View();
+    const SimHand& hand = view.topPlayable ? view.topHand : view.hand;
+    const bool isCard = element == element::kCard && detail < static_cast<int>(hand.size());
+    const std::string card = isCard ? hand[static_cast<std::size_t>(detail)].Text() : "";
     const bool performed = element != 0 && game_.Click(element, detail);
-    clicks_.push_back(Click{event.window, element, detail, element != 0, performed});
+    clicks_.push_back(Click{event.window, element, detail, element != 0, performed, card});
 }
 
 void PracticeTable::OnKey(const KeyEvent& event) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/MessagePump.h"
@@ -50,6 +51,8 @@ public:
         int detail;
         bool hit;        // landed on an element's area
         bool performed;  // the game took it
+        std::string card;  // the card clicked, for a card
+        bool secondOfDouble = false;  // the second click of a double click, taken with the first
     };
     const std::vector<Click>& ClickLog() const { return clicks_; }
 
@@ -61,6 +64,7 @@ private:
     void OnMouse(const MouseEvent& event);
     void OnKey(const KeyEvent& event);
     Point Unzoomed(Point p) const;
+    bool SecondOfDouble(Point window) const;
 
     VirtualDesktop& desktop_;
     MessagePump& pump_;
@@ -72,4 +76,6 @@ private:
     std::optional<GameView> scene_;
     std::unique_ptr<TableScreen> screen_;
     std::vector<Click> clicks_;
+    int ticks_ = 0;
+    int lastClickTick_ = -100;
 };

@@ -62,6 +62,26 @@ void DrawAnchor(Drawer& d, const GameView& view) {
     d.Picture(view.anchorId, mx - picture.Width() / 2, my - picture.Height() / 2);
 }
 
+TableRect Union(const TableRect& a, const TableRect& b) {
+    return TableRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                     std::max(a.bottom, b.bottom)};
+}
+
+// A button reaches beyond its picture: the game takes clicks within these
+// offsets of the picture's centre, as the reader aims them.
+TableRect Around(const TableRect& picture, int left, int top, int right, int bottom) {
+    const int cx = picture.left + (picture.right - picture.left) / 2;
+    const int cy = picture.top + (picture.bottom - picture.top) / 2;
+    return Union(picture, TableRect{cx + left, cy + top, cx + right + 1, cy + bottom + 1});
+}
+
+TableRect AroundCentre(const TableRect& r, int dx, int dy) { return Around(r, -dx, -dy, dx, dy); }
+
+// An area given in anchor offsets, both ends inclusive.
+TableRect Area(int left, int top, int right, int bottom) {
+    return TableRect{X + left, Y + top, X + right + 1, Y + bottom + 1};
+}
+
 // The lobby's Play button: the anchor bar is its left edge, dark text and an
 // orange mark beside it. It stays on the page under a dialog.
 void DrawLobbyButtonLook(Drawer& d) {
@@ -79,28 +99,34 @@ void DrawLobbyButton(Drawer& d) {
 void DrawMainButton(Drawer& d, const GameView& view) {
     struct Place {
         int kind, id, x, y;
+        TableRect area;  // where the button takes clicks
     };
-    static constexpr Place kPlaces[] = {
-        {1, 322, X + 150, Y + 150}, {2, 313, X + 220, Y + 10}, {3, 313, X - 140, Y - 84},
-        {4, 314, X + 410, Y + 12},  {5, 313, X + 300, Y - 52}, {6, 310, X + 320, Y + 160},
+    static const Place kPlaces[] = {
+        {2, 313, X + 220, Y + 10, Area(194, 3, 289, 35)},   {3, 313, X - 140, Y - 84, Area(-168, -89, -75, -59)},
+        {4, 314, X + 410, Y + 12, Area(382, 7, 476, 40)},   {5, 313, X + 300, Y - 52, Area(278, -57, 374, -25)},
+        {6, 310, X + 320, Y + 160, Area(295, 145, 392, 191)},
     };
     if (view.screenKind == 12) {
         DrawLabel(d.Image(), X + 12, Y - 3, "CONTINUE", Rgb(250, 240, 200));
-        d.Hit(TableRect{X - 5, Y - 9, X + 78, Y + 11}, element::kMainButton);
+        d.Hit(Area(-24, -21, 96, 24), element::kMainButton);
+        return;
+    }
+    if (view.screenKind == 1) {
+        d.Hit(Around(d.Picture(322, X + 150, Y + 150), -20, -13, 101, 12), element::kMainButton);
         return;
     }
     if (view.screenKind == 6 && view.alternate) {
         // The second look: the other picture at the default place.
-        d.Hit(d.Picture(311, X + 320, Y + 70), element::kMainButton);
+        d.Hit(Union(d.Picture(311, X + 320, Y + 70), Area(295, 55, 397, 100)), element::kMainButton);
         return;
     }
     for (const Place& p : kPlaces) {
         if (p.kind != view.screenKind) continue;
-        d.Hit(d.Picture(p.id, p.x, p.y), element::kMainButton);
+        d.Hit(Union(d.Picture(p.id, p.x, p.y), p.area), element::kMainButton);
         return;
     }
     // Any other screen: the main button of the default test.
-    d.Hit(d.Picture(223, X + 100, Y + 40), element::kMainButton);
+    d.Hit(Around(d.Picture(223, X + 100, Y + 40), -15, -10, 15, 10), element::kMainButton);
 }
 
 void DrawPlayButton(Drawer& d, const GameView& view) {
@@ -108,7 +134,12 @@ void DrawPlayButton(Drawer& d, const GameView& view) {
         DrawLobbyButton(d);
         return;
     }
-    d.Hit(d.Picture(view.alternate ? 308 : 307, X + 190, Y + 215), element::kPlayButton);
+    // The results screen's Play button starts the next game.
+    if (view.stage == Stage::Results) {
+        d.Hit(AroundCentre(d.Picture(258, X + 150, Y + 40), 10, 10), element::kPlayButton);
+        return;
+    }
+    d.Hit(Union(d.Picture(view.alternate ? 308 : 307, X + 190, Y + 215), Area(163, 202, 289, 240)), element::kPlayButton);
 }
 
 // The level row: levels 1 to 7, 28 pixels apart; legal levels up to 4 show
@@ -133,18 +164,19 @@ void DrawLevelRow(Drawer& d, const GameView& view) {
 void DrawStrainButtons(Drawer& d, const GameView& view) {
     struct Button {
         int element, idA, xA, yA, idB, xB, yB;
+        TableRect areaA, areaB;  // the whole button in each layout
     };
-    static constexpr Button kButtons[] = {
-        {element::kBidSpade, 286, X - 89, Y - 131, 294, X + 279, Y + 91},
-        {element::kBidHeart, 285, X - 141, Y - 131, 295, X + 248, Y + 91},
-        {element::kBidDiamond, 284, X - 193, Y - 131, 296, X + 217, Y + 91},
-        {element::kBidClub, 279, X - 246, Y - 131, 297, X + 186, Y + 91},
-        {element::kBidNoTrump, 278, X + 60, Y - 138, 298, X + 275, Y + 333},
+    static const Button kButtons[] = {
+        {element::kBidSpade, 286, X - 89, Y - 131, 294, X + 279, Y + 91, Area(-95, -132, -52, -119), Area(277, 88, 300, 113)},
+        {element::kBidHeart, 285, X - 141, Y - 131, 295, X + 248, Y + 91, Area(-147, -132, -104, -119), Area(245, 87, 272, 114)},
+        {element::kBidDiamond, 284, X - 193, Y - 131, 296, X + 217, Y + 91, Area(-199, -132, -156, -120), Area(214, 88, 240, 114)},
+        {element::kBidClub, 279, X - 246, Y - 131, 297, X + 186, Y + 91, Area(-254, -133, -207, -119), Area(183, 88, 209, 115)},
+        {element::kBidNoTrump, 278, X + 60, Y - 138, 298, X + 275, Y + 333, Area(33, -143, 123, -120), Area(243, 325, 332, 355)},
     };
     for (const Button& b : kButtons) {
         if (!view.elements.count(b.element)) continue;
-        const TableRect area = view.layoutB ? d.Picture(b.idB, b.xB, b.yB) : d.Picture(b.idA, b.xA, b.yA);
-        d.Hit(area, b.element);
+        const TableRect picture = view.layoutB ? d.Picture(b.idB, b.xB, b.yB) : d.Picture(b.idA, b.xA, b.yA);
+        d.Hit(Union(picture, view.layoutB ? b.areaB : b.areaA), b.element);
     }
 }
 
@@ -162,11 +194,11 @@ void DrawElements(Drawer& d, const GameView& view) {
             case element::kMainButton: DrawMainButton(d, view); break;
             case element::kPlayButton: DrawPlayButton(d, view); break;
             case element::kStartGame:
-                d.Hit(d.Picture(view.stage == Stage::Results ? 270 : view.alternate ? 271 : 243, X - 250, Y + 40), e);
+                d.Hit(Around(d.Picture(view.alternate ? 271 : 243, X - 250, Y + 40), -15, -10, 15, 10), e);
                 break;
-            case element::kBlueOk: d.Hit(d.Picture(288, X + 120, Y + 150), e); break;
-            case element::kOrangeOk: d.Hit(d.Picture(266, X - 240, Y + 40), e); break;
-            case element::kShow: d.Hit(d.Picture(259, X - 380, Y - 14), e); break;
+            case element::kBlueOk: d.Hit(AroundCentre(d.Picture(288, X + 120, Y + 150), 10, 10), e); break;
+            case element::kOrangeOk: d.Hit(Around(d.Picture(266, X - 240, Y + 40), -42, -10, 23, 8), e); break;
+            case element::kShow: d.Hit(Union(d.Picture(259, X - 380, Y - 14), Area(-402, -20, -284, 6)), e); break;
             case element::kBidLevel: DrawLevelRow(d, view); break;
             case element::kPass: DrawPass(d); break;
             case element::kUserTurn:
@@ -208,14 +240,6 @@ void DrawSeatNumbers(Drawer& d, const GameView& view) {
         DrawLabel(d.Image(), x + 2, y + 1, std::to_string(view.seatNumbers[seat]), Rgb(0, 0, 0));
         d.Truth().seatNumbers[seat] = view.seatNumbers[seat];
     }
-}
-
-// A click area of ten pixels around the centre of what was found, as the
-// reader aims its clicks.
-TableRect AroundCentre(const TableRect& r, int dx, int dy) {
-    const int cx = r.left + (r.right - r.left) / 2, cy = r.top + (r.bottom - r.top) / 2;
-    return TableRect{std::min(r.left, cx - dx), std::min(r.top, cy - dy), std::max(r.right, cx + dx + 1),
-                     std::max(r.bottom, cy + dy + 1)};
 }
 
 // A navy-titled dialog; its buttons sit at fixed places from the corner.

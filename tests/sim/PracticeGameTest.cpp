@@ -80,7 +80,7 @@ TEST(PracticeGame, RandomPlayersFinishThousandsOfGamesByTheRules) {
 }
 
 TEST(PracticeGame, AnIdleUserStillSeesTheGameMoveOn) {
-    PracticeGame game(3);
+    PracticeGame game(6);  // a room with a Play button
     ASSERT_TRUE(ClickThrough(game, element::kPlayButton));
     ASSERT_TRUE(ClickThrough(game, element::kPlayButton));
     // Nobody clicks from here: intro, start, bidding, play and results time out.
@@ -90,8 +90,9 @@ TEST(PracticeGame, AnIdleUserStillSeesTheGameMoveOn) {
 
 TEST(PracticeGame, EveryScreenKindOccurs) {
     std::set<int> kinds;
+    // Seeds 7 and 10 show the room's two looks.
     for (bool layoutB : {false, true}) {
-        PracticeGame game(9, layoutB);
+        PracticeGame game(layoutB ? 10 : 7, layoutB);
         RandomClicker user(9);
         for (int step = 0; step < 40000 && game.GamesFinished() < 7; ++step) {
             user.Act(game);

@@ -1,0 +1,330 @@
+#include "app/MainDialog.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "app/AppFlags.h"
+#include "app/MatchStatistics.h"
+#include "config/Settings.h"
+#include "screen/AreaSearch.h"
+#include "screen/StateString.h"
+
+WindowHandle g_mainWnd = 0;
+
+namespace {
+
+constexpr int kStatusSlot = 0;
+constexpr int kClockSlot = 1;
+constexpr int kMatchesSlot = 2;
+
+constexpr std::uint32_t kMonitorPeriod = 500;
+constexpr std::uint32_t kFirstAutoPlayStep = 500;
+constexpr std::uint32_t kAutoPlayPeriod = 600;
+constexpr std::uint32_t kClockPeriod = 1000;
+constexpr std::uint32_t kClockEnableDelay = 60000;
+constexpr std::uint32_t kFrontCheck = 500;
+constexpr std::uint32_t kFrontGrace = 3000;
+constexpr std::uint32_t kHoldToStop = 3000;
+constexpr float kHoldMoveLimit = 15.0f;
+constexpr std::uint32_t kPlayHintSettle = 500;
+constexpr int kNoTimeLimit = 6;
+
+constexpr ButtonSkin kAutoPlayOffSkin = {150, 151, 152, 164};
+constexpr ButtonSkin kAutoPlayOnSkin = {153, 154, 155, 159};
+constexpr ButtonSkin kCollapseSkin = {138, 139, 140, 160};
+constexpr ButtonSkin kExpandSkin = {141, 142, 143, 161};
+
+// Collapse: the buttons move up by these, the dialog gets as much shorter.
+constexpr int kFirstCollapse = 188;
+constexpr int kSecondCollapse = 225;
+constexpr int kFullCollapse = kFirstCollapse + kSecondCollapse;
+constexpr int kPanelTopShift = 9;
+constexpr int kPanelBottomShift = 203;
+
+constexpr std::uint32_t kPlayTimeLimits[] = {3600000, 7200000, 14400000, 28800000, 57600000, 86400000};
+
+Rect Shifted(Rect r, int top, int bottom) { return Rect{r.left, r.top + top, r.right, r.bottom + bottom}; }
+
+}  // namespace
+
+CBaseTemplateDlg::CBaseTemplateDlg(const Platform& platform, DialogView& view)
+    : platform_(platform), view_(view), m_screen(platform), m_mouse(platform, m_screen) {}
+
+CBaseTemplateDlg::~CBaseTemplateDlg() { platform_.pump.KillTimers(*this); }
+
+bool CBaseTemplateDlg::OnInitDialog() {
+    collapseState_ = 0;
+    g_mainWnd = view_.Window();
+    m_screen.SetOwnWindow(view_.Window());
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    LoadSettings(platform_.services.GetModuleFileNameA());
+    view_.SetTopmost(g_settings.AlwaysOnTop);
+    if (g_settings.AlwaysOnTop) platform_.windows.SetForegroundWindow(view_.Window());
+    PlayStartSound();
+    m_clockEnabled = false;
+    m_hintReady = true;
+    m_scanReady = true;
+    view_.SetSlotText(kMatchesSlot, "Matches: 0", true);
+    platform_.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
+    platform_.pump.SetTimer(*this, timer::kClockEnable, kClockEnableDelay);
+    return true;
+}
+
+void CBaseTemplateDlg::PlayStartSound() {
+    if (!g_settings.PlaySoundOnStart2 || g_settings.SoundFile.empty()) return;
+    platform_.services.PlaySoundFile(ResolveSoundPath(g_settings.SoundFile, platform_.services.GetModuleFileNameA()));
+}
+
+void CBaseTemplateDlg::OnTimer(std::uintptr_t id) {
+    switch (id) {
+        case timer::kMinimizeToTray:
+            platform_.pump.KillTimer(*this, id);
+            view_.HideToTray();
+            break;
+        case timer::kMonitor: MonitorTick(); break;
+        case timer::kAutoPlayStep: AutoPlayTimer(); break;
+        case timer::kPlayTime:
+            platform_.pump.KillTimer(*this, id);
+            g_settings.AlwaysPlayAgain = false;
+            break;
+        case timer::kClock: ShowElapsedTime(); break;
+        case timer::kClockEnable:
+            platform_.pump.KillTimer(*this, id);
+            m_clockEnabled = true;
+            break;
+        case timer::kKeepFront: KeepInFront(); break;
+        default: break;
+    }
+}
+
+bool CBaseTemplateDlg::BugReportOpen() { return platform_.windows.FindWindowA("libBRDlg", "Send Bug Report") != 0; }
+
+void CBaseTemplateDlg::MonitorTick() {
+    platform_.pump.KillTimer(*this, timer::kMonitor);
+    if (!BugReportOpen()) {
+        if (m_screen.HasGameArea() || m_screen.LocateGameArea()) {
+            MonitorStep();
+        } else if (!m_screen.HasGameWindow()) {
+            view_.SetSlotText(kStatusSlot, "Game Not Found", true);
+        } else if (!m_screen.HasGameArea()) {
+            view_.SetSlotText(kStatusSlot,
+                              g_areaSearch.ZoomResetPending ? "searching for game area" : "Searching for game area", true);
+        }
+    }
+    platform_.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
+}
+
+// Scans, counts and shows the table; the state string.
+std::string CBaseTemplateDlg::ScanAndShow() {
+    const std::string state = m_screen.ScanScreen();
+    UpdateStatistics(state, m_screen, view_);
+    view_.DisplayState(state);
+    return state;
+}
+
+void CBaseTemplateDlg::MonitorStep() {
+    if (m_scanReady) {
+        m_scanReady = false;
+        lastMonitoredState_ = ScanAndShow();
+        const ActionList actions = m_engine.DecideActions(lastMonitoredState_);
+        if (g_settings.AlwaysHint) view_.DisplayActions(actions);
+        m_scanReady = true;
+    }
+    view_.SetSlotText(kStatusSlot, "Monitoring game...", true);
+}
+
+void CBaseTemplateDlg::AutoPlayTimer() {
+    platform_.pump.KillTimer(*this, timer::kAutoPlayStep);
+    if (m_hintReady && m_scanReady) AutoPlayStep();
+    if (!m_screen.HasGameWindow() && g_autoPlay) ToggleAutoPlay();
+    ButtonHoldOverride();
+    if (g_autoPlay) platform_.pump.SetTimer(*this, timer::kAutoPlayStep, kAutoPlayPeriod);
+}
+
+// Holding the button still for 3 s anywhere but on the AutoPlay button stops AutoPlay.
+void CBaseTemplateDlg::ButtonHoldOverride() {
+    const std::uint32_t now = platform_.clock.GetTickCount();
+    if (!holdStarted_) {
+        holdStarted_ = true;
+        holdStart_ = now;
+    }
+    if (!m_screen.IsPrimaryButtonDown() || !g_autoPlay) {
+        holdStart_ = now;
+        return;
+    }
+    Point cursor;
+    platform_.input.GetCursorPos(cursor);
+    if (PointDistance(cursor, holdAnchor_) > kHoldMoveLimit) {
+        holdAnchor_ = cursor;
+        holdStart_ = now;
+    }
+    if (now - holdStart_ >= kHoldToStop &&
+        platform_.windows.WindowFromPoint(cursor) != view_.ControlWindow(control::kAutoPlay)) {
+        ToggleAutoPlay();
+    }
+}
+
+void CBaseTemplateDlg::AutoPlayStep() {
+    m_scanReady = false;
+    lastAutoPlayState_ = ScanAndShow();
+    view_.SetSlotText(kStatusSlot, "Playing...", true);
+    if (!g_settings.AlwaysPlayAgain &&
+        (IsFound(lastAutoPlayState_, PosPlayTypeButton) || IsFound(lastAutoPlayState_, PosMainButton))) {
+        ToggleAutoPlay();
+        m_scanReady = true;
+        return;
+    }
+    m_hintReady = false;
+    const ActionList actions = m_engine.DecideActions(lastAutoPlayState_);
+    m_hintReady = m_mouse.CarryOutActions(actions);
+    m_scanReady = true;
+}
+
+void CBaseTemplateDlg::ShowElapsedTime() {
+    if (!m_clockEnabled) return;
+    const std::uint32_t seconds = (platform_.clock.GetTickCount() - m_autoPlayStart) / 1000;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u:%02u:%02u", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+    view_.SetSlotText(kClockSlot, text, true);
+}
+
+void CBaseTemplateDlg::KeepInFront() {
+    platform_.pump.KillTimer(*this, timer::kKeepFront);
+    if (m_screen.IsGameWindowForeground() || m_screen.IsPrimaryButtonDown()) {
+        platform_.pump.SetTimer(*this, timer::kKeepFront, kFrontCheck);
+    } else if (!frontGraceUsed_) {
+        frontGraceUsed_ = true;
+        platform_.pump.SetTimer(*this, timer::kKeepFront, kFrontGrace);
+    } else {
+        m_screen.BringGameWindowToFront();
+        frontGraceUsed_ = false;
+        platform_.pump.SetTimer(*this, timer::kKeepFront, kFrontCheck);
+    }
+}
+
+void CBaseTemplateDlg::ToggleAutoPlay() {
+    if (!g_autoPlay && !m_screen.LocateGameArea()) return;
+    g_autoPlay = !g_autoPlay;
+    MessagePump& pump = platform_.pump;
+    if (g_autoPlay) {
+        if (!g_playingHint) m_mouse.NudgePointer();
+        pump.KillTimer(*this, timer::kMonitor);
+        pump.SetTimer(*this, timer::kAutoPlayStep, kFirstAutoPlayStep);
+        StartPlayTimeLimit();
+        m_autoPlayStart = platform_.clock.GetTickCount();
+        pump.SetTimer(*this, timer::kClock, kClockPeriod);
+    } else {
+        pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
+        for (std::uintptr_t id : {timer::kAutoPlayStep, timer::kPlayTime, timer::kClock, timer::kKeepFront}) {
+            pump.KillTimer(*this, id);
+        }
+    }
+    if (g_settings.PlayTime < kNoTimeLimit && !g_settings.AlwaysPlayAgain) g_settings.AlwaysPlayAgain = true;
+    if (g_autoPlay) {
+        if (!m_screen.IsGameWindowForeground()) m_screen.BringGameWindowToFront();
+        pump.SetTimer(*this, timer::kKeepFront, kFrontCheck);
+    }
+    SetAutoPlayLook(g_autoPlay);
+}
+
+void CBaseTemplateDlg::StartPlayTimeLimit() {
+    const int playTime = g_settings.PlayTime;
+    if (playTime == kNoTimeLimit) {
+        platform_.pump.KillTimer(*this, timer::kPlayTime);
+    } else if (playTime >= 0 && playTime < kNoTimeLimit) {
+        platform_.pump.SetTimer(*this, timer::kPlayTime, kPlayTimeLimits[playTime]);
+    }
+}
+
+void CBaseTemplateDlg::ShowHint() {
+    if (!m_screen.HasGameArea() || g_autoPlay || !m_scanReady || !m_hintReady) return;
+    platform_.pump.KillTimer(*this, timer::kMonitor);
+    m_scanReady = false;
+    lastShowHintState_ = ScanAndShow();
+    view_.DisplayActions(m_engine.DecideActions(lastShowHintState_));
+    m_scanReady = true;
+    platform_.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
+}
+
+void CBaseTemplateDlg::PlayHint() {
+    if (!m_screen.HasGameArea() || g_autoPlay || !m_hintReady || !m_scanReady) return;
+    platform_.pump.KillTimer(*this, timer::kMonitor);
+    m_hintReady = false;
+    g_autoPlay = true;
+    g_playingHint = true;
+    if (!m_screen.IsGameWindowForeground()) m_screen.BringGameWindowToFront();
+    m_mouse.PumpingWait(kPlayHintSettle);
+    lastPlayHintState_ = ScanAndShow();
+    m_mouse.CarryOutActions(m_engine.DecideActions(lastPlayHintState_));
+    g_autoPlay = false;
+    g_playingHint = false;
+    m_hintReady = true;
+    platform_.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
+}
+
+void CBaseTemplateDlg::MoveButtons(int dy) {
+    for (int id : {control::kAutoPlay, control::kShowHint, control::kPlayHint, control::kCollapse}) {
+        view_.MoveControl(id, Shifted(view_.ControlRect(id), dy, dy));
+    }
+}
+
+void CBaseTemplateDlg::ToggleCollapse() {
+    Rect window = view_.WindowRect();
+    const Rect panel = view_.ControlRect(control::kDisplay);
+    backgroundOffset_ = kFullCollapse;
+    switch (collapseState_) {
+        case 0:
+            backgroundOffset_ = kFirstCollapse;
+            MoveButtons(-kFirstCollapse);
+            view_.MoveControl(control::kDisplay, Shifted(panel, -kPanelTopShift, -kPanelBottomShift));
+            window.bottom -= kFirstCollapse;
+            collapseState_ = 1;
+            break;
+        case 1:
+            view_.ShowControl(control::kDisplay, false);
+            MoveButtons(-kSecondCollapse);
+            window.bottom -= kSecondCollapse;
+            view_.EnableControl(control::kShowHint, false);
+            view_.SetControlText(control::kCollapse, "Expand");
+            collapseState_ = 2;
+            break;
+        default:
+            view_.ShowControl(control::kDisplay, true);
+            MoveButtons(kFullCollapse);
+            view_.MoveControl(control::kDisplay, Shifted(panel, kPanelTopShift, kPanelBottomShift));
+            window.bottom += kFullCollapse;
+            view_.EnableControl(control::kShowHint, !g_autoPlay);
+            view_.SetControlText(control::kCollapse, "Collapse");
+            collapseState_ = 0;
+            break;
+    }
+    view_.SetWindowRect(window);
+    SetCollapseLook(collapseState_ == 2);
+}
+
+void CBaseTemplateDlg::SetAutoPlayLook(bool on) {
+    view_.SetButtonSkin(control::kAutoPlay, on ? kAutoPlayOnSkin : kAutoPlayOffSkin);
+    view_.EnableControl(control::kShowHint, !on && collapseState_ == 0);
+    view_.EnableControl(control::kPlayHint, !on);
+    view_.Invalidate();
+}
+
+void CBaseTemplateDlg::SetCollapseLook(bool collapsed) {
+    view_.SetButtonSkin(control::kCollapse, collapsed ? kExpandSkin : kCollapseSkin);
+    view_.Invalidate();
+}
+
+std::string ResolveSoundPath(const std::string& soundFile, const std::string& modulePath) {
+    std::string path;
+    for (char c : soundFile) {
+        const char s = c == '/' ? '\\' : c;
+        if (s == '\\' && !path.empty() && path.back() == '\\') continue;
+        path += s;
+    }
+    const bool hasDrive = path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+    if (hasDrive) return path;
+    const std::size_t cut = modulePath.find_last_of("\\/");
+    return (cut == std::string::npos ? std::string() : modulePath.substr(0, cut + 1)) + path;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/DialogView.h"
+#include "engine/Engine.h"
+#include "input/MouseActions.h"
+#include "platform/MessagePump.h"
+#include "platform/Platform.h"
+#include "screen/GameScreen.h"
+
+// The main dialog's timers.
+namespace timer {
+constexpr std::uintptr_t kMinimizeToTray = 103;
+constexpr std::uintptr_t kMonitor = 104;
+constexpr std::uintptr_t kAutoPlayStep = 105;
+constexpr std::uintptr_t kPlayTime = 106;
+constexpr std::uintptr_t kClock = 107;
+constexpr std::uintptr_t kClockEnable = 108;
+constexpr std::uintptr_t kKeepFront = 109;
+}  // namespace timer
+
+extern WindowHandle g_mainWnd;
+
+// The main dialog without its drawing: start-up, the monitoring cycle,
+// the hint and AutoPlay commands and Collapse. It owns the engine and the
+// game screen and drives its window through a DialogView.
+class CBaseTemplateDlg : public TimerSink {
+public:
+    CBaseTemplateDlg(const Platform& platform, DialogView& view);
+    ~CBaseTemplateDlg() override;
+    CBaseTemplateDlg(const CBaseTemplateDlg&) = delete;
+    CBaseTemplateDlg& operator=(const CBaseTemplateDlg&) = delete;
+
+    bool OnInitDialog();
+    void OnTimer(std::uintptr_t id) override;
+
+    // The button commands.
+    void ToggleAutoPlay();
+    void ShowHint();
+    void PlayHint();
+    void ToggleCollapse();
+    void StartPlayTimeLimit();
+
+    void MonitorStep();
+    void AutoPlayStep();
+
+    GameScreen& Screen() { return m_screen; }
+    MouseActions& Mouse() { return m_mouse; }
+    int CollapseState() const { return collapseState_; }
+    int BackgroundOffset() const { return backgroundOffset_; }
+
+private:
+    void MonitorTick();
+    void AutoPlayTimer();
+    void ButtonHoldOverride();
+    void KeepInFront();
+    void ShowElapsedTime();
+    void SetAutoPlayLook(bool on);
+    void SetCollapseLook(bool collapsed);
+    void PlayStartSound();
+    void MoveButtons(int dy);
+    bool BugReportOpen();
+    std::string ScanAndShow();
+
+    const Platform& platform_;
+    DialogView& view_;
+    Engine m_engine;
+    GameScreen m_screen;
+    MouseActions m_mouse;
+    bool m_clockEnabled = false;
+    bool m_hintReady = false;
+    bool m_scanReady = false;
+    std::uint32_t m_autoPlayStart = 0;  // tick count when AutoPlay was last switched on
+
+    int collapseState_ = 0;
+    int backgroundOffset_ = 0;
+
+    std::string lastMonitoredState_;
+    std::string lastAutoPlayState_;
+    std::string lastShowHintState_;
+    std::string lastPlayHintState_;
+    Point holdAnchor_;
+    std::uint32_t holdStart_ = 0;
+    bool holdStarted_ = false;
+    bool frontGraceUsed_ = false;
+};
+
+// The start-up sound's full path: slashes turned, doubled separators
+// collapsed, and a path without a drive taken from the executable's folder.
+std::string ResolveSoundPath(const std::string& soundFile, const std::string& modulePath);

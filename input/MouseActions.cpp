@@ -1,0 +1,139 @@
+#include "input/MouseActions.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/AppFlags.h"
+#include "config/Settings.h"
+#include "engine/EngineState.h"
+#include "screen/ScanResults.h"
+#include "screen/StateString.h"
+
+namespace {
+
+constexpr int kLevelStep = 28;  // pixels between two levels of the bidding row
+constexpr int kSafetyMargin = 3;
+constexpr std::uint32_t kPlaySpeedStep = 301;
+
+// A random coordinate in [low, high); a zero-width range gives its low edge.
+int Pick(int low, int high) { return high > low ? low + std::rand() % (high - low) : low; }
+
+}  // namespace
+
+bool MouseActions::CarryOutActions(const ActionList& actions) {
+    if (!screen_.HasGameArea() || screen_.IsPrimaryButtonDown() || actions.empty()) return true;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const int code = actions[i];
+        if (code < 0 || code > kLastActionCode) continue;
+        if (!g_autoPlay) break;
+        if (!g_playingHint) {
+            if (!g_settings.AlwaysPlayAgain && (code == PosMainButton || code == PosPlayTypeButton)) break;
+            if (!screen_.IsGameWindowForeground()) break;
+        }
+        ClickAction(code);
+        if (i + 1 < actions.size()) PumpingWait(static_cast<std::uint32_t>(g_settings.PlaySpeed) * kPlaySpeedStep);
+    }
+    return true;
+}
+
+bool MouseActions::ClickAction(int code) {
+    ElementRect r = screen_.ElementRects()[static_cast<std::size_t>(code)];
+    if (code == PosBidLevelDigit) {
+        r.left += kLevelStep * g_engine.BidLevelOffset;
+        r.right += kLevelStep * g_engine.BidLevelOffset;
+    }
+    const WindowHandle window = screen_.GameWindow();
+    if (!PointInWindow(window, r.left - kSafetyMargin, r.top - kSafetyMargin) ||
+        !PointInWindow(window, r.right + kSafetyMargin, r.bottom + kSafetyMargin)) {
+        return false;
+    }
+    const bool cardInRows = code <= kLastCardSlotCode && !g_scan.PlusLayout;
+    return cardInRows ? ClickInRect(window, r, Left, true, true, 20, 20) : ClickInRect(window, r, Left, true, false, 50, 50);
+}
+
+bool MouseActions::ClickInRect(WindowHandle window, const ElementRect& rect, int button, bool restore,
+                               bool doubleClick, std::uint32_t restoreDelay, std::uint32_t moveDelay) {
+    if (button != Middle && platform_.input.GetSystemMetrics(win::kSmSwapButton) != 0) {
+        button = button == Left ? Right : Left;
+    }
+    Point p{Pick(rect.left, rect.right), Pick(rect.top, rect.bottom)};
+    if (!platform_.windows.IsWindow(window)) return false;
+    Point home;
+    if (restore) platform_.input.GetCursorPos(home);
+    WindowToScreen(window, p);
+    MoveMouseTo(p.x, p.y);
+    platform_.clock.Sleep(moveDelay);
+    // The window may have moved or been covered while the pointer travelled.
+    if (ShowsGameWindow(p)) {
+        PressAndRelease(button);
+        if (doubleClick) {
+            platform_.clock.Sleep(10);
+            PressAndRelease(button);
+        }
+    }
+    if (restore) {
+        platform_.clock.Sleep(restoreDelay);
+        MoveMouseTo(home.x, home.y);
+    }
+    return true;
+}
+
+void MouseActions::PressAndRelease(int button) {
+    static constexpr std::uint32_t kDown[] = {win::kMouseEventLeftDown, win::kMouseEventRightDown,
+                                              win::kMouseEventMiddleDown};
+    static constexpr std::uint32_t kUp[] = {win::kMouseEventLeftUp, win::kMouseEventRightUp, win::kMouseEventMiddleUp};
+    const InputRecord down = InputRecord::Mouse(kDown[button]);
+    platform_.input.SendInput(&down, 1);
+    platform_.clock.Sleep(static_cast<std::uint32_t>(8 + std::rand() % 8));
+    const InputRecord up = InputRecord::Mouse(kUp[button]);
+    platform_.input.SendInput(&up, 1);
+}
+
+bool MouseActions::ShowsGameWindow(Point screenPoint) {
+    WindowManager& w = platform_.windows;
+    const WindowHandle under = w.WindowFromPoint(screenPoint);
+    return under && w.GetAncestor(under, win::kGaRoot) == screen_.GameWindow();
+}
+
+void MouseActions::MoveMouseTo(int x, int y) {
+    const int w = platform_.input.GetSystemMetrics(win::kSmCxScreen) - 1;
+    const int h = platform_.input.GetSystemMetrics(win::kSmCyScreen) - 1;
+    const int dx = static_cast<int>(x * (65535.0 / w));
+    const int dy = static_cast<int>(y * (65535.0 / h));
+    const InputRecord move = InputRecord::Mouse(win::kMouseEventMove | win::kMouseEventAbsolute, dx, dy);
+    platform_.input.SendInput(&move, 1);
+}
+
+bool MouseActions::WindowToScreen(WindowHandle window, Point& point) {
+    Rect r;
+    if (!platform_.windows.GetWindowRect(window, r)) return false;
+    point.x += r.left;
+    point.y += r.top;
+    return true;
+}
+
+bool MouseActions::PointInWindow(WindowHandle window, int x, int y) {
+    Rect r;
+    if (!platform_.windows.GetWindowRect(window, r)) return false;
+    return x >= 0 && x <= r.Width() && y >= 0 && y <= r.Height();
+}
+
+void MouseActions::PumpingWait(std::uint32_t milliseconds) {
+    const std::uint32_t start = platform_.clock.GetTickCount();
+    while (platform_.clock.GetTickCount() - start < milliseconds) {
+        PumpMessages();
+        platform_.clock.Sleep(1);
+    }
+}
+
+void MouseActions::PumpMessages() { platform_.pump.PumpMessages(); }
+
+void MouseActions::NudgePointer() {
+    Point p;
+    if (platform_.input.GetCursorPos(p)) platform_.input.SetCursorPos(p.x, p.y - 25);
+}
+
+float PointDistance(Point a, Point b) {
+    const double dx = a.x - b.x, dy = a.y - b.y;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}

@@ -1,0 +1,181 @@
+#include "tools/demo/DemoRun.h"
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "app/AppFlags.h"
+#include "app/HeadlessDialogView.h"
+#include "app/MainDialog.h"
+#include "app/MatchStatistics.h"
+#include "config/Settings.h"
+#include "engine/CardTables.h"
+#include "engine/EngineState.h"
+#include "platform/virtual/VirtualPlatform.h"
+#include "recog/CaptureState.h"
+#include "screen/AreaSearch.h"
+#include "screen/ScanResults.h"
+#include "sim/PracticeTable.h"
+
+namespace {
+
+constexpr std::uint32_t kSlice = 100;
+constexpr std::uint32_t kFindLimit = 30000;
+constexpr std::uint32_t kDealLimit = 30 * 60 * 1000;  // a deal takes a few minutes
+constexpr Point kDialogPlace{1030, 100};
+
+void ResetProcessState() {
+    g_areaSearch = AreaSearchState{};
+    g_scan = ScanResults{};
+    g_capture = CaptureState{};
+    g_cards = CardTables{};
+    g_engine = EngineState{};
+    g_fanMemories = FanMemories{};
+    g_settings = SettingsValues{};
+    g_statistics = MatchStatistics{};
+    g_autoPlay = false;
+    g_playingHint = false;
+}
+
+const char* ElementName(int element) {
+    static const std::map<int, const char*> kNames = {
+        {element::kMainButton, "main button"}, {element::kPlayButton, "Play"},    {element::kStartGame, "Start Game"},
+        {element::kBlueOk, "OK (blue)"},       {element::kBidSpade, "spades"},    {element::kBidHeart, "hearts"},
+        {element::kBidDiamond, "diamonds"},    {element::kBidClub, "clubs"},      {element::kBidNoTrump, "no trump"},
+        {element::kOrangeOk, "OK (orange)"},   {element::kBidLevel, "level"},     {element::kShow, "Show"},
+        {element::kPass, "pass"},              {element::kDialogOk, "dialog OK"}, {element::kDialogYes, "dialog Yes/+"},
+        {element::kDialogNo, "dialog No/-"}};
+    const auto it = kNames.find(element);
+    return it == kNames.end() ? "nothing" : it->second;
+}
+
+class Demo {
+public:
+    explicit Demo(const DemoOptions& options) : options_(options) {
+        ResetProcessState();
+        PracticeTable::Options table;
+        table.seed = options.seed;
+        table.layoutB = options.layoutB;
+        table.startZoomed = true;
+        table.left = 0;
+        table.top = 60;
+        table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, table);
+        view_.onSlotText = [this](int slot, const std::string& text) {
+            if (slot == 0) Log("status: %s\n", text.c_str());
+        };
+    }
+
+    DemoResult Run() {
+        dialog_.OnInitDialog();
+        std::srand(options_.seed);
+        // The user looks at the freshly opened game, not at our dialog.
+        world_.desktop.SetForegroundWindow(table_->Window());
+        if (!RunUntil([this] { return dialog_.Screen().HasGameArea(); }, kFindLimit)) {
+            result_.stuck = true;
+            return Finish();
+        }
+        dialog_.ToggleAutoPlay();
+        Log("AutoPlay %s\n", g_autoPlay ? "on" : "did not start");
+        while (result_.deals < options_.deals) {
+            const int finished = table_->Game().GamesFinished();
+            if (!RunUntil([&] { return table_->Game().GamesFinished() > finished; }, kDealLimit)) {
+                result_.stuck = true;
+                break;
+            }
+        }
+        return Finish();
+    }
+
+private:
+    template <typename... Args>
+    void Log(const char* format, Args... args) {
+        if (options_.log) std::fprintf(options_.log, format, args...);
+    }
+
+    template <typename Done>
+    bool RunUntil(Done done, std::uint32_t limit) {
+        const std::uint32_t start = world_.loop.Now();
+        while (!done()) {
+            if (world_.loop.Now() - start > limit) return false;
+            world_.loop.RunFor(kSlice);
+            Observe();
+        }
+        return true;
+    }
+
+    // The table's side of the story: every click, and each deal's result.
+    void Observe() {
+        const auto& clicks = table_->ClickLog();
+        for (; clicksSeen_ < clicks.size(); ++clicksSeen_) {
+            const PracticeTable::Click& c = clicks[clicksSeen_];
+            if (!c.hit) ++result_.clicksOutside;
+            if (c.secondOfDouble) continue;
+            if (c.element == element::kCard) {
+                Log("  clicked card %s%s\n", c.card.c_str(), c.performed ? "" : " (refused)");
+            } else {
+                Log("  clicked %s%s at %d,%d stage %d\n", ElementName(c.element), c.performed ? "" : " (refused)", c.window.x, c.window.y, (int)table_->Game().View().stage);
+            }
+        }
+        const auto& desktopClicks = world_.desktop.Clicks();
+        for (; desktopClicksSeen_ < desktopClicks.size(); ++desktopClicksSeen_) {
+            const WindowHandle w = desktopClicks[desktopClicksSeen_].window;
+            if (world_.desktop.GetAncestor(w, win::kGaRoot) != table_->Window()) {
+                Log("  click outside the game: window %lu\n", static_cast<unsigned long>(w));
+                ++result_.clicksOutside;
+            }
+        }
+        const PracticeGame& game = table_->Game();
+        if (game.View().stage == Stage::Results && game.DealsPlayed() != lastDealCounted_) {
+            lastDealCounted_ = game.DealsPlayed();
+            dealPending_ = true;
+            CountTruth(game);
+        }
+        if (dealPending_ && game.GamesFinished() > result_.deals) ReportDeal(game);
+    }
+
+    void CountTruth(const PracticeGame& game) {
+        ++result_.matchesTruth;
+        result_.wonTruth += game.View().matchWon;
+        result_.tokensTruth += game.View().tokensWon;
+        const TrickPlay* play = game.Play();
+        us_ = play ? play->TricksOf(1) + play->TricksOf(3) : 0;
+        them_ = play ? play->TricksOf(0) + play->TricksOf(2) : 0;
+        const auto contract = game.CurrentContract();
+        contract_ = contract ? std::to_string(contract->bid.level) + std::string(1, contract->bid.strain) : "passed out";
+    }
+
+    void ReportDeal(const PracticeGame&) {
+        dealPending_ = false;
+        ++result_.deals;
+        result_.tricksUs += us_;
+        result_.tricksThem += them_;
+        const MatchStatistics& s = g_statistics;
+        Log("deal %d: contract %s, tricks us %d them %d, matches %d/%d, won %d/%d, tokens %d/%d\n", result_.deals,
+            contract_.c_str(), us_, them_, s.matches, result_.matchesTruth, s.won, result_.wonTruth, s.tokens,
+            result_.tokensTruth);
+    }
+
+    DemoResult Finish() {
+        result_.matches = g_statistics.matches;
+        result_.won = g_statistics.won;
+        result_.tokens = g_statistics.tokens;
+        result_.virtualSeconds = world_.loop.Now() / 1000.0;
+        return result_;
+    }
+
+    DemoOptions options_;
+    VirtualPlatform world_;
+    std::unique_ptr<PracticeTable> table_;
+    HeadlessDialogView view_{world_.desktop, kDialogPlace};
+    CBaseTemplateDlg dialog_{world_.platform, view_};
+    DemoResult result_;
+    std::size_t clicksSeen_ = 0, desktopClicksSeen_ = 0;
+    int lastDealCounted_ = 0;
+    bool dealPending_ = false;
+    int us_ = 0, them_ = 0;
+    std::string contract_;
+};
+
+}  // namespace
+
+DemoResult RunDemo(const DemoOptions& options) { return Demo(options).Run(); }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+// The assistant playing the practice table on the virtual desktop: the
+// table opens zoomed as a fresh browser window, the main dialog finds it,
+// AutoPlay goes on and plays complete deals in virtual time.
+struct DemoOptions {
+    int deals = 3;
+    std::uint32_t seed = 1;
+    bool layoutB = false;
+    std::FILE* log = nullptr;  // status texts, actions and deals; none when null
+};
+
+struct DemoResult {
+    int deals = 0;  // finished
+    int tricksUs = 0, tricksThem = 0;
+    int matches = 0, won = 0, tokens = 0;           // as the statistics counted them
+    int matchesTruth = 0, wonTruth = 0, tokensTruth = 0;  // as the table played them
+    int clicksOutside = 0;  // clicks that hit no element of the game
+    double virtualSeconds = 0;
+    bool stuck = false;  // a deal did not finish in time
+    bool Passed(int wanted) const {
+        return deals == wanted && !stuck && clicksOutside == 0 && matches == matchesTruth && won == wonTruth &&
+               tokens == tokensTruth;
+    }
+};
+
+DemoResult RunDemo(const DemoOptions& options);
