@@ -8,13 +8,8 @@
 #include "app/HeadlessDialogView.h"
 #include "app/MainDialog.h"
 #include "app/MatchStatistics.h"
-#include "config/Settings.h"
-#include "engine/CardTables.h"
-#include "engine/EngineState.h"
+#include "app/ProcessState.h"
 #include "platform/virtual/VirtualPlatform.h"
-#include "recog/CaptureState.h"
-#include "screen/AreaSearch.h"
-#include "screen/ScanResults.h"
 #include "sim/PracticeTable.h"
 
 namespace {
@@ -24,18 +19,6 @@ constexpr std::uint32_t kFindLimit = 30000;
 constexpr std::uint32_t kDealLimit = 30 * 60 * 1000;  // a deal takes a few minutes
 constexpr Point kDialogPlace{1030, 100};
 
-void ResetProcessState() {
-    g_areaSearch = AreaSearchState{};
-    g_scan = ScanResults{};
-    g_capture = CaptureState{};
-    g_cards = CardTables{};
-    g_engine = EngineState{};
-    g_fanMemories = FanMemories{};
-    g_settings = SettingsValues{};
-    g_statistics = MatchStatistics{};
-    g_autoPlay = false;
-    g_playingHint = false;
-}
 
 const char* ElementName(int element) {
     static const std::map<int, const char*> kNames = {

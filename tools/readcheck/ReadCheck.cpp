@@ -4,11 +4,9 @@
 #include <memory>
 #include <sstream>
 
-#include "config/Settings.h"
+#include "app/ProcessState.h"
 #include "engine/CardTables.h"
-#include "engine/EngineState.h"
 #include "platform/virtual/VirtualPlatform.h"
-#include "recog/CaptureState.h"
 #include "screen/AreaSearch.h"
 #include "screen/GameScreen.h"
 #include "screen/ScanResults.h"
@@ -27,22 +25,12 @@ constexpr Point kUnreadCorner{905, 440};
 
 std::string CardText(const CCard& card) { return card.IsEmpty() ? "" : std::string{card.rank, card.suit}; }
 
-// The reader's state lives in process-wide tables: every check starts afresh.
-void ResetReaderState() {
-    g_areaSearch = AreaSearchState{};
-    g_scan = ScanResults{};
-    g_capture = CaptureState{};
-    g_cards = CardTables{};
-    g_engine = EngineState{};
-    g_fanMemories = FanMemories{};
-    g_settings = SettingsValues{};
-}
 
 // One practice table on its own desktop, read by its own reader every half second.
 class Session {
 public:
     Session(const GameView& scene, bool zoomed) {
-        ResetReaderState();
+        ResetProcessState();
         PracticeTable::Options options;
         options.startZoomed = zoomed;
         table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);

@@ -1,0 +1,141 @@
+#include "input/MouseActions.h"
+
+#include <gtest/gtest.h>
+
+#include "app/AppFlags.h"
+#include "config/Settings.h"
+#include "engine/EngineState.h"
+#include "screen/StateString.h"
+#include "tests/support/TableWorld.h"
+
+namespace {
+
+constexpr Point kUserPointer{1200, 900};
+
+class MouseActionsTest : public ::testing::Test {
+protected:
+    // Shows the scene and reads it, with AutoPlay on and the pointer parked.
+    void Read(const std::string& scene) {
+        t_.Show(scene);
+        for (int tick = 0; tick < 7 && !screen_.HasGameArea(); ++tick) screen_.ScanScreen();
+        state_ = screen_.ScanScreen();
+        ASSERT_TRUE(screen_.HasGameArea()) << scene;
+        g_autoPlay = true;
+        t_.world.desktop.SetCursorPos(kUserPointer.x, kUserPointer.y);
+    }
+    const std::vector<PracticeTable::Click>& Clicks() { return t_.table->ClickLog(); }
+    Point Pointer() {
+        Point p;
+        t_.world.desktop.GetCursorPos(p);
+        return p;
+    }
+
+    TableWorld t_;
+    GameScreen screen_{t_.world.platform};
+    MouseActions mouse_{t_.world.platform, screen_};
+    std::string state_;
+};
+
+TEST_F(MouseActionsTest, CardsInRowsAreDoubleClickedAtThePaceOfPlaySpeedAndThePointerGoesBack) {
+    Read("play-13-a");
+    const std::uint32_t start = t_.world.loop.Now();
+    mouse_.CarryOutActions({3, 7});
+    ASSERT_EQ(Clicks().size(), 4u);
+    for (std::size_t i : {0u, 2u}) {
+        EXPECT_EQ(Clicks()[i].element, element::kCard);
+        EXPECT_TRUE(Clicks()[i + 1].secondOfDouble);
+    }
+    EXPECT_EQ(Clicks()[0].detail, 3);
+    EXPECT_EQ(Clicks()[2].detail, 7);
+    EXPECT_GE(t_.world.loop.Now() - start, static_cast<std::uint32_t>(g_settings.PlaySpeed) * 301);
+    EXPECT_EQ(Pointer().x, kUserPointer.x);
+    EXPECT_EQ(Pointer().y, kUserPointer.y);
+}
+
+TEST_F(MouseActionsTest, TheLevelClickMovesRightByTheEnginesOffset) {
+    Read("bidding-level-a");
+    const auto scene = FindScene("bidding-level-a");
+    g_engine.BidLevelOffset = 2;
+    mouse_.CarryOutActions({PosBidLevelDigit});
+    ASSERT_EQ(Clicks().size(), 1u);
+    EXPECT_EQ(Clicks()[0].element, element::kBidLevel);
+    EXPECT_EQ(Clicks()[0].detail, scene->lowestLevel + 2);
+}
+
+TEST_F(MouseActionsTest, FlowButtonsWaitForAlwaysPlayAgainUnlessAHintPlays) {
+    Read("intro-1");
+    ASSERT_TRUE(IsFound(state_, PosMainButton));
+    g_settings.AlwaysPlayAgain = false;
+    mouse_.CarryOutActions({PosMainButton});
+    EXPECT_TRUE(Clicks().empty());
+    g_playingHint = true;
+    mouse_.CarryOutActions({PosMainButton});
+    ASSERT_EQ(Clicks().size(), 1u);
+    EXPECT_EQ(Clicks()[0].element, element::kMainButton);
+}
+
+TEST_F(MouseActionsTest, SwappedButtonsStillPressThePrimaryButton) {
+    Read("start-a");
+    t_.world.desktop.SetSwapButtons(true);
+    mouse_.CarryOutActions({PosStartGameButton});
+    ASSERT_EQ(Clicks().size(), 1u);  // the table takes only the primary button
+    EXPECT_EQ(Clicks()[0].element, element::kStartGame);
+}
+
+TEST_F(MouseActionsTest, EmptySlotsUnknownCodesAndAHeldButtonClickNothing) {
+    Read("play-1-a");
+    ASSERT_EQ(screen_.ElementRects()[12], (ElementRect{0, 10, 0, 10}));
+    mouse_.CarryOutActions({12, -1, 56, 99});
+    EXPECT_TRUE(t_.world.desktop.Clicks().empty());
+    t_.world.desktop.SetUserButton(win::kVkLButton, true);
+    mouse_.CarryOutActions({0});
+    EXPECT_TRUE(t_.world.desktop.Clicks().empty());
+    EXPECT_EQ(Pointer().x, kUserPointer.x);
+}
+
+TEST_F(MouseActionsTest, AZeroSizedRectangleIsClickedAtItsCorner) {
+    Read("lobby");
+    EXPECT_TRUE(mouse_.ClickInRect(t_.table->Window(), ElementRect{500, 304, 500, 304}, MouseActions::Left, true,
+                                   false, 0, 0));
+    ASSERT_EQ(t_.world.desktop.Clicks().size(), 1u);
+    EXPECT_EQ(t_.world.desktop.Clicks()[0].windowPoint.x, 500);
+    EXPECT_EQ(t_.world.desktop.Clicks()[0].windowPoint.y, 304);
+}
+
+TEST_F(MouseActionsTest, AWindowClosedDuringARunGetsNoFurtherInput) {
+    Read("play-13-a");
+    t_.At(100, [this] { t_.table.reset(); });
+    mouse_.CarryOutActions({3, 7});
+    // The first card's double click, nothing after the window went.
+    EXPECT_EQ(t_.world.desktop.Clicks().size(), 2u);
+}
+
+TEST_F(MouseActionsTest, AWindowMovedDuringARunIsClickedWhereItNowIs) {
+    Read("play-13-a");
+    t_.At(100, [this] { t_.world.desktop.MoveWindow(t_.table->Window(), Rect{40, 80, 40 + kTableWidth, 80 + kTableHeight}); });
+    mouse_.CarryOutActions({3, 7});
+    ASSERT_EQ(Clicks().size(), 4u);
+    EXPECT_EQ(Clicks()[2].element, element::kCard);
+    EXPECT_EQ(Clicks()[2].detail, 7);
+}
+
+TEST_F(MouseActionsTest, ABrowserPutInFrontDuringARunStopsIt) {
+    Read("play-13-a");
+    t_.At(100, [this] {
+        VirtualWindowSpec desc;
+        desc.title = "New Tab - Google Chrome";
+        desc.className = PracticeTable::kClassName;
+        desc.rect = Rect{0, 60, 900, 700};
+        t_.world.desktop.SetForegroundWindow(t_.world.desktop.CreateWindow(desc));
+    });
+    mouse_.CarryOutActions({3, 7});
+    for (const DeliveredClick& c : t_.world.desktop.Clicks()) EXPECT_EQ(c.window, t_.table->Window());
+    EXPECT_EQ(Clicks().size(), 2u);
+}
+
+TEST(PointDistance, IsEuclidean) {
+    EXPECT_FLOAT_EQ(PointDistance(Point{0, 0}, Point{3, 4}), 5.0f);
+    EXPECT_GT(PointDistance(Point{0, 0}, Point{12, 10}), 15.0f);
+}
+
+}  // namespace
