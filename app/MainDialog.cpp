@@ -33,6 +33,8 @@ constexpr int kNoTimeLimit = 6;
 
 constexpr ButtonSkin kAutoPlayOffSkin = {150, 151, 152, 164};
 constexpr ButtonSkin kAutoPlayOnSkin = {153, 154, 155, 159};
+constexpr ButtonSkin kShowHintSkin = {147, 148, 149, 163};
+constexpr ButtonSkin kPlayHintSkin = {144, 145, 146, 162};
 constexpr ButtonSkin kCollapseSkin = {138, 139, 140, 160};
 constexpr ButtonSkin kExpandSkin = {141, 142, 143, 161};
 
@@ -56,6 +58,10 @@ CBaseTemplateDlg::~CBaseTemplateDlg() { platform_.pump.KillTimers(*this); }
 
 bool CBaseTemplateDlg::OnInitDialog() {
     collapseState_ = 0;
+    view_.SetButtonSkin(control::kShowHint, kShowHintSkin);
+    view_.SetButtonSkin(control::kPlayHint, kPlayHintSkin);
+    SetAutoPlayLook(false);
+    SetCollapseLook(false);
     g_mainWnd = view_.Window();
     m_screen.SetOwnWindow(view_.Window());
     std::srand(static_cast<unsigned>(std::time(nullptr)));

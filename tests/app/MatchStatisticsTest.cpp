@@ -1,0 +1,57 @@
+#include "app/MatchStatistics.h"
+
+#include <gtest/gtest.h>
+
+#include "app/HeadlessDialogView.h"
+#include "screen/GameScreen.h"
+#include "screen/StateString.h"
+#include "tests/support/TableWorld.h"
+
+namespace {
+
+class MatchStatisticsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto scene = FindScene("results-won");
+        ASSERT_TRUE(scene);
+        tokens_ = scene->tokensWon;
+        t_.table->ShowScene(scene);
+        for (int tick = 0; tick < 7 && !screen_.HasGameArea(); ++tick) playAgain_ = screen_.ScanScreen();
+        playAgain_ = screen_.ScanScreen();
+        ASSERT_TRUE(IsFound(playAgain_, PosPlayTypeButton));
+    }
+    void Update(const std::string& state) { UpdateStatistics(state, screen_, view_); }
+
+    TableWorld t_;
+    GameScreen screen_{t_.world.platform};
+    HeadlessDialogView view_{t_.world.desktop, Point{1030, 100}};
+    std::string playAgain_;
+    std::string playing_ = StateTemplate();
+    int tokens_ = 0;
+};
+
+TEST_F(MatchStatisticsTest, AMatchCountsOnceWhenPlayComesBack) {
+    Update(playAgain_);  // started on the results screen: nothing is armed
+    EXPECT_EQ(g_statistics.matches, 0);
+    Update(playing_);
+    Update(playAgain_);
+    Update(playAgain_);
+    EXPECT_EQ(g_statistics.matches, 1);
+    EXPECT_EQ(g_statistics.won, 1);
+    EXPECT_EQ(g_statistics.tokens, tokens_);
+    EXPECT_EQ(view_.SlotText(2), "Matches: 1");
+}
+
+TEST_F(MatchStatisticsTest, PlayingSeenBehindAnotherWindowDoesNotArm) {
+    VirtualWindowSpec desc;
+    desc.title = "Notes";
+    desc.className = "Notepad";
+    desc.rect = Rect{1050, 700, 1250, 900};
+    t_.world.desktop.SetForegroundWindow(t_.world.desktop.CreateWindow(desc));
+    Update(playing_);
+    Update(playAgain_);
+    EXPECT_EQ(g_statistics.matches, 0);
+    EXPECT_EQ(view_.SlotText(2), "");
+}
+
+}  // namespace
