@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
+
 #include "app/AppFlags.h"
 #include "config/Settings.h"
 #include "engine/CardChoice.h"
@@ -15,6 +17,8 @@ namespace {
 // Dialog buttons the engine clicks as soon as they show, in priority order
 // after position 18 (and 21, which also opens a new trick).
 constexpr int kPlainDialogs[] = {19, 20, 21, 22, 26, 27, 28};
+
+constexpr int kHighestLevel = 7;
 
 struct StrainButton {
     char suit;
@@ -80,7 +84,8 @@ ActionList Engine::DialogsAndFlow(std::string_view state) {
 }
 
 void Engine::ChooseBidLevel() {
-    const int strength = HandStrength();
+    // No bid goes above seven: a stronger hand would aim past the level row.
+    const int strength = std::min(HandStrength(), kHighestLevel);
     const int lowest = g_scan.LowestBidDigit;
     if (strength > 0 && strength > lowest) {
         g_engine.BidLevelOffset = strength - lowest;

@@ -82,6 +82,9 @@ TableRect Area(int left, int top, int right, int bottom) {
     return TableRect{X + left, Y + top, X + right + 1, Y + bottom + 1};
 }
 
+// The continue screen's bar: the anchor and its button.
+const TableRect kContinueArea = Area(-24, -21, 96, 24);
+
 // The lobby's Play button: the anchor bar is its left edge, dark text and an
 // orange mark beside it. It stays on the page under a dialog.
 void DrawLobbyButtonLook(Drawer& d) {
@@ -93,7 +96,7 @@ void DrawLobbyButtonLook(Drawer& d) {
 
 void DrawLobbyButton(Drawer& d) {
     DrawLobbyButtonLook(d);
-    d.Hit(TableRect{X - 4, Y - 12, X + 160, Y + 13}, element::kPlayButton);
+    d.Hit(Area(-4, -12, 160, 15), element::kPlayButton);
 }
 
 void DrawMainButton(Drawer& d, const GameView& view) {
@@ -108,7 +111,7 @@ void DrawMainButton(Drawer& d, const GameView& view) {
     };
     if (view.screenKind == 12) {
         DrawLabel(d.Image(), X + 12, Y - 3, "CONTINUE", Rgb(250, 240, 200));
-        d.Hit(Area(-24, -21, 96, 24), element::kMainButton);
+        d.Hit(kContinueArea, element::kMainButton);
         return;
     }
     if (view.screenKind == 1) {
@@ -328,10 +331,12 @@ TableScreen DrawTableScreen(const GameView& view) {
         truth.lowestBidDigit = view.lowestLevel;
     }
     if (view.elements.count(element::kUserTurn) || view.elements.count(element::kPartnerTurn)) d.Found(15);
-    // The continue bar is the anchor itself: it shows even under a dialog.
+    // The page's own buttons stay under a dialog (which the game answers
+    // first): the continue bar, which is the anchor itself, and the lobby's Play.
+    if (view.dialog && view.screenKind == 12) d.Hit(kContinueArea, element::kMainButton);
     if (view.screenKind == 12) d.Found(element::kMainButton);
     if (view.dialog && view.screenKind == 11 && view.anchorId >= 996) {
-        DrawLobbyButtonLook(d);
+        DrawLobbyButton(d);
         d.Found(element::kPlayButton);
     }
     if (view.dialog) DrawDialog(d, *view.dialog);

@@ -117,6 +117,7 @@ TEST_F(EngineTest, BidLevel) {
         {"2C 3D", 1, 0, 1},          // strength 0
         {"AC AD KH QH", 1, 2, 3},    // strength 3 over lowest 1
         {"AC AD", 2, 0, 2},          // strength 2, not above the lowest
+        {"AS KS QS JS TS 9S 8S 7S AC AD AH", 2, 5, 7},  // strength 14: level 7 at most
     };
     for (const Case& c : cases) {
         SetHand(c.hand);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/ProcessState.h"
+#include "config/Settings.h"
 #include "engine/CardTables.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "screen/AreaSearch.h"
@@ -102,6 +103,7 @@ public:
             Expect("IsMatchWon", s.screen_.IsMatchWon(), truth.matchWon);
             Expect("ReadTokensWon", s.screen_.ReadTokensWon(), truth.tokensWon);
         }
+        ClickAreas(s, scene);
     }
     // Nothing may be read while the game cannot be seen.
     void Nothing(Session& s, const char* when) {
@@ -111,6 +113,50 @@ public:
     }
 
 private:
+    // The element the game puts under a state position's click, or 0 for
+    // positions that are only looked at.
+    static int ElementOf(int position) {
+        switch (position) {
+            case PosMainButton: case PosPlayTypeButton: case PosStartGameButton: case PosBlueOk:
+            case PosBidSpade: case PosBidHeart: case PosBidDiamond: case PosBidClub: case PosBidNoTrump:
+            case PosOrangeOk: case PosBidLevelDigit: case PosShowButton:
+                return position;
+            case PosDialogChecksum1: return element::kDialogNo;
+            case PosDialogChecksum2: return element::kDialogYes;
+            case PosDialogYesNo: return g_settings.Cancel ? element::kDialogYes : element::kDialogNo;
+            default:
+                return position >= PosDialogOk1 && position <= PosDialogOk8 ? element::kDialogOk : 0;
+        }
+    }
+    // Every point the reader may click for a found element is that element,
+    // and every point of a hand slot's rectangle is a card of that rank.
+    void ClickAreas(Session& s, const GameView& scene) {
+        const TableScreen drawn = DrawTableScreen(scene);
+        const SimHand& hand = scene.topPlayable ? scene.topHand : scene.hand;
+        const bool cardsPlayable = scene.elements.count(element::kCard) > 0;
+        for (int position = cardsPlayable ? 0 : PosMainButton; position < kStateLength; ++position) {
+            const ElementRect& r = s.screen_.ElementRects()[static_cast<std::size_t>(position)];
+            const bool slot = position <= PosLastCardSlot;
+            if (slot ? drawn.truth.hand[position].empty() : !ElementOf(position) || !IsFound(s.state_, position)) continue;
+            const auto wanted = [&](int element, int detail) {
+                if (!slot) return element == ElementOf(position);
+                return element == element::kCard && detail < static_cast<int>(hand.size()) &&
+                       hand[static_cast<std::size_t>(detail)].rank == drawn.truth.hand[position][0];
+            };
+            for (int y = r.top; y < std::max(r.bottom, r.top + 1); ++y) {
+                for (int x = r.left; x < std::max(r.right, r.left + 1); ++x) {
+                    int detail = 0;
+                    const int element = drawn.ElementAt(x, y, detail);
+                    if (wanted(element, detail)) continue;
+                    Fail("click area of position " + std::to_string(position) + " reaches (" + std::to_string(x) +
+                         "," + std::to_string(y) + ") outside its element");
+                    y = r.bottom;
+                    break;
+                }
+            }
+        }
+    }
+
     void ReadSlot(Session& s, const ScreenTruth& truth, int slot) {
         const std::string name = "HandCards " + std::to_string(slot);
         Expect(name.c_str(), CardText(g_cards.HandCards[slot]), truth.hand[slot]);
