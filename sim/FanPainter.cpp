@@ -151,7 +151,7 @@ void DrawFan(DibImage& image, const SimHand& hand, const FanGeometry& fan, bool 
              ScreenTruth& truth, const CardHit& hit) {
     const int n = std::min<int>(static_cast<int>(hand.size()), 13);
     if (n == 0) return;
-    const std::vector<int> positions = FanPositions(n);
+    const std::vector<int> positions = FanPositions(hand);
     const int w = fan.right - fan.left + 1, h = fan.bottom - fan.top + 1;
     std::vector<int> owner(static_cast<std::size_t>(w) * h, -1);
     // The leftmost card first: each card to the right lies on top.
@@ -203,12 +203,28 @@ void DrawTableBoxes(DibImage& image, const GameView& view, ScreenTruth& truth) {
 const FanGeometry& BottomFan() { return kBottom; }
 const FanGeometry& TopFan() { return kTop; }
 
-std::vector<int> FanPositions(int cards) {
-    std::vector<int> positions;
-    for (int j = 0; j < cards; ++j) {
-        positions.push_back(cards <= 10 ? 9 - (cards - 1) + 2 * j
-                                        : static_cast<int>(std::lround(j * 18.0 / (cards - 1))));
+std::vector<int> FanPositions(const SimHand& hand) {
+    const int n = std::min<int>(static_cast<int>(hand.size()), 13);
+    if (n == 0) return {};
+    const auto newSuit = [&](int i) { return hand[static_cast<std::size_t>(i)].suit != hand[static_cast<std::size_t>(i) + 1].suit; };
+    int suitChanges = 0;
+    for (int i = 0; i + 1 < n; ++i) suitChanges += newSuit(i);
+    // Cards of one suit lie close; the last card of a suit keeps room enough
+    // for its suit sign, which the cards of its suit to the left are read by.
+    struct Spacing {
+        int sameSuit, newSuit;
+    };
+    static constexpr Spacing kSpacings[] = {{2, 4}, {2, 3}, {1, 3}, {1, 2}, {1, 1}};
+    Spacing chosen = kSpacings[std::size(kSpacings) - 1];
+    for (const Spacing& sp : kSpacings) {
+        if ((n - 1 - suitChanges) * sp.sameSuit + suitChanges * sp.newSuit <= 18) {
+            chosen = sp;
+            break;
+        }
     }
+    const int span = (n - 1 - suitChanges) * chosen.sameSuit + suitChanges * chosen.newSuit;
+    std::vector<int> positions{(18 - span) / 2};
+    for (int i = n - 2; i >= 0; --i) positions.push_back(positions.back() + (newSuit(i) ? chosen.newSuit : chosen.sameSuit));
     return positions;
 }
 

@@ -6,9 +6,9 @@
 // positions, and the table cards in their fixed boxes.
 void DrawLayoutB(DibImage& image, const GameView& view, ScreenTruth& truth, const CardHit& hit);
 
-// The fan positions a hand of n cards takes, from the right (position 0)
-// to the left.
-std::vector<int> FanPositions(int cards);
+// The fan positions the cards of a hand take, from its rightmost card to its
+// leftmost (position 0 is the rightmost place of the fan).
+std::vector<int> FanPositions(const SimHand& hand);
 
 // One fan position of a fan: where its rank box lies in the rotated
 // picture, the angle that makes its card upright, and its click point

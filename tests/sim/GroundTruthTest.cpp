@@ -231,9 +231,10 @@ void CheckScene(const GameView& view, const std::string& name) {
     if (t.plusLayout) {
         const bool top = view.topPlayable;
         const FanGeometry& fan = top ? TopFan() : BottomFan();
-        const int n = static_cast<int>((top ? view.topHand : view.hand).size());
+        const SimHand& hand = top ? view.topHand : view.hand;
+        const int n = static_cast<int>(hand.size());
         if (n == 0 || view.stage == Stage::Start) return;
-        const std::vector<int> used = FanPositions(n);
+        const std::vector<int> used = FanPositions(hand);
         const DibImage prepared = PreparedFan(screen.image, fan);
         for (int k = 0; k < 19; ++k) {
             const auto at = std::find(used.begin(), used.end(), k);
@@ -246,7 +247,10 @@ void CheckScene(const GameView& view, const std::string& name) {
                 continue;
             }
             const int slot = 13 - n + static_cast<int>(used.end() - at) - 1;
-            // Its rank glyph shows exactly in the box.
+            // Its rank glyph shows exactly in the box, unless the next card
+            // lies on its right half.
+            const bool coveredByNext = k > 0 && std::find(used.begin(), used.end(), k - 1) != used.end();
+            if (coveredByNext) continue;
             EXPECT_GE(Agreement(ink, RankGlyphInk(t.hand[slot][0], fan)), kReadable)
                 << name << " fan position " << k << " slot " << slot;
         }

@@ -2,10 +2,12 @@
 // rank and suit at every place the reader reads, scans them with learning
 // on, labels each unknown glyph from the table's truth and writes the
 // table's source. Usage: learn-glyphs [OUTPUT.cpp]
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 
@@ -113,7 +115,7 @@ private:
     std::string FanCard(int position) const {
         const SimHand& hand = view_.topPlayable ? view_.topHand : view_.hand;
         const int n = static_cast<int>(hand.size());
-        const std::vector<int> positions = FanPositions(n);
+        const std::vector<int> positions = FanPositions(hand);
         for (int i = 0; i < n; ++i) {
             if (positions[n - 1 - i] != position) continue;
             const int slot = 13 - n + i;
@@ -162,9 +164,20 @@ int Learner::Write(const std::string& path) const {
     return out && conflicts_.empty() ? 0 : 1;
 }
 
-SimHand Cards(int n, int shift, int suitShift) {
+// n cards in `groups` runs of one suit, split at places the shift picks: a
+// fan spaces its cards by suit, so this moves cards across its positions.
+SimHand GroupedCards(int n, int shift, int groups) {
+    std::vector<int> cuts(static_cast<std::size_t>(std::max(n - 1, 0)));
+    for (int i = 0; i < n - 1; ++i) cuts[static_cast<std::size_t>(i)] = i + 1;
+    std::mt19937 random(static_cast<std::uint32_t>(n * 131 + shift * 7 + groups));
+    std::shuffle(cuts.begin(), cuts.end(), random);
+    cuts.resize(static_cast<std::size_t>(std::min(groups - 1, n - 1)));
     SimHand hand;
-    for (int i = 0; i < n; ++i) hand.push_back(SimCard{kRanks[(i + shift) % 13], kSuits[(i + suitShift) % 4]});
+    int group = 0;
+    for (int i = 0; i < n; ++i) {
+        group += std::count(cuts.begin(), cuts.end(), i);
+        hand.push_back(SimCard{kRanks[(i + shift) % 13], kSuits[(group + shift) % 4]});
+    }
     return hand;
 }
 
@@ -191,13 +204,16 @@ void LearnEverything(Learner& learner) {
             for (int shift = 0; shift < 13; ++shift) {
                 std::array<std::optional<SimCard>, 4> table;
                 for (int seat = 0; seat < 4; ++seat) table[seat] = SimCard{kRanks[(shift + 3 * seat) % 13], kSuits[(shift + seat) % 4]};
-                const SimHand hand = Cards(n, shift, shift), other = Cards(n, shift + 5, shift + 1);
-                learner.Learn(PlayView(b, hand, other, false, table));
-                learner.Learn(PlayView(b, other, hand, true, table));
+                // Rows do not depend on suits; fans take every way of grouping them.
+                for (int groups : b ? std::vector<int>{1, 2, 3, 4, n} : std::vector<int>{n}) {
+                    const SimHand hand = GroupedCards(n, shift, groups), other = GroupedCards(n, shift + 5, groups);
+                    learner.Learn(PlayView(b, hand, other, false, table));
+                    learner.Learn(PlayView(b, other, hand, true, table));
+                }
             }
         }
         // The bidding screens read the hand again from their own row or fan.
-        GameView bidding = PlayView(b, Cards(13, 0, 0), {}, false, {});
+        GameView bidding = PlayView(b, GroupedCards(13, 0, 13), {}, false, {});
         bidding.stage = Stage::Bidding;
         bidding.anchorId = b ? 292 : 276;
         bidding.screenKind = b ? 10 : 9;
