@@ -113,7 +113,7 @@ private:
             dealPending_ = true;
             CountTruth(game);
         }
-        if (dealPending_ && game.GamesFinished() > result_.deals) ReportDeal(game);
+        if (dealPending_ && game.GamesFinished() > result_.deals) ReportDeal();
     }
 
     void CountTruth(const PracticeGame& game) {
@@ -127,7 +127,7 @@ private:
         contract_ = contract ? std::to_string(contract->bid.level) + std::string(1, contract->bid.strain) : "passed out";
     }
 
-    void ReportDeal(const PracticeGame&) {
+    void ReportDeal() {
         dealPending_ = false;
         ++result_.deals;
         result_.tricksUs += us_;
