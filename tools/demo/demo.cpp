@@ -4,44 +4,32 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
+#include "tools/ToolOptions.h"
 #include "tools/demo/DemoRun.h"
-
-namespace {
-
-bool ParseOptions(int argc, char** argv, DemoOptions& options) {
-    for (int i = 1; i < argc; ++i) {
-        const bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--deals") == 0 && hasValue) {
-            options.deals = std::atoi(argv[++i]);
-        } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
-            options.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
-        } else if (std::strcmp(argv[i], "--layout-b") == 0) {
-            options.layoutB = true;
-        } else {
-            return false;
-        }
-    }
-    return options.deals > 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     DemoOptions options;
     options.log = stdout;
-    if (!ParseOptions(argc, argv, options)) {
+    if (!ToolOptions()
+             .Number("--deals", options.deals)
+             .Seed("--seed", options.seed)
+             .Flag("--layout-b", options.layoutB)
+             .Parse(argc, argv) ||
+        options.deals <= 0) {
         std::fprintf(stderr, "usage: demo [--deals N] [--seed S] [--layout-b]\n");
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
     const DemoResult r = RunDemo(options);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (r.stuck) std::printf("demo: deal %d did not finish\n", r.deals + 1);
-    std::printf("demo: deals %d, tricks us %d them %d, matches %d/%d, won %d/%d, tokens %d/%d, clicks-outside %d, "
-                "virtual %.0f s, wall %.1f s\n",
-                r.deals, r.tricksUs, r.tricksThem, r.matches, r.matchesTruth, r.won, r.wonTruth, r.tokens,
-                r.tokensTruth, r.clicksOutside, r.virtualSeconds, wall);
+    std::printf(
+        "demo: deals %d, tricks us %d them %d, matches %d/%d, won %d/%d, tokens %d/%d, "
+        "clicks-outside %d, "
+        "virtual %.0f s, wall %.1f s\n",
+        r.deals, r.tricksUs, r.tricksThem, r.matches, r.matchesTruth, r.won, r.wonTruth, r.tokens,
+        r.tokensTruth, r.clicksOutside, r.virtualSeconds, wall);
     return r.Passed(options.deals) ? 0 : 1;
 }

@@ -2,32 +2,18 @@
 // measures how legal, how well tracked and how good its play is.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "engine/CardTables.h"
+#include "tools/ToolOptions.h"
 #include "tools/playquality/DealPlayer.h"
 
 namespace {
 
 struct Options {
     int deals = 100;
-    unsigned seed = 1;
+    std::uint32_t seed = 1;
 };
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--deals") == 0 && hasValue) {
-            options.deals = std::atoi(argv[++i]);
-        } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
-            options.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
-        } else {
-            return false;
-        }
-    }
-    return options.deals > 0;
-}
 
 // Tracking when the 600 ms tick misses tables now and then.
 constexpr double kMissChance = 0.1;
@@ -36,7 +22,11 @@ constexpr double kMissChance = 0.1;
 
 int main(int argc, char** argv) {
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
+    if (!ToolOptions()
+             .Number("--deals", options.deals)
+             .Seed("--seed", options.seed)
+             .Parse(argc, argv) ||
+        options.deals <= 0) {
         std::fprintf(stderr, "usage: play-quality [--deals N] [--seed S]\n");
         return 2;
     }
@@ -58,14 +48,17 @@ int main(int argc, char** argv) {
             (defence == Player::Robot ? vsRobots : vsDd) += r.ourTricks;
         }
         randomVsDd += player.Play(hands, trump, Player::Random, Player::DoubleDummy).ourTricks;
-        missedMismatches += !player.Play(hands, trump, Player::Engine, Player::Robot, kMissChance).mismatch.empty();
+        missedMismatches +=
+            !player.Play(hands, trump, Player::Engine, Player::Robot, kMissChance).mismatch.empty();
         par += DoubleDummyTricks(hands, trump, SeatUser);
     }
     const double n = options.deals;
-    std::printf("missed observations (%.0f%% of tables): tracking disagrees on %ld of %d deals (%.1f%%)\n",
-                100 * kMissChance, missedMismatches, options.deals, 100.0 * missedMismatches / n);
-    std::printf("play-quality: deals %d, illegal %ld, tracking-mismatch %ld, engine-vs-robots %.2f, "
-                "engine-vs-dd %.2f, random-vs-dd %.2f, dd-par %.2f\n",
-                options.deals, illegal, mismatches, vsRobots / n, vsDd / n, randomVsDd / n, par / n);
+    std::printf(
+        "missed observations (%.0f%% of tables): tracking disagrees on %ld of %d deals (%.1f%%)\n",
+        100 * kMissChance, missedMismatches, options.deals, 100.0 * missedMismatches / n);
+    std::printf(
+        "play-quality: deals %d, illegal %ld, tracking-mismatch %ld, engine-vs-robots %.2f, "
+        "engine-vs-dd %.2f, random-vs-dd %.2f, dd-par %.2f\n",
+        options.deals, illegal, mismatches, vsRobots / n, vsDd / n, randomVsDd / n, par / n);
     return illegal > 0 || mismatches > 0 ? 1 : 0;
 }

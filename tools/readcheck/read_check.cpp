@@ -3,32 +3,18 @@
 // truth. Usage: read-check [--scenes N] [--seed S]
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "tools/ToolOptions.h"
 #include "tools/readcheck/ReadCheck.h"
 
 namespace {
 
 struct Options {
     int scenes = 1000;
-    unsigned seed = 1;
+    std::uint32_t seed = 1;
 };
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--scenes") == 0 && hasValue) {
-            options.scenes = std::atoi(argv[++i]);
-        } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
-            options.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
-        } else {
-            return false;
-        }
-    }
-    return options.scenes > 0;
-}
 
 constexpr std::size_t kDetailsShown = 20;
 
@@ -36,7 +22,11 @@ constexpr std::size_t kDetailsShown = 20;
 
 int main(int argc, char** argv) {
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
+    if (!ToolOptions()
+             .Number("--scenes", options.scenes)
+             .Seed("--seed", options.seed)
+             .Parse(argc, argv) ||
+        options.scenes <= 0) {
         std::fprintf(stderr, "usage: read-check [--scenes N] [--seed S]\n");
         return 2;
     }
@@ -50,7 +40,8 @@ int main(int argc, char** argv) {
         ++mismatched;
         for (const std::string& line : found) {
             if (details.size() < kDetailsShown) {
-                details.push_back("scene " + std::to_string(i) + " (" + AwkwardName(how) + "): " + line);
+                details.push_back("scene " + std::to_string(i) + " (" + AwkwardName(how) +
+                                  "): " + line);
             }
         }
     }
