@@ -325,26 +325,30 @@ std::uint8_t DibImage::AlphaGet(int x, int y) const {
     return alpha_[static_cast<std::size_t>(y) * head_.width + x];
 }
 
-bool DibImage::RotateBy(float angle, DibImage* destination) {
-    if (!block_) return false;
+Rotation::Rotation(float angle, int w, int h) {
     const float halfPi = 1.57079632679489661923f;
     const double a = -static_cast<double>(angle) * static_cast<double>(halfPi) / 90.0;
-    const double c = std::cos(a);
-    const double s = std::sin(a);
-    const int w = head_.width;
-    const int h = head_.height;
+    c_ = std::cos(a);
+    s_ = std::sin(a);
     const double corners[3][2] = {{double(w), 0.0}, {0.0, double(h)}, {double(w - 1), double(h)}};
-    int left = 0, top = 0, right = 0, bottom = 0;
+    int right = 0, bottom = 0;
     for (const auto& p : corners) {
-        const int mx = static_cast<int>(std::floor(p[0] * c - p[1] * s));
-        const int my = static_cast<int>(std::floor(p[0] * s + p[1] * c));
-        left = std::min(left, mx);
+        const int mx = static_cast<int>(std::floor(p[0] * c_ - p[1] * s_));
+        const int my = static_cast<int>(std::floor(p[0] * s_ + p[1] * c_));
+        left_ = std::min(left_, mx);
         right = std::max(right, mx);
-        top = std::min(top, my);
+        top_ = std::min(top_, my);
         bottom = std::max(bottom, my);
     }
-    const int newWidth = right + 2 - left;
-    const int newHeight = bottom + 2 - top;
+    width_ = right + 2 - left_;
+    height_ = bottom + 2 - top_;
+}
+
+bool DibImage::RotateBy(float angle, DibImage* destination) {
+    if (!block_) return false;
+    const Rotation turn(angle, head_.width, head_.height);
+    const int newWidth = turn.Width();
+    const int newHeight = turn.Height();
 
     DibImage rotated(type_);
     rotated.head_ = head_;
@@ -360,10 +364,8 @@ bool DibImage::RotateBy(float angle, DibImage* destination) {
     for (int ny = 0; ny <= newHeight && !escape_; ++ny) {
         progress_ = 100 * ny / newHeight;
         for (int nx = 0; nx <= newWidth; ++nx) {
-            const double x = left + nx;
-            const double y = top + ny;
-            const int x0 = static_cast<int>(x * c + y * s - 0.5);
-            const int y0 = static_cast<int>(y * c - x * s - 0.5);
+            int x0 = 0, y0 = 0;
+            turn.SourceOf(nx, ny, x0, y0);
             if (HasPalette()) {
                 rotated.StorePixelIndex(nx, ny, PixelIndex(x0, y0));
             } else {

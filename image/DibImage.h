@@ -25,6 +25,26 @@ struct BitmapInfoHeader {
 };
 static_assert(sizeof(BitmapInfoHeader) == 40);
 
+// Where RotateBy takes each pixel of the turned picture from: the turned
+// picture's size and, for each of its pixels, the source pixel (both counted
+// from the bottom row; the source pixel may lie outside the source).
+class Rotation {
+public:
+    Rotation(float angle, int width, int height);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SourceOf(int x, int y, int& sourceX, int& sourceY) const {
+        const double tx = left_ + x;
+        const double ty = top_ + y;
+        sourceX = static_cast<int>(tx * c_ + ty * s_ - 0.5);
+        sourceY = static_cast<int>(ty * c_ - tx * s_ - 0.5);
+    }
+
+private:
+    double c_ = 1, s_ = 0;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+};
+
 // In-memory device-independent bitmap: header, palette and bottom-up rows in
 // one block. Pixel coordinates count y from the bottom row.
 class DibImage {

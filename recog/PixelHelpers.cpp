@@ -4,6 +4,11 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "image/Crc32Table.h"
 #include "image/Raster.h"
@@ -27,39 +32,59 @@ const std::uint8_t* TopRow(const DibImage& image, int y) {
     return image.RowPointer(image.Height() - 1 - y);
 }
 
-bool RowsMatch(const std::uint8_t* a, const std::uint8_t* b, int bytes, int tolerance) {
-    if (tolerance == 0) return std::memcmp(a, b, bytes) == 0;
-    for (int i = 0; i < bytes; ++i) {
+bool PixelNear(const std::uint8_t* a, const std::uint8_t* b, int tolerance) {
+    return Near(a[0], b[0], tolerance) && Near(a[1], b[1], tolerance) && Near(a[2], b[2], tolerance);
+}
+
+// Sixteen bytes at a time where the processor allows it.
+bool BytesNear(const std::uint8_t* a, const std::uint8_t* b, int bytes, int tolerance) {
+    if (tolerance == 0) return std::memcmp(a, b, static_cast<std::size_t>(bytes)) == 0;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i limit = _mm_set1_epi8(static_cast<char>(std::min(tolerance, 255)));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i distance = _mm_or_si128(_mm_subs_epu8(x, y), _mm_subs_epu8(y, x));
+        const __m128i over = _mm_subs_epu8(distance, limit);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(over, zero)) != 0xFFFF) return false;
+    }
+#endif
+    for (; i < bytes; ++i) {
         if (!Near(a[i], b[i], tolerance)) return false;
     }
     return true;
 }
 
-bool MatchesAt(const DibImage& haystack, const DibImage& templ, int x, int top, int tolerance) {
-    const int w = templ.Width();
-    if (IsDirect(haystack) && IsDirect(templ)) {
-        // Most candidates fail at their first pixel: test it before whole rows.
-        const std::uint8_t* first = TopRow(haystack, top) + 3 * x;
-        const std::uint8_t* want = TopRow(templ, 0);
-        if (!Near(first[0], want[0], tolerance) || !Near(first[1], want[1], tolerance) ||
-            !Near(first[2], want[2], tolerance)) {
-            return false;
-        }
-        for (int row = 0; row < templ.Height(); ++row) {
-            if (!RowsMatch(TopRow(haystack, top + row) + 3 * x, TopRow(templ, row), 3 * w,
-                           tolerance)) {
-                return false;
-            }
-        }
-        return true;
+bool RowsMatchAt(const RasterView& area, const RasterView& templ, int x, int top, int tolerance) {
+    const int bytes = 3 * templ.width;
+    for (int row = 0; row < templ.height; ++row) {
+        if (!BytesNear(area.Pixel(x, top + row), templ.Row(row), bytes, tolerance)) return false;
     }
-    // Palette pictures compare colours exactly.
+    return true;
+}
+
+// Palette pictures compare colours exactly.
+bool PaletteMatchesAt(const DibImage& haystack, const DibImage& templ, int x, int top) {
     for (int row = 0; row < templ.Height(); ++row) {
-        for (int col = 0; col < w; ++col) {
+        for (int col = 0; col < templ.Width(); ++col) {
             if (RasterGet(haystack, x + col, top + row) != RasterGet(templ, col, row)) return false;
         }
     }
     return true;
+}
+
+bool MatchPaletteTemplate(const DibImage& haystack, const DibImage& templ, Point& point) {
+    for (int top = 0; top <= haystack.Height() - templ.Height(); ++top) {
+        for (int x = 0; x <= haystack.Width() - templ.Width(); ++x) {
+            if (PaletteMatchesAt(haystack, templ, x, top)) {
+                point = Point{x + templ.Width() / 2, top + templ.Height() / 2};
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool PixelMatches(const DibImage& bitmap, int x, int y, ColorRef colour) {
@@ -68,7 +93,7 @@ bool PixelMatches(const DibImage& bitmap, int x, int y, ColorRef colour) {
 }
 
 void ScanEveryPixel(const DibImage& bitmap, ColorRef colour, Point& point, int xs, int ys, int xe,
-                    int ye, int scanOrder) {
+                    int ye, ScanOrder scanOrder) {
     for (int y = ys; y < ye; ++y) {
         for (int x = xs; x < xe; ++x) {
             if (!PixelMatches(bitmap, x, y, colour)) continue;
@@ -80,7 +105,7 @@ void ScanEveryPixel(const DibImage& bitmap, ColorRef colour, Point& point, int x
 }
 
 void ScanToFirst(const DibImage& bitmap, ColorRef colour, Point& point, int xs, int ys, int xe,
-                 int ye, int scanOrder) {
+                 int ye, ScanOrder scanOrder) {
     for (int i = 0; i < ye - ys; ++i) {
         const int y = scanOrder == ScanOrder::Forward ? ys + i : ye - 1 - i;
         for (int x = xs; x < xe; ++x) {
@@ -122,22 +147,60 @@ void BitmapSize(const DibImage& bitmap, int& width, int& height) {
     height = bitmap.Height();
 }
 
-bool MatchTemplate(const DibImage& haystack, const DibImage& templ, Point& point) {
-    const int w = templ.Width();
-    const int h = templ.Height();
-    if (haystack.IsEmpty() || templ.IsEmpty() || w > haystack.Width() || h > haystack.Height()) {
-        return false;
+Point DistinctivePixel(const RasterView& templ) {
+    if (templ.IsEmpty()) return Point{};
+    const auto colourAt = [&](int x, int y) {
+        const std::uint8_t* p = templ.Pixel(x, y);
+        return static_cast<std::uint32_t>(p[0] | (p[1] << 8) | (p[2] << 16));
+    };
+    std::unordered_map<std::uint32_t, int> counts;
+    std::uint32_t common = colourAt(0, 0);
+    for (int y = 0; y < templ.height; ++y) {
+        for (int x = 0; x < templ.width; ++x) {
+            const std::uint32_t c = colourAt(x, y);
+            if (++counts[c] > counts[common]) common = c;
+        }
     }
-    const int tolerance = g_capture.MatchTolerance;
-    for (int top = 0; top <= haystack.Height() - h; ++top) {
-        for (int x = 0; x <= haystack.Width() - w; ++x) {
-            if (MatchesAt(haystack, templ, x, top, tolerance)) {
-                point = Point{x + w / 2, top + h / 2};
+    Point best;
+    int bestDistance = -1;
+    for (int y = 0; y < templ.height; ++y) {
+        for (int x = 0; x < templ.width; ++x) {
+            const std::uint32_t c = colourAt(x, y);
+            int distance = 0;
+            for (int shift : {0, 8, 16}) distance += std::abs(static_cast<int>((c >> shift) & 0xFF) - static_cast<int>((common >> shift) & 0xFF));
+            if (distance > bestDistance) {
+                bestDistance = distance;
+                best = Point{x, y};
+            }
+        }
+    }
+    return best;
+}
+
+bool MatchTemplateView(const RasterView& area, const RasterView& templ, Point probe, int tolerance, Point& point) {
+    if (area.IsEmpty() || templ.IsEmpty() || templ.width > area.width || templ.height > area.height) return false;
+    const std::uint8_t* want = templ.Pixel(probe.x, probe.y);
+    for (int top = 0; top <= area.height - templ.height; ++top) {
+        const std::uint8_t* probeRow = area.Pixel(probe.x, top + probe.y);
+        for (int x = 0; x <= area.width - templ.width; ++x) {
+            if (!PixelNear(probeRow + 3 * x, want, tolerance)) continue;
+            if (RowsMatchAt(area, templ, x, top, tolerance)) {
+                point = Point{x + templ.width / 2, top + templ.height / 2};
                 return true;
             }
         }
     }
     return false;
+}
+
+bool MatchTemplate(const DibImage& haystack, const DibImage& templ, Point& point) {
+    if (haystack.IsEmpty() || templ.IsEmpty() || templ.Width() > haystack.Width() ||
+        templ.Height() > haystack.Height()) {
+        return false;
+    }
+    if (!IsDirect(haystack) || !IsDirect(templ)) return MatchPaletteTemplate(haystack, templ, point);
+    const RasterView view = ViewOf(templ);
+    return MatchTemplateView(ViewOf(haystack), view, DistinctivePixel(view), g_capture.MatchTolerance, point);
 }
 
 bool LoadTemplateBitmap(int resourceId, DibImage& image) { return LoadPicture(resourceId, image); }
@@ -148,7 +211,7 @@ bool FindTemplateInBitmap(const DibImage& haystack, int resourceId, Point& point
 }
 
 bool FindColourInBitmap(const DibImage& bitmap, ColorRef colour, Point& point, int x1, int y1,
-                        int x2, int y2, int scanMode, int scanOrder, bool inclusive) {
+                        int x2, int y2, ScanMode scanMode, ScanOrder scanOrder, bool inclusive) {
     if (inclusive) {
         ++x2;
         ++y2;
@@ -162,10 +225,8 @@ bool FindColourInBitmap(const DibImage& bitmap, ColorRef colour, Point& point, i
     const int xe = std::clamp(x2, 0, width);
     const int ye = std::clamp(y2, 0, height);
     point = Point{-1, -1};
-    if (scanOrder == ScanOrder::Forward || scanOrder == ScanOrder::Backward) {
-        if (scanMode == ScanMode::All) ScanEveryPixel(bitmap, colour, point, xs, ys, xe, ye, scanOrder);
-        if (scanMode == ScanMode::First) ScanToFirst(bitmap, colour, point, xs, ys, xe, ye, scanOrder);
-    }
+    if (scanMode == ScanMode::All) ScanEveryPixel(bitmap, colour, point, xs, ys, xe, ye, scanOrder);
+    if (scanMode == ScanMode::First) ScanToFirst(bitmap, colour, point, xs, ys, xe, ye, scanOrder);
     return point.x != -1;
 }
 
@@ -192,11 +253,27 @@ bool TwoColourFilter(const DibImage& source, ColorRef textColour, ColorRef backg
                      DibImage& out, int tolerance) {
     DibImage result(source);
     int count = 0;
-    for (int y = 0; y < result.Height(); ++y) {
-        for (int x = 0; x < result.Width(); ++x) {
-            const bool text = NearColour(RasterGet(result, x, y), textColour, tolerance);
-            count += text;
-            RasterPut(result, x, y, text ? textColour : backgroundColour);
+    if (IsDirect(result)) {
+        const std::uint8_t text[3] = {static_cast<std::uint8_t>(BlueOf(textColour)), static_cast<std::uint8_t>(GreenOf(textColour)),
+                                      static_cast<std::uint8_t>(RedOf(textColour))};
+        const std::uint8_t background[3] = {static_cast<std::uint8_t>(BlueOf(backgroundColour)),
+                                            static_cast<std::uint8_t>(GreenOf(backgroundColour)),
+                                            static_cast<std::uint8_t>(RedOf(backgroundColour))};
+        for (int row = 0; row < result.Height(); ++row) {
+            std::uint8_t* p = result.RowPointer(row);
+            for (int x = 0; x < result.Width(); ++x, p += 3) {
+                const bool isText = PixelNear(p, text, tolerance);
+                count += isText;
+                std::memcpy(p, isText ? text : background, 3);
+            }
+        }
+    } else {
+        for (int y = 0; y < result.Height(); ++y) {
+            for (int x = 0; x < result.Width(); ++x) {
+                const bool isText = NearColour(RasterGet(result, x, y), textColour, tolerance);
+                count += isText;
+                RasterPut(result, x, y, isText ? textColour : backgroundColour);
+            }
         }
     }
     out = std::move(result);
@@ -219,6 +296,34 @@ bool PixelChecksum(const DibImage& bitmap, std::uint32_t& checksum) {
 
 bool RotateBitmap(DibImage& bitmap, float angle) {
     bitmap.RotateBy(angle);
+    return true;
+}
+
+bool RotateAndCrop(const DibImage& source, float angle, int x1, int y1, int x2, int y2, DibImage& out) {
+    if (!IsDirect(source)) {
+        DibImage turned(source);
+        RotateBitmap(turned, angle);
+        return CropBitmap(turned, x1, y1, x2, y2, out);
+    }
+    const Rotation turn(angle, source.Width(), source.Height());
+    const int width = x2 - x1 + 1;
+    const int height = y2 - y1 + 1;
+    DibImage crop;
+    if (width > 0 && height > 0 && crop.Create(width, height, 24, 0)) {
+        std::memset(crop.RowPointer(0), 0, crop.Header().sizeImage);
+        for (int y = std::max(0, -y1); y < height && y1 + y < turn.Height(); ++y) {
+            std::uint8_t* to = crop.RowPointer(height - 1 - y);
+            for (int x = std::max(0, -x1); x < width && x1 + x < turn.Width(); ++x) {
+                int sx = 0, sy = 0;
+                turn.SourceOf(x1 + x, turn.Height() - 1 - (y1 + y), sx, sy);
+                const bool inside = sx >= 0 && sy >= 0 && sx < source.Width() && sy < source.Height();
+                const RgbQuad c = inside ? RgbQuad{} : source.PixelColour(sx, sy);
+                const std::uint8_t* from = inside ? source.RowPointer(sy) + 3 * sx : &c.blue;
+                std::memcpy(to + 3 * x, from, 3);
+            }
+        }
+    }
+    out = std::move(crop);
     return true;
 }
 

@@ -3,20 +3,21 @@
 #include <cstdint>
 
 #include "image/DibImage.h"
+#include "image/RasterView.h"
 #include "platform/PlatformTypes.h"
 
 // Questions about captured pictures. Pixel positions count y from the top
 // row; rectangles are inclusive corners unless a function says otherwise.
 
-namespace ScanMode {
-constexpr int All = 0;    // examine every pixel
-constexpr int First = 1;  // stop at the first match
-}  // namespace ScanMode
+enum class ScanMode {
+    All,    // examine every pixel
+    First,  // stop at the first match
+};
 
-namespace ScanOrder {
-constexpr int Forward = 0;   // leftmost match, or rows from the top
-constexpr int Backward = 1;  // rightmost match, or rows from the bottom
-}  // namespace ScanOrder
+enum class ScanOrder {
+    Forward,   // leftmost match, or rows from the top
+    Backward,  // rightmost match, or rows from the bottom
+};
 
 // Pens of the debug frames.
 constexpr ColorRef kAreaPen = Rgb(0, 255, 0);
@@ -30,13 +31,19 @@ void BitmapSize(const DibImage& bitmap, int& width, int& height);
 // First position, in reading order, where the template matches within
 // MatchTolerance; `point` gets the template's centre there.
 bool MatchTemplate(const DibImage& haystack, const DibImage& templ, Point& point);
+// The same over views, with the template pixel to test first at every
+// position and the tolerance given.
+bool MatchTemplateView(const RasterView& area, const RasterView& templ, Point probe, int tolerance, Point& point);
+// The template pixel least like its commonest colour: most positions of a
+// screen fail at it at once.
+Point DistinctivePixel(const RasterView& templ);
 bool FindTemplateInBitmap(const DibImage& haystack, int resourceId, Point& point);
 // A template picture by resource id from the program's embedded pictures.
 bool LoadTemplateBitmap(int resourceId, DibImage& image);
 
 // x2 and y2 are exclusive unless `inclusive` is set.
 bool FindColourInBitmap(const DibImage& bitmap, ColorRef colour, Point& point, int x1, int y1,
-                        int x2, int y2, int scanMode, int scanOrder, bool inclusive);
+                        int x2, int y2, ScanMode scanMode, ScanOrder scanOrder, bool inclusive);
 int CountColourInBitmap(const DibImage& bitmap, ColorRef colour, int tolerance);
 // Text-coloured pixels become exactly the text colour, all others the
 // background; true when any pixel was text. `source` and `out` may be one image.
@@ -44,4 +51,7 @@ bool TwoColourFilter(const DibImage& source, ColorRef textColour, ColorRef backg
                      DibImage& out, int tolerance);
 bool PixelChecksum(const DibImage& bitmap, std::uint32_t& checksum);
 bool RotateBitmap(DibImage& bitmap, float angle);
+// The inclusive rectangle of the picture that RotateBitmap would make, with
+// the same pixels, without turning the rest.
+bool RotateAndCrop(const DibImage& source, float angle, int x1, int y1, int x2, int y2, DibImage& out);
 bool SaveBitmapFile(DibImage& bitmap, const char* path);

@@ -15,9 +15,23 @@ struct RowCursor {
     bool Done() const { return index >= runs.size(); }
 };
 
-// Splits a record or run list into rows; stops at the first negative entry.
-std::vector<std::span<const std::int32_t>> Rows(std::span<const std::int32_t> list) {
-    std::vector<std::span<const std::int32_t>> rows;
+long RowInk(std::span<const std::int32_t> row, std::size_t from) {
+    long ink = 0;
+    for (std::size_t i = from; i < row.size(); ++i) {
+        if (i % 2 == 1) ink += row[i];
+    }
+    return ink;
+}
+
+int Percent(long part, long whole) {
+    if (whole == 0) return 0;
+    return static_cast<int>(static_cast<double>(part) / static_cast<double>(whole) * 100.0);
+}
+
+}  // namespace
+
+RunRows SplitRows(std::span<const std::int32_t> list) {
+    RunRows rows;
     std::size_t start = 0;
     for (std::size_t i = 0; i < list.size() && list[i] >= 0; ++i) {
         if (list[i] != 0) continue;
@@ -26,16 +40,6 @@ std::vector<std::span<const std::int32_t>> Rows(std::span<const std::int32_t> li
     }
     return rows;
 }
-
-long InkOf(std::span<const std::int32_t> row, std::size_t from) {
-    long ink = 0;
-    for (std::size_t i = from; i < row.size(); ++i) {
-        if (i % 2 == 1) ink += row[i];
-    }
-    return ink;
-}
-
-}  // namespace
 
 std::vector<std::int32_t> RunList(const DibImage& glyph, ColorRef background) {
     std::vector<std::int32_t> runs;
@@ -60,8 +64,10 @@ std::vector<std::int32_t> RunList(const DibImage& glyph, ColorRef background) {
 }
 
 int GlyphScore(const std::vector<std::int32_t>& runs, std::span<const std::int32_t> record) {
-    const auto glyphRows = Rows(runs);
-    const auto recordRows = Rows(record);
+    return GlyphScore(SplitRows(runs), SplitRows(record));
+}
+
+int GlyphScore(const RunRows& glyphRows, const RunRows& recordRows) {
     long glyphInk = 0, recordInk = 0, overlap = 0;
     const std::size_t paired = std::min(glyphRows.size(), recordRows.size());
     for (std::size_t r = 0; r < paired; ++r) {
@@ -83,13 +89,20 @@ int GlyphScore(const std::vector<std::int32_t>& runs, std::span<const std::int32
             }
         }
         // What one row has left beyond its partner counts as ink of its own.
-        glyphInk += InkOf(a.runs, a.index + 1);
-        recordInk += InkOf(b.runs, b.index + 1);
+        glyphInk += RowInk(a.runs, a.index + 1);
+        recordInk += RowInk(b.runs, b.index + 1);
     }
-    for (std::size_t r = paired; r < glyphRows.size(); ++r) glyphInk += InkOf(glyphRows[r], 0);
-    for (std::size_t r = paired; r < recordRows.size(); ++r) recordInk += InkOf(recordRows[r], 0);
-    const long most = std::max(glyphInk, recordInk);
-    if (most == 0) return 0;
-    return static_cast<int>(static_cast<double>(overlap) / static_cast<double>(most) * 100.0);
+    for (std::size_t r = paired; r < glyphRows.size(); ++r) glyphInk += RowInk(glyphRows[r], 0);
+    for (std::size_t r = paired; r < recordRows.size(); ++r) recordInk += RowInk(recordRows[r], 0);
+    return Percent(overlap, std::max(glyphInk, recordInk));
 }
+
+long InkOf(std::span<const std::int32_t> list) {
+    long ink = 0;
+    for (const auto& row : SplitRows(list)) ink += RowInk(row, 0);
+    return ink;
+}
+
+// Shared ink can be no more than the smaller ink.
+int ScoreBound(long inkA, long inkB) { return Percent(std::min(inkA, inkB), std::max(inkA, inkB)); }
 

@@ -10,6 +10,18 @@
 // and ink runs (background first), ended by 0; the whole list ended by -1.
 std::vector<std::int32_t> RunList(const DibImage& glyph, ColorRef background);
 
+// A run list or record split into its rows (each without its 0); the split
+// stops at the first negative entry.
+using RunRows = std::vector<std::span<const std::int32_t>>;
+RunRows SplitRows(std::span<const std::int32_t> list);
+
 // How well a run list matches a glyph record: shared ink over the larger
 // ink, in percent, truncated. `record` runs up to and including its label.
 int GlyphScore(const std::vector<std::int32_t>& runs, std::span<const std::int32_t> record);
+// The same over lists already split, for comparing one glyph with many records.
+int GlyphScore(const RunRows& glyphRows, const RunRows& recordRows);
+
+// The ink of a run list or record: its ink runs added up.
+long InkOf(std::span<const std::int32_t> list);
+// The highest score two lists with this much ink could reach.
+int ScoreBound(long inkA, long inkB);

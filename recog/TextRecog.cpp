@@ -50,30 +50,48 @@ int TextRecog::GlyphEnd(const DibImage& image, int x1, int y1, int x2, int y2, i
     return -1;
 }
 
-char TextRecog::RecogniseGlyph(const DibImage& glyph, ColorRef background, bool learn) {
-    const std::vector<std::int32_t> runs = RunList(glyph, background);
+const TextRecog::FontRecords& TextRecog::RecordsOf(int fontId) {
+    auto it = fonts_.find(fontId);
+    if (it != fonts_.end()) return it->second;
     // The font's section; an unknown font compares the whole table with no threshold.
+    FontRecords font;
     std::size_t first = 0, end = table_.size();
-    int minScore = 0;
-    const auto at = std::find(table_.begin(), table_.end(), fontId_);
+    const auto at = std::find(table_.begin(), table_.end(), fontId);
     if (at != table_.end() && at + 3 <= table_.end()) {
         first = static_cast<std::size_t>(at - table_.begin()) + 3;
-        minScore = at[1];
+        font.minScore = at[1];
         end = static_cast<std::size_t>(std::find(at + 1, table_.end(), kSectionEnd) - table_.begin());
     }
-    if (learn) minScore = 100;
-    int best = 0;
-    char answer = '.';
     for (std::size_t i = first; i < end;) {
         std::size_t label = i;
         while (label < end && table_[label] >= 0) ++label;
         if (label >= end) break;
-        const int score = GlyphScore(runs, table_.subspan(i, label - i + 1));
+        const auto record = table_.subspan(i, label - i + 1);
+        font.records.push_back(Record{SplitRows(record), InkOf(record), LabelChar(table_[label])});
+        i = label + 1;
+    }
+    return fonts_.emplace(fontId, std::move(font)).first->second;
+}
+
+char TextRecog::RecogniseGlyph(const DibImage& glyph, ColorRef background, bool learn) {
+    const std::vector<std::int32_t> runs = RunList(glyph, background);
+    const RunRows rows = SplitRows(runs);
+    const long ink = InkOf(runs);
+    const FontRecords& font = RecordsOf(fontId_);
+    const int minScore = learn ? 100 : font.minScore;
+    int best = 0;
+    char answer = '.';
+    // Records whose ink alone keeps them below the best so far are skipped,
+    // and nothing beats a perfect score.
+    for (const Record& record : font.records) {
+        if (best == 100) break;
+        const int bound = ScoreBound(ink, record.ink);
+        if (bound < minScore || bound <= best) continue;
+        const int score = GlyphScore(rows, record.rows);
         if (score >= minScore && score > best) {
             best = score;
-            answer = LabelChar(table_[label]);
+            answer = record.label;
         }
-        i = label + 1;
     }
     return answer;
 }

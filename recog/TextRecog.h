@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
 #include "image/DibImage.h"
 #include "platform/SystemServices.h"
+#include "recog/RunList.h"
 #include "recog/WindowCapture.h"
 
 // Reads small glyphs: a rectangle is cut into glyphs at ink-free columns,
@@ -37,7 +39,10 @@ public:
     static int ParseNumber(const std::string& text);
 
     // Another table in place of the built-in one, for tests.
-    void UseTable(std::span<const std::int32_t> table) { table_ = table; }
+    void UseTable(std::span<const std::int32_t> table) {
+        table_ = table;
+        fonts_.clear();
+    }
     // Also hands every unknown glyph of a learning read to `observer`, with
     // its place in the read (known glyphs count too), so a learning tool can
     // label it.
@@ -47,6 +52,18 @@ public:
     }
 
 private:
+    // A font's records split into rows once, and its lowest score.
+    struct Record {
+        RunRows rows;
+        long ink;
+        char label;
+    };
+    struct FontRecords {
+        int minScore = 0;
+        std::vector<Record> records;
+    };
+    const FontRecords& RecordsOf(int fontId);
+
     std::string ReadFiltered(int x1, int y1, int x2, int y2, const DibImage& filtered, ColorRef text,
                              ColorRef background, bool learn, int restartOffset, bool trimRows);
 
@@ -55,5 +72,6 @@ private:
     WindowHandle window_ = 0;
     int fontId_ = 0;
     std::span<const std::int32_t> table_;
+    std::unordered_map<int, FontRecords> fonts_;
     Observer observer_;
 };

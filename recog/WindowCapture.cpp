@@ -31,22 +31,42 @@ void WindowCapture::DrawMatch(WindowHandle window, Point centre, int width, int 
                       centre.y + height / 2, kMatchPen);
 }
 
+const WindowCapture::Template* WindowCapture::FindTemplatePicture(int resourceId) {
+    auto it = templates_.find(resourceId);
+    if (it == templates_.end()) {
+        Template loaded;
+        if (LoadTemplateBitmap(resourceId, loaded.picture)) loaded.probe = DistinctivePixel(ViewOf(loaded.picture));
+        it = templates_.emplace(resourceId, std::move(loaded)).first;
+    }
+    return it->second.picture.IsEmpty() ? nullptr : &it->second;
+}
+
 bool WindowCapture::FindTemplate(WindowHandle window, int resourceId, Point& point, int x1, int y1,
                                  int x2, int y2, bool drawMatch, bool drawArea) {
-    DibImage templ;
-    if (!LoadTemplateBitmap(resourceId, templ)) return false;
-    DibImage area;
-    CaptureRect(window, x1, y1, x2, y2, area, drawArea);
+    const Template* templ = FindTemplatePicture(resourceId);
+    if (!templ) return false;
+    // A rectangle inside the snapshot is searched where it lies; others are
+    // cut out first, with black beyond the picture's edges.
+    RasterView area;
+    if (!IsDesktop(window)) area = SubView(ViewOf(g_capture.WindowSnapshot), x1, y1, x2, y2);
+    DibImage cut;
+    if (area.IsEmpty()) {
+        CaptureRect(window, x1, y1, x2, y2, cut, drawArea);
+        area = ViewOf(cut);
+    }
     DrawArea(window, x1, y1, x2, y2, drawArea);
     Point found;
-    if (!MatchTemplate(area, templ, found)) return false;
+    const bool hit = area.IsEmpty() ? MatchTemplate(cut, templ->picture, found)
+                                    : MatchTemplateView(area, ViewOf(templ->picture), templ->probe,
+                                                        g_capture.MatchTolerance, found);
+    if (!hit) return false;
     point = Point{found.x + x1, found.y + y1};
-    DrawMatch(window, point, templ.Width(), templ.Height(), drawMatch);
+    DrawMatch(window, point, templ->picture.Width(), templ->picture.Height(), drawMatch);
     return true;
 }
 
 bool WindowCapture::FindColour(WindowHandle window, ColorRef colour, Point& point, int x1, int y1,
-                               int x2, int y2, int scanMode, int scanOrder, bool drawArea) {
+                               int x2, int y2, ScanMode scanMode, ScanOrder scanOrder, bool drawArea) {
     DibImage area;
     CaptureRect(window, x1, y1, x2, y2, area, drawArea);
     DrawArea(window, x1, y1, x2, y2, drawArea);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 
 #include "image/DibImage.h"
+#include "recog/PixelHelpers.h"
 #include "platform/ScreenCapture.h"
 #include "platform/WindowManager.h"
 
@@ -22,17 +24,25 @@ public:
     bool FindTemplate(WindowHandle window, int resourceId, Point& point, int x1, int y1, int x2,
                       int y2, bool drawMatch = false, bool drawArea = false);
     bool FindColour(WindowHandle window, ColorRef colour, Point& point, int x1, int y1, int x2,
-                    int y2, int scanMode, int scanOrder, bool drawArea = false);
+                    int y2, ScanMode scanMode, ScanOrder scanOrder, bool drawArea = false);
     int CountColour(WindowHandle window, ColorRef colour, int x1, int y1, int x2, int y2,
                     int tolerance);
     bool MatchAreaChecksum(WindowHandle window, std::uint32_t expected, Point& point, int x1,
                            int y1, int x2, int y2, bool drawMatch = false, bool drawArea = false);
 
 private:
+    // A template picture with the pixel its searches test first.
+    struct Template {
+        DibImage picture;
+        Point probe;
+    };
+    // Loaded once per id; null for an id without a picture.
+    const Template* FindTemplatePicture(int resourceId);
     bool IsDesktop(WindowHandle window) { return window == windows_.GetDesktopWindow(); }
     void DrawArea(WindowHandle window, int x1, int y1, int x2, int y2, bool draw);
     void DrawMatch(WindowHandle window, Point centre, int width, int height, bool draw);
 
     WindowManager& windows_;
     ScreenCapture& screen_;
+    std::unordered_map<int, Template> templates_;
 };

@@ -141,23 +141,18 @@ void GameScreen::ReadHandFan(bool top) {
         elementRects_[i] = ElementRect{p.x - 3, p.y - 3, p.x + 3, p.y + 3};
     }
     g_cards.HandCards = Hand{};
+    // Card faces white, everything else black; each card is then read from
+    // its rank and suit boxes turned until the card stands upright.
+    DibImage picture;
+    capture_.CaptureRect(gameWindow_, X + fan.left, Y + fan.top, X + fan.right, Y + fan.bottom, picture);
+    TwoColourFilter(picture, kFace, 0x000000, picture, 95);
     int slot = kHandSlots - 1;
     for (int k = 0; k < 19 && slot >= 0; ++k) {
         const FanPlace& place = fan.places[k];
-        DibImage picture;
-        capture_.CaptureRect(gameWindow_, X + fan.left, Y + fan.top, X + fan.right, Y + fan.bottom, picture);
-        // Card faces white, everything else black, then turned until this card stands upright.
-        TwoColourFilter(picture, kFace, 0x000000, picture, 95);
-        RotateBitmap(picture, place.angle);
         const int a = place.a, b = place.b;
-        FrameBox(picture, a, b, a + fan.rankWidth + 1, b + 23, kGreen);
-        FrameBox(picture, a + 24, b, a + fan.suitRight + 1, b + 23, kGreen);
-        DibImage cut;
-        CropBitmap(picture, a, b, a + fan.rankWidth, b + 22, cut);
-        const std::string rank = ReadGlyphs(FontId::FanRank, k, &cut, a, b, a + fan.rankWidth, b + 22, 0x000000, kFace, 95);
+        const std::string rank = ReadFanBox(k, picture, place.angle, a, b, a + fan.rankWidth, b + 22, FontId::FanRank);
         if (rank.empty()) continue;
-        CropBitmap(picture, a + 24, b, a + fan.suitRight, b + 22, cut);
-        const std::string suit = ReadGlyphs(FontId::FanSuit, k, &cut, a + 24, b, a + fan.suitRight, b + 22, 0x000000, kFace, 95);
+        const std::string suit = ReadFanBox(k, picture, place.angle, a + 24, b, a + fan.suitRight, b + 22, FontId::FanSuit);
         // A covered suit takes the suit read before it, from the right.
         if (!suit.empty()) memory.lastSuit = suit;
         g_cards.HandCards[slot] = CCard(rank[0], memory.lastSuit[0]);
@@ -166,6 +161,15 @@ void GameScreen::ReadHandFan(bool top) {
         memory.points[slot] = click;
         --slot;
     }
+}
+
+// A box of the turned fan, framed so nothing outside it joins a glyph.
+std::string GameScreen::ReadFanBox(int position, const DibImage& fan, float angle, int x1, int y1, int x2, int y2,
+                                   int fontId) {
+    DibImage cut;
+    RotateAndCrop(fan, angle, x1, y1, x2, y2, cut);
+    FrameBox(cut, 0, 0, cut.Width(), cut.Height(), kGreen);
+    return ReadGlyphs(fontId, position, &cut, x1, y1, x2, y2, 0x000000, kFace, 95);
 }
 
 void GameScreen::UpdateDeck() {

@@ -108,6 +108,7 @@ private:
     char ReadGlyph(int fontId, int place, int x1, int y1, int x2, int y2, std::initializer_list<ColorRef> colours,
                    ColorRef background, int tolerance);
     void ReadCornerCard(int place, int h, int v, CCard& card);
+    std::string ReadFanBox(int position, const DibImage& fan, float angle, int x1, int y1, int x2, int y2, int fontId);
 
     WindowHandle TopLevelAncestor(WindowHandle window);
     bool IsBrowser(WindowHandle window);

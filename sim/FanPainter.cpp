@@ -83,24 +83,36 @@ DibImage UprightCard(const SimCard& card) {
     return face;
 }
 
+// The area pixels a card was painted on: the smallest rectangle holding them.
+struct Painted {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    void Add(int x, int y) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    }
+};
+
 // Closes the pinholes the nearest-pixel mapping leaves inside the card just
 // painted, so the cards under it never show through; the reader at this
-// position never looks at those pixels.
-void CloseHoles(DibImage& image, const FanGeometry& fan, std::vector<int>& owner, int index) {
+// position never looks at those pixels. A hole lies beside painted pixels,
+// so only the painted rectangle and its rim are looked at.
+void CloseHoles(DibImage& image, const FanGeometry& fan, std::vector<int>& owner, int index, const Painted& painted) {
     const int w = fan.right - fan.left + 1, h = fan.bottom - fan.top + 1;
-    std::vector<int> filled = owner;
-    for (int y = 1; y + 1 < h; ++y)
-        for (int x = 1; x + 1 < w; ++x) {
+    std::vector<int> holes;
+    for (int y = std::max(1, painted.top - 1); y + 1 < h && y <= painted.bottom + 1; ++y)
+        for (int x = std::max(1, painted.left - 1); x + 1 < w && x <= painted.right + 1; ++x) {
             const int i = y * w + x;
             if (owner[i] == index) continue;
             const bool across = owner[i - 1] == index && owner[i + 1] == index;
             const bool down = owner[i - w] == index && owner[i + w] == index;
             if (!across && !down) continue;
-            filled[i] = index;
+            holes.push_back(i);
             const int sx = X + fan.left + x, sy = Y + fan.top + y;
             RasterPut(image, sx, sy, across ? RasterGet(image, sx - 1, sy) : RasterGet(image, sx, sy - 1));
         }
-    owner = filled;
+    for (int i : holes) owner[static_cast<std::size_t>(i)] = index;
 }
 
 // Paints the card through the rotation map, so that rotating the area by
@@ -113,6 +125,7 @@ void PaintCard(DibImage& image, const FanGeometry& fan, int k, const SimCard& ca
     const DibImage face = UprightCard(card);
     const int areaWidth = fan.right - fan.left + 1;
     const int ox = p.a - kCornerInset, oy = p.b - kCornerInset;
+    Painted painted;
     for (int y = 0; y < kCardHeight; ++y) {
         for (int x = 0; x < kCardWidth; ++x) {
             const int rx = ox + x, ry = oy + y;
@@ -122,9 +135,10 @@ void PaintCard(DibImage& image, const FanGeometry& fan, int k, const SimCard& ca
             const int sx = source % areaWidth, sy = source / areaWidth;
             RasterPut(image, X + fan.left + sx, Y + fan.top + sy, RasterGet(face, x, y));
             owner[source] = index;
+            painted.Add(sx, sy);
         }
     }
-    CloseHoles(image, fan, owner, index);
+    CloseHoles(image, fan, owner, index, painted);
 }
 
 // Whether every ink pixel of the card's box (0 rank, 1 suit) still shows

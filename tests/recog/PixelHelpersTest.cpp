@@ -110,7 +110,8 @@ TEST(FindColourInBitmap, ModesAndOrders) {
     RasterPut(image, 5, 2, ink);
     RasterPut(image, 7, 1, ink);
     struct Case {
-        int mode, order;
+        ScanMode mode;
+        ScanOrder order;
         Point expected;
     };
     const Case cases[] = {
@@ -122,24 +123,21 @@ TEST(FindColourInBitmap, ModesAndOrders) {
     for (const Case& c : cases) {
         Point p;
         ASSERT_TRUE(FindColourInBitmap(image, ink, p, 0, 0, 10, 12, c.mode, c.order, false));
-        EXPECT_EQ(p, c.expected) << c.mode << "/" << c.order;
+        EXPECT_EQ(p, c.expected) << static_cast<int>(c.mode) << "/" << static_cast<int>(c.order);
     }
-    Point p{3, 3};
-    EXPECT_FALSE(FindColourInBitmap(image, ink, p, 0, 0, 10, 12, 2, 0, false));
-    EXPECT_EQ(p, (Point{-1, -1}));
 }
 
 TEST(FindColourInBitmap, BoundsExclusiveInclusiveAndClipped) {
     DibImage image = Solid(6, 6, kWhite);
     RasterPut(image, 4, 4, 0);
     Point p;
-    EXPECT_FALSE(FindColourInBitmap(image, 0, p, 0, 0, 4, 4, 0, 0, false));
-    EXPECT_TRUE(FindColourInBitmap(image, 0, p, 0, 0, 4, 4, 0, 0, true));
-    EXPECT_TRUE(FindColourInBitmap(image, 0, p, -50, -50, 500, 500, 1, 1, false));
+    EXPECT_FALSE(FindColourInBitmap(image, 0, p, 0, 0, 4, 4, ScanMode::All, ScanOrder::Forward, false));
+    EXPECT_TRUE(FindColourInBitmap(image, 0, p, 0, 0, 4, 4, ScanMode::All, ScanOrder::Forward, true));
+    EXPECT_TRUE(FindColourInBitmap(image, 0, p, -50, -50, 500, 500, ScanMode::First, ScanOrder::Backward, false));
     p = Point{8, 8};
-    EXPECT_FALSE(FindColourInBitmap(image, 0, p, 6, 0, 9, 9, 0, 0, false));
+    EXPECT_FALSE(FindColourInBitmap(image, 0, p, 6, 0, 9, 9, ScanMode::All, ScanOrder::Forward, false));
     EXPECT_EQ(p, (Point{8, 8}));  // starts outside: untouched
-    EXPECT_FALSE(FindColourInBitmap(DibImage(), 0, p, 0, 0, 9, 9, 0, 0, false));
+    EXPECT_FALSE(FindColourInBitmap(DibImage(), 0, p, 0, 0, 9, 9, ScanMode::All, ScanOrder::Forward, false));
 }
 
 TEST(CountColourInBitmap, ToleranceBoundsIncluded) {

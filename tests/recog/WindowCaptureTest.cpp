@@ -105,7 +105,7 @@ TEST_F(WindowCaptureTest, OddRectanglesNeverFault) {
     EXPECT_TRUE(capture_.CaptureRect(game_, 5, 5, 5, 5, out));
     EXPECT_EQ(out.Width(), 1);
     EXPECT_EQ(capture_.CountColour(game_, 0, 600, 600, 400, 400, 0), 0);
-    EXPECT_FALSE(capture_.FindColour(game_, Rgb(1, 2, 3), p, -100, -100, -50, -50, 0, 0));
+    EXPECT_FALSE(capture_.FindColour(game_, Rgb(1, 2, 3), p, -100, -100, -50, -50, ScanMode::All, ScanOrder::Forward));
     EXPECT_EQ(capture_.CountColour(game_, 0, 480, 380, 560, 460, 0), 81 * 81 - 21 * 21);
     g_capture.WindowSnapshot.Clear();
     EXPECT_FALSE(capture_.FindTemplate(game_, kTestTarget, p, 0, 0, 499, 399));
