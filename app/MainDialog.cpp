@@ -1,17 +1,19 @@
 #include "app/MainDialog.h"
+#include "state/ProcessState.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
-#include "app/AppFlags.h"
+#include "state/AppFlags.h"
 #include "app/MatchStatistics.h"
 #include "config/Settings.h"
 #include "screen/AreaSearch.h"
-#include "screen/StateString.h"
+#include "state/StateString.h"
 
 WindowHandle g_mainWnd = 0;
+[[maybe_unused]] const bool kMainWndReset = ResetsToDefault(g_mainWnd);
 
 namespace {
 

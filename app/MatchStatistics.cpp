@@ -1,13 +1,15 @@
 #include "app/MatchStatistics.h"
+#include "state/ProcessState.h"
 
 #include <algorithm>
 
 #include "app/DialogView.h"
 #include "screen/AreaSearch.h"
 #include "screen/GameScreen.h"
-#include "screen/StateString.h"
+#include "state/StateString.h"
 
 MatchStatistics g_statistics;
+[[maybe_unused]] const bool kStatisticsReset = ResetsToDefault(g_statistics);
 
 namespace {
 constexpr int kMatchesSlot = 2;

@@ -1,17 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include "state/ProcessState.h"
 #include "engine/Engine.h"
-#include "engine/CardTables.h"
-#include "engine/EngineState.h"
-#include "screen/StateString.h"
+#include "state/CardTables.h"
+#include "state/EngineState.h"
+#include "state/StateString.h"
 
 namespace {
 
 // Mid-deal: five tricks gone, eight cards in hand, two on the table, the
 // user to follow.
 void SetUpMidDeal() {
-    g_cards = CardTables{};
-    g_engine = EngineState{};
+    ResetProcessState();
     g_cards.DeckCards = FullDeck();
     const char* gone[] = {"AH", "2H", "3H", "4H", "KS", "2S", "3S", "4S", "AC", "2C",
                           "3C", "4C", "AD", "2D", "3D", "4D", "5H", "6H", "7H", "8H"};

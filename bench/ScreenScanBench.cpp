@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "state/ProcessState.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "screen/AreaSearch.h"
 #include "screen/GameScreen.h"
@@ -14,7 +15,7 @@ namespace {
 class FullScreenTable {
 public:
     explicit FullScreenTable(const char* scene) {
-        g_areaSearch = AreaSearchState{};
+        ResetProcessState();
         PracticeTable::Options options;
         options.startZoomed = false;
         options.left = 0;

@@ -1,8 +1,10 @@
 #include "config/Settings.h"
+#include "state/ProcessState.h"
 
 #include "config/Config.h"
 
 SettingsValues g_settings;
+[[maybe_unused]] const bool kSettingsReset = ResetsToDefault(g_settings);
 
 namespace {
 

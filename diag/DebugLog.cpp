@@ -1,4 +1,5 @@
 #include "diag/DebugLog.h"
+#include "state/ProcessState.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include "platform/ModulePath.h"
 
 DebugLogState g_debugLog;
+[[maybe_unused]] const bool kDebugLogReset = ResetsToDefault(g_debugLog);
 
 namespace {
 constexpr std::size_t kLineBuffer = 65536;

@@ -1,8 +1,8 @@
 #include "engine/CardChoice.h"
 
 #include "engine/CardQueries.h"
-#include "engine/CardTables.h"
-#include "engine/EngineState.h"
+#include "state/CardTables.h"
+#include "state/EngineState.h"
 
 namespace {
 

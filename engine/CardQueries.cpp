@@ -1,7 +1,7 @@
 #include "engine/CardQueries.h"
 
-#include "engine/CardTables.h"
-#include "engine/EngineState.h"
+#include "state/CardTables.h"
+#include "state/EngineState.h"
 
 namespace {
 

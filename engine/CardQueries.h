@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/Card.h"
+#include "state/Card.h"
 
 // Small questions over the card tables. "Held" means in HandCards; a suit
 // argument is never '.'. Rank results are rank characters, '.' for none.

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "app/AppFlags.h"
+#include "state/AppFlags.h"
 #include "config/Settings.h"
 #include "engine/CardChoice.h"
 #include "engine/CardQueries.h"
-#include "engine/CardTables.h"
-#include "engine/EngineState.h"
+#include "state/CardTables.h"
+#include "state/EngineState.h"
 #include "engine/TableTracking.h"
-#include "screen/ScanResults.h"
-#include "screen/StateString.h"
+#include "state/ScanResults.h"
+#include "state/StateString.h"
 
 namespace {
 

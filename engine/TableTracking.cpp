@@ -1,8 +1,8 @@
 #include "engine/TableTracking.h"
 
 #include "engine/CardQueries.h"
-#include "engine/CardTables.h"
-#include "engine/EngineState.h"
+#include "state/CardTables.h"
+#include "state/EngineState.h"
 
 namespace {
 
@@ -143,10 +143,3 @@ void ObserveTable() {
     MarkExhaustedSuits();
 }
 
-void StartNewDeal() {
-    for (auto& seat : g_engine.VoidMarks) seat.fill('.');
-    g_engine.PreviousTrick = TableRow{};
-    g_engine.LastFullTable = TableRow{};
-    g_engine.TrickHistory = {};
-    g_engine.TricksWon = {};
-}

@@ -11,6 +11,3 @@ void MarkVoid(char suit, int seat);
 
 // Credits a full table to its winner once, however many scans see it.
 void CountTrick(char ledSuit);
-
-// The scan read a full hand: forget the last deal's tricks and voids.
-void StartNewDeal();

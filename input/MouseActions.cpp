@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/AppFlags.h"
+#include "state/AppFlags.h"
 #include "config/Settings.h"
-#include "engine/EngineState.h"
-#include "screen/ScanResults.h"
-#include "screen/StateString.h"
+#include "state/EngineState.h"
+#include "state/ScanResults.h"
+#include "state/StateString.h"
 
 namespace {
 

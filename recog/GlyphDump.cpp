@@ -1,4 +1,5 @@
 #include "recog/GlyphDump.h"
+#include "state/ProcessState.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "recog/RunList.h"
 
 GlyphDumpState g_glyphDump;
+[[maybe_unused]] const bool kGlyphDumpReset = ResetsToDefault(g_glyphDump);
 
 std::string DumpPrefix(const std::string& modulePath) {
     const auto cut = modulePath.rfind('R');

@@ -1,4 +1,5 @@
 #include "recog/PixelHelpers.h"
+#include "state/ProcessState.h"
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,7 @@
 #include "res/PictureTable.h"
 
 CaptureState g_capture;
+[[maybe_unused]] const bool kCaptureReset = ResetsToDefault(g_capture);
 
 namespace {
 

@@ -4,17 +4,19 @@
 #include <algorithm>
 
 #include "config/Settings.h"
-#include "engine/CardTables.h"
-#include "engine/TableTracking.h"
+#include "state/ProcessState.h"
+#include "state/CardTables.h"
+#include "state/EngineState.h"
 #include "image/Painter.h"
 #include "recog/CaptureState.h"
 #include "recog/GlyphTable.h"
 #include "recog/PixelHelpers.h"
 #include "screen/GameScreen.h"
-#include "screen/ScanResults.h"
-#include "screen/StateString.h"
+#include "state/ScanResults.h"
+#include "state/StateString.h"
 
 FanMemories g_fanMemories;
+[[maybe_unused]] const bool kFanMemoriesReset = ResetsToDefault(g_fanMemories);
 
 namespace {
 

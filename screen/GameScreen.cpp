@@ -1,4 +1,5 @@
 #include "screen/GameScreen.h"
+#include "state/ProcessState.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,9 +7,10 @@
 #include "recog/CaptureState.h"
 #include "recog/PixelHelpers.h"
 #include "screen/AreaSearch.h"
-#include "screen/ScanResults.h"
+#include "state/ScanResults.h"
 
 AreaSearchState g_areaSearch;
+[[maybe_unused]] const bool kAreaSearchReset = ResetsToDefault(g_areaSearch);
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Card.h"
+#include "state/Card.h"
 #include "platform/Platform.h"
 #include "recog/TextRecog.h"
 #include "recog/WindowCapture.h"

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "config/Settings.h"
-#include "engine/CardTables.h"
+#include "state/CardTables.h"
 #include "image/Raster.h"
 #include "recog/CaptureState.h"
 #include "recog/PixelHelpers.h"
 #include "res/DialogChecksums.h"
 #include "screen/AreaSearch.h"
 #include "screen/GameScreen.h"
-#include "screen/ScanResults.h"
-#include "screen/StateString.h"
+#include "state/ScanResults.h"
+#include "state/StateString.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppFlags.h"
+#include "state/AppFlags.h"
 #include "app/HeadlessDialogView.h"
 #include "config/Settings.h"
-#include "screen/StateString.h"
+#include "state/StateString.h"
 #include "tests/support/TableWorld.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/HeadlessDialogView.h"
 #include "screen/GameScreen.h"
-#include "screen/StateString.h"
+#include "state/StateString.h"
 #include "tests/support/TableWorld.h"
 
 namespace {

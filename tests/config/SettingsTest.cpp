@@ -1,3 +1,4 @@
+#include "state/ProcessState.h"
 #include "config/Settings.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace {
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_settings = SettingsValues{}; }
+    void SetUp() override { ResetProcessState(); }
     void Load(const std::string& ini) {
         if (!ini.empty()) std::ofstream(dir_.File("Tarnlo.ini"), std::ios::binary) << ini;
         LoadSettings(exe_);
@@ -62,7 +63,7 @@ TEST_F(SettingsTest, ValuesAndCorrections) {
          [] { return g_settings.SoundFile == "C:\\sounds\\bell.wav"; }, "text value"},
     };
     for (const Case& c : cases) {
-        g_settings = SettingsValues{};
+        ResetProcessState();
         Load(c.ini);
         EXPECT_TRUE(c.holds()) << c.what;
     }

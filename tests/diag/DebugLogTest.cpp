@@ -1,3 +1,4 @@
+#include "state/ProcessState.h"
 #include "diag/DebugLog.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ constexpr const char* kNewline = "\n";
 class DebugLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_debugLog = DebugLogState{};
+        ResetProcessState();
         PlaceDebugLogBeside(dir_.File("BridgeVesper.exe"));
     }
     TempDir dir_;

@@ -6,25 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "app/AppFlags.h"
+#include "state/ProcessState.h"
+#include "state/AppFlags.h"
 #include "config/Settings.h"
-#include "engine/CardTables.h"
-#include "engine/EngineState.h"
-#include "screen/ScanResults.h"
-#include "screen/StateString.h"
+#include "state/CardTables.h"
+#include "state/EngineState.h"
+#include "state/ScanResults.h"
+#include "state/StateString.h"
 
 // Every test starts from fresh process-wide state: a new deal, nothing on
 // the table, default settings, AutoPlay off.
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_cards = CardTables{};
+        ResetProcessState();
         g_cards.DeckCards = FullDeck();
-        g_engine = EngineState{};
-        g_scan = ScanResults{};
-        g_settings = SettingsValues{};
-        g_autoPlay = false;
-        g_playingHint = false;
     }
 
     // "AS KH 2C": rank then suit, into hand slots from 0.

@@ -1,3 +1,4 @@
+#include "state/ProcessState.h"
 #include "recog/RunList.h"
 #include "recog/TextRecog.h"
 
@@ -34,9 +35,7 @@ DibImage Columns(const std::string& pattern, int height = 5) {
 class TextRecogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_capture = CaptureState{};
-        g_glyphDump = GlyphDumpState{};
-        g_debugLog = DebugLogState{};
+        ResetProcessState();
         g_debugLog.path = dir_.File("DebugLog.txt");
     }
     // Reads a picture through the whole path: segmentation, trimming, recognition.

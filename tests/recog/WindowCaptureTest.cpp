@@ -1,3 +1,4 @@
+#include "state/ProcessState.h"
 #include "recog/WindowCapture.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ constexpr int kTestTarget = 321;  // a 23 x 23 anchor
 class WindowCaptureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_capture = CaptureState{};
+        ResetProcessState();
         ASSERT_TRUE(LoadTemplateBitmap(kTestTarget, target_));
         VirtualWindowSpec desc;
         desc.title = "Game";

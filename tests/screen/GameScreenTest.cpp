@@ -1,3 +1,4 @@
+#include "state/ProcessState.h"
 #include "screen/GameScreen.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,7 @@
 #include "platform/virtual/VirtualPlatform.h"
 #include "recog/CaptureState.h"
 #include "screen/AreaSearch.h"
-#include "screen/ScanResults.h"
+#include "state/ScanResults.h"
 #include "sim/PracticeTable.h"
 #include "sim/SceneCatalogue.h"
 
@@ -14,9 +15,7 @@ namespace {
 class GameScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_areaSearch = AreaSearchState{};
-        g_scan = ScanResults{};
-        g_capture = CaptureState{};
+        ResetProcessState();
     }
     WindowHandle Window(const char* title, const char* className, Rect rect) {
         VirtualWindowSpec desc;

@@ -2,15 +2,16 @@
 
 #include <random>
 
+#include "state/ProcessState.h"
 #include "config/Settings.h"
 #include "image/Raster.h"
-#include "engine/CardTables.h"
+#include "state/CardTables.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "recog/CaptureState.h"
 #include "screen/AreaSearch.h"
 #include "screen/GameScreen.h"
-#include "screen/ScanResults.h"
-#include "screen/StateString.h"
+#include "state/ScanResults.h"
+#include "state/StateString.h"
 #include "sim/PracticeTable.h"
 #include "sim/SceneCatalogue.h"
 
@@ -19,11 +20,7 @@ namespace {
 class ScreenScanTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_areaSearch = AreaSearchState{};
-        g_scan = ScanResults{};
-        g_capture = CaptureState{};
-        g_cards = CardTables{};
-        g_settings = SettingsValues{};
+        ResetProcessState();
         PracticeTable::Options options;
         options.startZoomed = false;
         table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
@@ -107,8 +104,7 @@ namespace {
 TEST(ScreenScanBadInput, OddPicturesGiveAWellFormedString) {
     VirtualPlatform world;
     GameScreen screen(world.platform);
-    g_areaSearch = AreaSearchState{};
-    g_capture = CaptureState{};
+    ResetProcessState();
     std::mt19937 random(99);
     int kind = 0;
     VirtualWindowSpec desc;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ProcessState.h"
+#include "state/ProcessState.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "sim/PracticeTable.h"
 #include "sim/SceneCatalogue.h"

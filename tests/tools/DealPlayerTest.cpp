@@ -1,9 +1,10 @@
+#include "state/ProcessState.h"
 #include "tools/playquality/DealPlayer.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/CardTables.h"
-#include "engine/EngineState.h"
+#include "state/CardTables.h"
+#include "state/EngineState.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ TEST(DoubleDummy, BestCardRuffsToTakeBothTricks) {
 }
 
 TEST(DealPlayer, EnginePlaysLegallyAndTracksEveryDeal) {
-    g_cards = CardTables{};
-    g_engine = EngineState{};
+    ResetProcessState();
     Engine engine;
     DealPlayer player(engine, 7);
     std::mt19937 dealer(7);

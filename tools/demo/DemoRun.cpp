@@ -4,11 +4,11 @@
 #include <map>
 #include <string>
 
-#include "app/AppFlags.h"
+#include "state/AppFlags.h"
 #include "app/HeadlessDialogView.h"
 #include "app/MainDialog.h"
 #include "app/MatchStatistics.h"
-#include "app/ProcessState.h"
+#include "state/ProcessState.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "sim/PracticeTable.h"
 

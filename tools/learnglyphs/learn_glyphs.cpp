@@ -16,7 +16,6 @@
 #include "recog/CaptureState.h"
 #include "recog/GlyphTable.h"
 #include "recog/RunList.h"
-#include "screen/AreaSearch.h"
 #include "screen/GameScreen.h"
 #include "sim/FanPainter.h"
 #include "sim/PracticeTable.h"
@@ -61,15 +60,18 @@ public:
         });
     }
 
-    void Learn(const GameView& view) {
+    // Reads the screen with learning on; true when it held a glyph not yet known.
+    bool Learn(const GameView& view) {
         view_ = view;
-        truth_ = DrawTableScreen(view).truth;
         table_->ShowScene(view);
-        // A new screen: search afresh, through every phase if need be.
-        g_areaSearch.AreaLocked = false;
+        truth_ = table_->Truth();
+        unknown_ = false;
+        // Every screen has its anchor where the last one had it, so the
+        // search starts there and sweeps the window only if that fails.
         screen_.ScanScreen();
         for (int tick = 0; tick < 7 && !screen_.HasGameArea(); ++tick) screen_.ScanScreen();
         if (view.stage == Stage::Results) screen_.ReadTokensWon();
+        return unknown_;
     }
 
     int Write(const std::string& path) const;
@@ -125,6 +127,7 @@ private:
     }
 
     void Label(int font, int place, int index, const DibImage& glyph, ColorRef background) {
+        unknown_ = true;
         const char label = Truth(font, place, index);
         if (!label || label == '?') return;
         const auto key = std::make_pair(font, RunList(glyph, background));
@@ -139,6 +142,7 @@ private:
     std::unique_ptr<PracticeTable> table_;
     GameView view_;
     ScreenTruth truth_;
+    bool unknown_ = false;
     std::map<std::pair<int, std::vector<std::int32_t>>, char> records_;
     std::set<std::pair<int, std::vector<std::int32_t>>> conflicts_;
 };
@@ -198,7 +202,9 @@ GameView PlayView(bool layoutB, SimHand hand, SimHand top, bool topPlays, std::a
 
 }  // namespace
 
-void LearnEverything(Learner& learner) {
+// Every screen the reader must know the glyphs of.
+std::vector<GameView> EveryScreen() {
+    std::vector<GameView> views;
     for (bool b : {false, true}) {
         for (int n = 1; n <= 13; ++n) {
             for (int shift = 0; shift < 13; ++shift) {
@@ -207,8 +213,8 @@ void LearnEverything(Learner& learner) {
                 // Rows do not depend on suits; fans take every way of grouping them.
                 for (int groups : b ? std::vector<int>{1, 2, 3, 4, n} : std::vector<int>{n}) {
                     const SimHand hand = GroupedCards(n, shift, groups), other = GroupedCards(n, shift + 5, groups);
-                    learner.Learn(PlayView(b, hand, other, false, table));
-                    learner.Learn(PlayView(b, other, hand, true, table));
+                    views.push_back(PlayView(b, hand, other, false, table));
+                    views.push_back(PlayView(b, other, hand, true, table));
                 }
             }
         }
@@ -218,7 +224,7 @@ void LearnEverything(Learner& learner) {
         bidding.anchorId = b ? 292 : 276;
         bidding.screenKind = b ? 10 : 9;
         bidding.elements = {};
-        learner.Learn(bidding);
+        views.push_back(bidding);
     }
     for (int tokens : {0, 1234, 5678, 90, 25, 30}) {
         GameView results;
@@ -227,17 +233,24 @@ void LearnEverything(Learner& learner) {
         results.screenKind = 10;
         results.matchWon = true;
         results.tokensWon = tokens;
-        learner.Learn(results);
+        views.push_back(results);
     }
+    return views;
 }
 
 int main(int argc, char** argv) {
     const std::string out = argc > 1 ? argv[1] : "recog/GlyphTable.cpp";
     Learner learner;
-    // Passes until nothing new is learned.
-    for (std::size_t before = 0; before == 0 || learner.Records() != before;) {
+    // Passes until nothing new is learned. A screen whose glyphs were all
+    // known stays known with more records, so only the others are read again.
+    std::vector<GameView> screens = EveryScreen();
+    for (std::size_t before = 0; !screens.empty() && (before == 0 || learner.Records() != before);) {
         before = learner.Records();
-        LearnEverything(learner);
+        std::vector<GameView> unknown;
+        for (const GameView& view : screens) {
+            if (learner.Learn(view)) unknown.push_back(view);
+        }
+        screens = std::move(unknown);
         learner.UseLearned();
     }
     return learner.Write(out);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/CardTables.h"
-#include "engine/EngineState.h"
+#include "state/CardTables.h"
+#include "state/EngineState.h"
 #include "engine/TableTracking.h"
-#include "screen/ScanResults.h"
-#include "screen/StateString.h"
+#include "state/ScanResults.h"
+#include "state/StateString.h"
 
 namespace {
 

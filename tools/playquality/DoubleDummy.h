@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/Card.h"
+#include "state/Card.h"
 
 // Our seats (0 left, 1 top, 2 right, 3 bottom, playing in that order) over a
 // double-dummy solver.

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/CardTables.h"
+#include "state/CardTables.h"
 #include "tools/ToolOptions.h"
 #include "tools/playquality/DealPlayer.h"
 

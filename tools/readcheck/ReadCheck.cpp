@@ -4,14 +4,14 @@
 #include <memory>
 #include <sstream>
 
-#include "app/ProcessState.h"
+#include "state/ProcessState.h"
 #include "config/Settings.h"
-#include "engine/CardTables.h"
+#include "state/CardTables.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "screen/AreaSearch.h"
 #include "screen/GameScreen.h"
-#include "screen/ScanResults.h"
-#include "screen/StateString.h"
+#include "state/ScanResults.h"
+#include "state/StateString.h"
 #include "sim/PracticeTable.h"
 #include "sim/SceneCatalogue.h"
 

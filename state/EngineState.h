@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/CardTables.h"
+#include "state/CardTables.h"
 
 // The engine's memory of the deal and of its last decisions; one instance.
 struct EngineState {
@@ -27,3 +27,7 @@ struct EngineState {
 };
 
 extern EngineState g_engine;
+
+// The scan read a full hand: forget the last deal's tricks and voids (the
+// lead, the snapshot and the counted trick stay).
+void StartNewDeal();

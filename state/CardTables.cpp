@@ -1,6 +1,8 @@
-#include "engine/CardTables.h"
+#include "state/CardTables.h"
+#include "state/ProcessState.h"
 
 CardTables g_cards;
+[[maybe_unused]] const bool kCardsReset = ResetsToDefault(g_cards);
 
 Deck FullDeck() {
     Deck deck;

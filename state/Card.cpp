@@ -1,4 +1,4 @@
-#include "engine/Card.h"
+#include "state/Card.h"
 
 namespace {
 constexpr char kRanks[] = "23456789TJQKA";

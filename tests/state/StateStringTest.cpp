@@ -1,4 +1,4 @@
-#include "screen/StateString.h"
+#include "state/StateString.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/Card.h"
+#include "state/Card.h"
 
 constexpr int kHandSlots = 13;
 constexpr int kSeats = 4;

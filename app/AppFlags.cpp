@@ -1,4 +1,0 @@
-#include "app/AppFlags.h"
-
-bool g_autoPlay = false;
-bool g_playingHint = false;

@@ -1,3 +1,0 @@
-#include "engine/EngineState.h"
-
-EngineState g_engine;

@@ -1,3 +1,0 @@
-#include "screen/ScanResults.h"
-
-ScanResults g_scan;
