@@ -19,6 +19,9 @@ constexpr int kTicker = 1010;
 // A button's four bitmaps: normal, mouse over, pressed, disabled.
 using ButtonSkin = std::array<int, 4>;
 
+// The skinned dialog's text lines.
+enum TextSlot : int { kStatusSlot = 0, kClockSlot = 1, kMatchesSlot = 2, kWonSlot = 3, kTokensSlot = 4 };
+
 // What the main dialog's controller needs of its window: the skinned
 // dialog on Windows, a headless stand-in on the virtual desktop. Positions
 // are client pixels.

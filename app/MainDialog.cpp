@@ -1,25 +1,21 @@
 #include "app/MainDialog.h"
-#include "state/ProcessState.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
-#include "state/AppFlags.h"
 #include "app/MatchStatistics.h"
 #include "config/Settings.h"
 #include "screen/AreaSearch.h"
+#include "state/AppFlags.h"
+#include "state/ProcessState.h"
 #include "state/StateString.h"
 
 WindowHandle g_mainWnd = 0;
 [[maybe_unused]] const bool kMainWndReset = ResetsToDefault(g_mainWnd);
 
 namespace {
-
-constexpr int kStatusSlot = 0;
-constexpr int kClockSlot = 1;
-constexpr int kMatchesSlot = 2;
 
 constexpr std::uint32_t kMonitorPeriod = 500;
 constexpr std::uint32_t kFirstAutoPlayStep = 500;

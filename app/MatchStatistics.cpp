@@ -1,21 +1,15 @@
 #include "app/MatchStatistics.h"
-#include "state/ProcessState.h"
 
 #include <algorithm>
 
 #include "app/DialogView.h"
 #include "screen/AreaSearch.h"
 #include "screen/GameScreen.h"
+#include "state/ProcessState.h"
 #include "state/StateString.h"
 
 MatchStatistics g_statistics;
 [[maybe_unused]] const bool kStatisticsReset = ResetsToDefault(g_statistics);
-
-namespace {
-constexpr int kMatchesSlot = 2;
-constexpr int kWonSlot = 3;
-constexpr int kTokensSlot = 4;
-}  // namespace
 
 void UpdateStatistics(const std::string& state, GameScreen& screen, DialogView& view) {
     MatchStatistics& s = g_statistics;

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "state/ProcessState.h"
 #include "engine/Engine.h"
 #include "state/CardTables.h"
 #include "state/EngineState.h"
+#include "state/ProcessState.h"
 #include "state/StateString.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <random>
 
 #include "image/Raster.h"
-#include "res/PictureTable.h"
 #include "recog/PixelHelpers.h"
+#include "res/PictureTable.h"
 
 namespace {
 

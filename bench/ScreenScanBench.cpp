@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "state/ProcessState.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "screen/AreaSearch.h"
 #include "screen/GameScreen.h"
 #include "sim/PracticeTable.h"
 #include "sim/SceneCatalogue.h"
+#include "state/ProcessState.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "config/Settings.h"
-#include "state/ProcessState.h"
 
 #include "config/Config.h"
+#include "state/ProcessState.h"
 
 SettingsValues g_settings;
 [[maybe_unused]] const bool kSettingsReset = ResetsToDefault(g_settings);

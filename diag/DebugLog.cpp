@@ -1,11 +1,11 @@
 #include "diag/DebugLog.h"
-#include "state/ProcessState.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
 
 #include "platform/ModulePath.h"
+#include "state/ProcessState.h"
 
 DebugLogState g_debugLog;
 [[maybe_unused]] const bool kDebugLogReset = ResetsToDefault(g_debugLog);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "state/AppFlags.h"
 #include "config/Settings.h"
 #include "engine/CardChoice.h"
 #include "engine/CardQueries.h"
+#include "engine/TableTracking.h"
+#include "state/AppFlags.h"
 #include "state/CardTables.h"
 #include "state/EngineState.h"
-#include "engine/TableTracking.h"
 #include "state/ScanResults.h"
 #include "state/StateString.h"
 

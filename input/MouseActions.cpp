@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "state/AppFlags.h"
 #include "config/Settings.h"
+#include "state/AppFlags.h"
 #include "state/EngineState.h"
 #include "state/ScanResults.h"
 #include "state/StateString.h"

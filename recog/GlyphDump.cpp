@@ -1,5 +1,4 @@
 #include "recog/GlyphDump.h"
-#include "state/ProcessState.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,6 +7,7 @@
 #include "image/Raster.h"
 #include "recog/PixelHelpers.h"
 #include "recog/RunList.h"
+#include "state/ProcessState.h"
 
 GlyphDumpState g_glyphDump;
 [[maybe_unused]] const bool kGlyphDumpReset = ResetsToDefault(g_glyphDump);
@@ -20,7 +20,10 @@ std::string DumpPrefix(const std::string& modulePath) {
 
 std::string GlyphRunText(const DibImage& glyph, ColorRef background) {
     std::string text;
-    for (std::int32_t run : RunList(glyph, background)) text += "," + std::to_string(run);
+    for (std::int32_t run : RunList(glyph, background)) {
+        text += ',';
+        text += std::to_string(run);
+    }
     return text;
 }
 

@@ -1,5 +1,4 @@
 #include "recog/PixelHelpers.h"
-#include "state/ProcessState.h"
 
 #include <algorithm>
 #include <array>
@@ -15,6 +14,7 @@
 #include "image/Raster.h"
 #include "recog/CaptureState.h"
 #include "res/PictureTable.h"
+#include "state/ProcessState.h"
 
 CaptureState g_capture;
 [[maybe_unused]] const bool kCaptureReset = ResetsToDefault(g_capture);

@@ -1,8 +1,8 @@
 #include "recog/WindowCapture.h"
 
 #include "recog/CaptureState.h"
-#include "res/PictureTable.h"
 #include "recog/PixelHelpers.h"
+#include "res/PictureTable.h"
 
 bool WindowCapture::SnapshotWindow(WindowHandle window, DibImage& snapshot) {
     Rect rect;

@@ -4,9 +4,9 @@
 #include <unordered_map>
 
 #include "image/DibImage.h"
-#include "recog/PixelHelpers.h"
 #include "platform/ScreenCapture.h"
 #include "platform/WindowManager.h"
+#include "recog/PixelHelpers.h"
 
 // The pixel helpers that capture first. A capture of the desktop window reads
 // the screen; a capture of any other window is cut from the WindowSnapshot,

@@ -4,14 +4,14 @@
 #include <algorithm>
 
 #include "config/Settings.h"
-#include "state/ProcessState.h"
-#include "state/CardTables.h"
-#include "state/EngineState.h"
 #include "image/Painter.h"
 #include "recog/CaptureState.h"
 #include "recog/GlyphTable.h"
 #include "recog/PixelHelpers.h"
 #include "screen/GameScreen.h"
+#include "state/CardTables.h"
+#include "state/EngineState.h"
+#include "state/ProcessState.h"
 #include "state/ScanResults.h"
 #include "state/StateString.h"
 

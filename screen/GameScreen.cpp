@@ -1,5 +1,4 @@
 #include "screen/GameScreen.h"
-#include "state/ProcessState.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,6 +6,7 @@
 #include "recog/CaptureState.h"
 #include "recog/PixelHelpers.h"
 #include "screen/AreaSearch.h"
+#include "state/ProcessState.h"
 #include "state/ScanResults.h"
 
 AreaSearchState g_areaSearch;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "state/Card.h"
 #include "platform/Platform.h"
 #include "recog/TextRecog.h"
 #include "recog/WindowCapture.h"
+#include "state/Card.h"
 
 // A rectangle of ElementRects: left, top, right, bottom, window-relative.
 struct ElementRect {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "config/Settings.h"
-#include "state/CardTables.h"
 #include "image/Raster.h"
 #include "recog/CaptureState.h"
 #include "recog/PixelHelpers.h"
 #include "res/DialogChecksums.h"
 #include "screen/AreaSearch.h"
 #include "screen/GameScreen.h"
+#include "state/CardTables.h"
 #include "state/ScanResults.h"
 #include "state/StateString.h"
 

@@ -9,14 +9,9 @@
 
 namespace {
 
-constexpr int X = kAnchorX;
-constexpr int Y = kAnchorY;
-
 constexpr ColorRef kInkRed = Rgb(255, 0, 0);
 constexpr ColorRef kInkBlack = Rgb(0, 0, 0);
 constexpr ColorRef kMarkDark = Rgb(1, 1, 1);
-
-bool IsRed(char suit) { return suit == 'H' || suit == 'D'; }
 
 // A layout A card: dark top row and left column (the corner mark), the rank
 // and the suit in the two boxes below the mark.
@@ -26,7 +21,7 @@ void DrawUprightCard(DibImage& image, int left, int top, int height, const SimCa
     FillBox(image, left, top + height - 1, left + 40, top + height, Rgb(128, 128, 128));
     FillBox(image, left, top, left + 40, top + 1, kMarkDark);
     FillBox(image, left, top, left + 1, top + height, kMarkDark);
-    const ColorRef ink = IsRed(card.suit) ? kInkRed : kInkBlack;
+    const ColorRef ink = IsRedSuit(card.suit) ? kInkRed : kInkBlack;
     DrawRankGlyph(image, card.rank == 'T' ? left + 3 : left + 4, top + 5, card.rank, 1, ink);
     DrawSuit(image, left + 2, top + 15, card.suit, 1, ink);
 }
@@ -55,7 +50,7 @@ void DrawRow(DibImage& image, const SimHand& hand, const Row& row, bool read, bo
 }
 
 void DrawTableA(DibImage& image, const GameView& view, ScreenTruth& truth) {
-    static constexpr int kSeatCorner[4][2] = {{X + 12, Y - 104}, {X + 145, Y - 156}, {X + 278, Y - 104}, {X + 145, Y - 40}};
+    static constexpr int kSeatCorner[4][2] = {{kAnchorX + 12, kAnchorY - 104}, {kAnchorX + 145, kAnchorY - 156}, {kAnchorX + 278, kAnchorY - 104}, {kAnchorX + 145, kAnchorY - 40}};
     for (int seat = 0; seat < 4; ++seat) {
         if (!view.table[seat]) continue;
         DrawUprightCard(image, kSeatCorner[seat][0], kSeatCorner[seat][1], 56, *view.table[seat]);
@@ -67,12 +62,12 @@ void DrawLayoutA(DibImage& image, const GameView& view, ScreenTruth& truth, cons
     const bool clickable = view.elements.count(element::kCard) > 0;
     if (view.stage == Stage::Bidding) {
         // Just below the left seat number, which shares these rows' span.
-        DrawRow(image, view.hand, Row{X - 312, Y + 32, 36, 56}, true, false, truth, hit);
+        DrawRow(image, view.hand, Row{kAnchorX - 312, kAnchorY + 32, 36, 56}, true, false, truth, hit);
         return;
     }
-    DrawRow(image, view.hand, Row{X, Y + 64, 30, 56}, !view.topPlayable, clickable && !view.topPlayable, truth, hit);
+    DrawRow(image, view.hand, Row{kAnchorX, kAnchorY + 64, 30, 56}, !view.topPlayable, clickable && !view.topPlayable, truth, hit);
     // The dummy at the top: a narrow row of short cards.
-    DrawRow(image, view.topHand, Row{X + 88, Y - 210, 18, 32}, view.topPlayable, clickable && view.topPlayable,
+    DrawRow(image, view.topHand, Row{kAnchorX + 88, kAnchorY - 210, 18, 32}, view.topPlayable, clickable && view.topPlayable,
             truth, hit);
     DrawTableA(image, view, truth);
 }
@@ -103,7 +98,7 @@ void DrawTrumpSignA(DibImage& image, int x, int y, char trump) {
     static constexpr Sign kSigns[] = {{'C', 41, 56}, {'D', 41, 61}, {'H', 46, 74}, {'S', 43, 67}};
     for (const Sign& sign : kSigns) {
         if (sign.suit != trump) continue;
-        const ColorRef ink = IsRed(trump) ? kInkRed : kInkBlack;
+        const ColorRef ink = IsRedSuit(trump) ? kInkRed : kInkBlack;
         DrawSuit(image, x + 17, y + 2, trump, 1, ink);
         // A rule under the symbol makes up the exact count.
         FillBox(image, x + 2, y + 14, x + 2 + sign.target - sign.shapeInk, y + 15, ink);

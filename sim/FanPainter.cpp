@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int X = kAnchorX;
-constexpr int Y = kAnchorY;
-
 constexpr FanGeometry kBottom = {
     4, 372, 457, 481, 20, 46,
     {{377, 53, -22, 398, 415}, {361, 51, -19, 380, 411}, {344, 49, -17, 361, 404}, {325, 47, -15, 339, 399},
@@ -69,15 +66,13 @@ const RotationMap& MapFor(const FanGeometry& fan, int k) {
     return map;
 }
 
-bool IsRed(char suit) { return suit == 'H' || suit == 'D'; }
-
 // The card as the reader sees it once it stands upright.
 DibImage UprightCard(const SimCard& card) {
     DibImage face;
     face.Create(kCardWidth, kCardHeight, 24, 0);
     FillBox(face, 0, 0, kCardWidth, kCardHeight, kFace);
     FrameBox(face, 0, 0, kCardWidth, kCardHeight, kEdge);
-    const ColorRef ink = IsRed(card.suit) ? Rgb(185, 25, 25) : Rgb(24, 24, 24);
+    const ColorRef ink = IsRedSuit(card.suit) ? Rgb(185, 25, 25) : Rgb(24, 24, 24);
     DrawRankGlyph(face, kCornerInset + 3, kCornerInset + 4, card.rank, 2, ink);
     DrawSuit(face, kCornerInset + 24 + 2, kCornerInset + 3, card.suit, 2, ink);
     return face;
@@ -109,7 +104,7 @@ void CloseHoles(DibImage& image, const FanGeometry& fan, std::vector<int>& owner
             const bool down = owner[i - w] == index && owner[i + w] == index;
             if (!across && !down) continue;
             holes.push_back(i);
-            const int sx = X + fan.left + x, sy = Y + fan.top + y;
+            const int sx = kAnchorX + fan.left + x, sy = kAnchorY + fan.top + y;
             RasterPut(image, sx, sy, across ? RasterGet(image, sx - 1, sy) : RasterGet(image, sx, sy - 1));
         }
     for (int i : holes) owner[static_cast<std::size_t>(i)] = index;
@@ -133,7 +128,7 @@ void PaintCard(DibImage& image, const FanGeometry& fan, int k, const SimCard& ca
             const int source = map.source[static_cast<std::size_t>(ry) * map.width + rx];
             if (source < 0) continue;
             const int sx = source % areaWidth, sy = source / areaWidth;
-            RasterPut(image, X + fan.left + sx, Y + fan.top + sy, RasterGet(face, x, y));
+            RasterPut(image, kAnchorX + fan.left + sx, kAnchorY + fan.top + sy, RasterGet(face, x, y));
             owner[source] = index;
             painted.Add(sx, sy);
         }
@@ -183,7 +178,7 @@ void DrawFan(DibImage& image, const SimHand& hand, const FanGeometry& fan, bool 
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int i = owner[static_cast<std::size_t>(y) * w + x];
-            if (i >= 0 && clickable) hit(TableRect{X + fan.left + x, Y + fan.top + y, X + fan.left + x + 1, Y + fan.top + y + 1}, i);
+            if (i >= 0 && clickable) hit(TableRect{kAnchorX + fan.left + x, kAnchorY + fan.top + y, kAnchorX + fan.left + x + 1, kAnchorY + fan.top + y + 1}, i);
         }
     if (!read) return;
     for (int i = 0; i < n; ++i) {
@@ -191,21 +186,21 @@ void DrawFan(DibImage& image, const SimHand& hand, const FanGeometry& fan, bool 
         const FanPosition& p = fan.positions[positions[n - 1 - i]];
         truth.hand[slot] = std::string{hand[i].rank, readSuit[i]};
         truth.suitShown[slot] = suitShows[i];
-        truth.handAreas[slot] = TableRect{X + p.clickX - 3, Y + p.clickY - 3, X + p.clickX + 4, Y + p.clickY + 4};
+        truth.handAreas[slot] = TableRect{kAnchorX + p.clickX - 3, kAnchorY + p.clickY - 3, kAnchorX + p.clickX + 4, kAnchorY + p.clickY + 4};
     }
 }
 
 void DrawTableBoxes(DibImage& image, const GameView& view, ScreenTruth& truth) {
     static constexpr int kBoxes[4][4] = {
-        {X + 153, Y + 203, X + 153, Y + 234}, {X + 209, Y + 106, X + 240, Y + 106},
-        {X + 333, Y + 203, X + 333, Y + 234}, {X + 209, Y + 286, X + 240, Y + 286}};
+        {kAnchorX + 153, kAnchorY + 203, kAnchorX + 153, kAnchorY + 234}, {kAnchorX + 209, kAnchorY + 106, kAnchorX + 240, kAnchorY + 106},
+        {kAnchorX + 333, kAnchorY + 203, kAnchorX + 333, kAnchorY + 234}, {kAnchorX + 209, kAnchorY + 286, kAnchorX + 240, kAnchorY + 286}};
     for (int seat = 0; seat < 4; ++seat) {
         if (!view.table[seat]) continue;
         const SimCard& card = *view.table[seat];
         const int* b = kBoxes[seat];
         const int right = std::max(b[0], b[2]) + 34, bottom = std::max(b[1], b[3]) + 32;
         FillBox(image, b[0] - 4, b[1] - 4, right, bottom, Rgb(255, 255, 255));
-        const ColorRef ink = IsRed(card.suit) ? Rgb(185, 25, 25) : Rgb(24, 24, 24);
+        const ColorRef ink = IsRedSuit(card.suit) ? Rgb(185, 25, 25) : Rgb(24, 24, 24);
         DrawRankGlyph(image, b[0] + (27 - RankGlyphWidth(card.rank, 2)) / 2, b[1] + 6, card.rank, 2, ink);
         DrawSuit(image, b[2] + 4, b[3] + 5, card.suit, 2, ink);
         truth.table[seat] = card.Text();

@@ -24,6 +24,8 @@ constexpr char kSimSuits[] = {'C', 'D', 'H', 'S'};  // bidding order, low to hig
 // Thirteen cards to each seat, each hand sorted for display.
 SimHands DealSimHands(std::mt19937& random);
 
+inline bool IsRedSuit(char suit) { return suit == 'H' || suit == 'D'; }
+
 // Spades, hearts, clubs, diamonds, high to low: colours alternate on screen.
 void SortForDisplay(SimHand& hand);
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "state/AppFlags.h"
 #include "app/HeadlessDialogView.h"
 #include "config/Settings.h"
+#include "state/AppFlags.h"
 #include "state/StateString.h"
 #include "tests/support/TableWorld.h"
 
@@ -50,7 +50,7 @@ TEST_F(MainDialogTest, StartsCountingNothingAndReportsAMissingGame) {
 TEST_F(MainDialogTest, MonitoringShowsTheTableAndTheSuggestion) {
     Monitor("play-13-a");
     EXPECT_EQ(Status(), "Monitoring game...");
-    EXPECT_EQ(view_.DisplayedState().size(), 56u);
+    EXPECT_EQ(view_.DisplayedState(), t_.table->Truth().state);
     EXPECT_FALSE(view_.DisplayedActions().empty());
     EXPECT_TRUE(t_.world.desktop.Clicks().empty());  // monitoring never clicks
 }

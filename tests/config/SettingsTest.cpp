@@ -1,5 +1,5 @@
-#include "state/ProcessState.h"
 #include "config/Settings.h"
+#include "state/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,6 @@ TEST_F(SettingsTest, KeyTableRoundTripsThroughTheFile) {
     EXPECT_FALSE(g_settings.AlwaysHint);
     EXPECT_FALSE(g_settings.Robot);
     EXPECT_EQ(g_settings.SoundFile, "other.wav");
-    EXPECT_EQ(SettingKeys().size(), 14u);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "state/ProcessState.h"
 #include "diag/DebugLog.h"
+#include "state/ProcessState.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "state/ProcessState.h"
-#include "state/AppFlags.h"
 #include "config/Settings.h"
+#include "state/AppFlags.h"
 #include "state/CardTables.h"
 #include "state/EngineState.h"
+#include "state/ProcessState.h"
 #include "state/ScanResults.h"
 #include "state/StateString.h"
 

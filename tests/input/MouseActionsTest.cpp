@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "state/AppFlags.h"
 #include "config/Settings.h"
+#include "state/AppFlags.h"
 #include "state/EngineState.h"
 #include "state/StateString.h"
 #include "tests/support/TableWorld.h"

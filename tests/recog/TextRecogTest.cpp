@@ -1,6 +1,6 @@
-#include "state/ProcessState.h"
 #include "recog/RunList.h"
 #include "recog/TextRecog.h"
+#include "state/ProcessState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "state/ProcessState.h"
 #include "recog/WindowCapture.h"
+#include "state/ProcessState.h"
 
 #include <gtest/gtest.h>
 
 #include "image/Raster.h"
 #include "platform/virtual/VirtualDesktop.h"
 #include "recog/CaptureState.h"
-#include "res/PictureTable.h"
 #include "recog/PixelHelpers.h"
+#include "res/PictureTable.h"
 
 namespace {
 

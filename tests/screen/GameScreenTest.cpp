@@ -1,14 +1,14 @@
-#include "state/ProcessState.h"
 #include "screen/GameScreen.h"
+#include "state/ProcessState.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/virtual/VirtualPlatform.h"
 #include "recog/CaptureState.h"
 #include "screen/AreaSearch.h"
-#include "state/ScanResults.h"
 #include "sim/PracticeTable.h"
 #include "sim/SceneCatalogue.h"
+#include "state/ScanResults.h"
 
 namespace {
 

@@ -2,18 +2,18 @@
 
 #include <random>
 
-#include "state/ProcessState.h"
 #include "config/Settings.h"
 #include "image/Raster.h"
-#include "state/CardTables.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "recog/CaptureState.h"
 #include "screen/AreaSearch.h"
 #include "screen/GameScreen.h"
-#include "state/ScanResults.h"
-#include "state/StateString.h"
 #include "sim/PracticeTable.h"
 #include "sim/SceneCatalogue.h"
+#include "state/CardTables.h"
+#include "state/ProcessState.h"
+#include "state/ScanResults.h"
+#include "state/StateString.h"
 
 namespace {
 
@@ -90,10 +90,19 @@ TEST_F(ScreenScanTest, HeldButtonReturnsThePreviousResult) {
 TEST_F(ScreenScanTest, YesOrNoFollowsTheCancelSetting) {
     const auto view = FindScene("dialog-28");
     table_->ShowScene(*view);
+    const TableScreen drawn = DrawTableScreen(*view);
+    // The click target of position 28 lies on the button the setting names.
+    const auto answered = [&] {
+        const ElementRect& r = screen_.ElementRects()[PosDialogYesNo];
+        int detail = 0;
+        return drawn.ElementAt((r.left + r.right) / 2, (r.top + r.bottom) / 2, detail);
+    };
     g_settings.Cancel = true;
-    EXPECT_TRUE(IsFound(Scan(), 28));
+    ASSERT_TRUE(IsFound(Scan(), PosDialogYesNo));
+    EXPECT_EQ(answered(), element::kDialogYes);
     g_settings.Cancel = false;
-    EXPECT_TRUE(IsFound(screen_.ScanScreen(), 28));
+    ASSERT_TRUE(IsFound(screen_.ScanScreen(), PosDialogYesNo));
+    EXPECT_EQ(answered(), element::kDialogNo);
 }
 
 }  // namespace

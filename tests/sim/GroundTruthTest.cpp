@@ -3,11 +3,12 @@
 // position shows one. No reader code is used here.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
+#include "image/Crc32Table.h"
 #include "image/Painter.h"
 #include "image/Raster.h"
-#include "recog/PixelHelpers.h"
 #include "res/DialogChecksums.h"
 #include "res/PictureTable.h"
 #include "sim/FanPainter.h"
@@ -166,27 +167,37 @@ DibImage PreparedFan(const DibImage& s, const FanGeometry& fan) {
     return area;
 }
 
-// The ink of the rank box once the area is rotated as the reader rotates it.
+// The ink of the rank box once the area is rotated as the reader rotates it:
+// each box pixel taken from where the image's rotation takes it.
 std::vector<bool> RankBoxInk(const DibImage& prepared, const FanGeometry& fan, int k) {
-    DibImage rotated = prepared;
-    rotated.RotateBy(fan.positions[k].angle);
     const FanPosition& p = fan.positions[k];
+    const Rotation turn(p.angle, prepared.Width(), prepared.Height());
     std::vector<bool> ink;
     for (int y = p.b + 1; y < p.b + 22; ++y)
-        for (int x = p.a + 1; x < p.a + fan.rankWidth; ++x) ink.push_back(RasterGet(rotated, x, y) == 0);
+        for (int x = p.a + 1; x < p.a + fan.rankWidth; ++x) {
+            if (x >= turn.Width() || y >= turn.Height()) {
+                ink.push_back(true);  // beyond the turned picture reads black
+                continue;
+            }
+            int sx = 0, sy = 0;
+            turn.SourceOf(x, turn.Height() - 1 - y, sx, sy);
+            ink.push_back(prepared.PixelColour(sx, sy) == RgbQuad{});
+        }
     return ink;
 }
 
 // The ink a rank glyph puts into a rank box, as the table draws it.
-std::vector<bool> RankGlyphInk(char rank, const FanGeometry& fan) {
+const std::vector<bool>& RankGlyphInk(char rank, const FanGeometry& fan) {
+    static std::map<std::pair<char, const FanGeometry*>, std::vector<bool>> drawn;
+    auto [it, added] = drawn.try_emplace({rank, &fan});
+    if (!added) return it->second;
     DibImage box;
     box.Create(fan.rankWidth + 1, 23, 24, 0);
     FillBox(box, 0, 0, box.Width(), box.Height(), Rgb(255, 255, 255));
     DrawRankGlyph(box, 3, 4, rank, 2, 0);
-    std::vector<bool> ink;
     for (int y = 1; y < 22; ++y)
-        for (int x = 1; x < fan.rankWidth; ++x) ink.push_back(RasterGet(box, x, y) == 0);
-    return ink;
+        for (int x = 1; x < fan.rankWidth; ++x) it->second.push_back(RasterGet(box, x, y) == 0);
+    return it->second;
 }
 
 // How far two inks agree: shared ink over the larger ink, as glyphs are scored.
@@ -257,19 +268,25 @@ void CheckScene(const GameView& view, const std::string& name) {
     }
 }
 
+// The game's area checksum: a CRC-32 step per byte of the rows from the top,
+// blue, green, red, with the value inverted after every byte.
+std::uint32_t AreaChecksum(const DibImage& screen, Area a) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (int y = a.y1; y <= a.y2; ++y)
+        for (int x = a.x1; x <= a.x2; ++x) {
+            const ColorRef pixel = RasterGet(screen, x, y);
+            for (int byte : {BlueOf(pixel), GreenOf(pixel), RedOf(pixel)}) c = ~(Crc32Table()[(c ^ byte) & 0xFF] ^ (c >> 8));
+        }
+    return c;
+}
+
 TEST(GroundTruth, AdjustDialogAreasHaveTheStoredChecksums) {
     const auto view = FindScene("dialog-29");
     ASSERT_TRUE(view);
     const TableScreen screen = DrawTableScreen(*view);
     const int a = kDialogLeft, b = kDialogTop;
-    DibImage area;
-    std::uint32_t sum = 0;
-    CropBitmap(screen.image, a + 99, b + 143, a + 147, b + 162, area);
-    PixelChecksum(area, sum);
-    EXPECT_EQ(sum, kAdjustMinusChecksum);
-    CropBitmap(screen.image, a + 159, b + 145, a + 200, b + 160, area);
-    PixelChecksum(area, sum);
-    EXPECT_EQ(sum, kAdjustPlusChecksum);
+    EXPECT_EQ(AreaChecksum(screen.image, {a + 99, b + 143, a + 147, b + 162}), kAdjustMinusChecksum);
+    EXPECT_EQ(AreaChecksum(screen.image, {a + 159, b + 145, a + 200, b + 160}), kAdjustPlusChecksum);
 }
 
 TEST(GroundTruth, CatalogueScenesMatchTheirPixels) {
@@ -280,8 +297,10 @@ TEST(GroundTruth, CatalogueScenesMatchTheirPixels) {
     }
 }
 
+// Random scenes mix what the catalogue shows one at a time; read-check
+// covers thousands more through the reader.
 TEST(GroundTruth, RandomScenesMatchTheirPixels) {
-    for (std::uint32_t seed = 1; seed <= 60; ++seed) CheckScene(RandomScene(seed), "random " + std::to_string(seed));
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) CheckScene(RandomScene(seed), "random " + std::to_string(seed));
 }
 
 }  // namespace

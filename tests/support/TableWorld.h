@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "state/ProcessState.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "sim/PracticeTable.h"
 #include "sim/SceneCatalogue.h"
+#include "state/ProcessState.h"
 
 // A virtual desktop with the practice table open (zoom already reset) at
 // the left, for tests of what the assistant does to the game.

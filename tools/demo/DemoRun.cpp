@@ -4,13 +4,13 @@
 #include <map>
 #include <string>
 
-#include "state/AppFlags.h"
 #include "app/HeadlessDialogView.h"
 #include "app/MainDialog.h"
 #include "app/MatchStatistics.h"
-#include "state/ProcessState.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "sim/PracticeTable.h"
+#include "state/AppFlags.h"
+#include "state/ProcessState.h"
 
 namespace {
 

@@ -7,10 +7,7 @@
 
 namespace {
 
-constexpr ColorRef kWhite = Rgb(255, 255, 255);
-constexpr ColorRef kBlack = Rgb(0, 0, 0);
 constexpr ColorRef kRed = Rgb(210, 20, 20);
-constexpr ColorRef kOrange = Rgb(255, 140, 0);
 
 DibImage Arrow() {
     DibImage image = Canvas(23, 23, kWhite);

@@ -8,6 +8,10 @@
 
 // Shared pieces of the picture set's drawing code.
 
+constexpr ColorRef kWhite = Rgb(255, 255, 255);
+constexpr ColorRef kBlack = Rgb(0, 0, 0);
+constexpr ColorRef kOrange = Rgb(255, 140, 0);
+
 DibImage Canvas(int width, int height, ColorRef fill);
 
 // Makes pictures of alike look tell apart: some pixels of the bottom row are

@@ -5,15 +5,12 @@
 
 namespace {
 
-constexpr ColorRef kWhite = Rgb(255, 255, 255);
-constexpr ColorRef kBlack = Rgb(0, 0, 0);
 constexpr ColorRef kDarkBlue = Rgb(16, 32, 96);
 constexpr ColorRef kBlue = Rgb(30, 90, 200);
 constexpr ColorRef kGrey = Rgb(160, 160, 160);
 constexpr ColorRef kDarkGreen = Rgb(10, 70, 30);
 constexpr ColorRef kGreen = Rgb(40, 170, 60);
 constexpr ColorRef kGold = Rgb(212, 170, 40);
-constexpr ColorRef kOrange = Rgb(255, 140, 0);
 constexpr ColorRef kYellow = Rgb(250, 220, 40);
 
 // The top-left corner of a rounded panel: `outside` beyond the curve.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/TableTracking.h"
 #include "state/CardTables.h"
 #include "state/EngineState.h"
-#include "engine/TableTracking.h"
 #include "state/ScanResults.h"
 #include "state/StateString.h"
 

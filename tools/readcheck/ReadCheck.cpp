@@ -4,16 +4,16 @@
 #include <memory>
 #include <sstream>
 
-#include "state/ProcessState.h"
 #include "config/Settings.h"
-#include "state/CardTables.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "screen/AreaSearch.h"
 #include "screen/GameScreen.h"
-#include "state/ScanResults.h"
-#include "state/StateString.h"
 #include "sim/PracticeTable.h"
 #include "sim/SceneCatalogue.h"
+#include "state/CardTables.h"
+#include "state/ProcessState.h"
+#include "state/ScanResults.h"
+#include "state/StateString.h"
 
 namespace {
 
