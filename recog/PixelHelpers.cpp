@@ -179,18 +179,53 @@ Point DistinctivePixel(const RasterView& templ) {
     return best;
 }
 
+// Candidate positions of one row of the search: where the template's probe
+// pixel is near its colour. Five positions are tested at once where the
+// processor allows it; `visit` is called for each candidate in order and
+// stops the scan by returning true.
+template <class Visit>
+bool ScanProbeRow(const std::uint8_t* probeRow, int positions, int readable, const std::uint8_t* want, int tolerance,
+                  Visit visit) {
+    int x = 0;
+#if defined(__SSE2__)
+    // The colour five times over, and the byte after: sixteen bytes a load.
+    alignas(16) std::uint8_t pattern[16];
+    for (int i = 0; i < 16; ++i) pattern[i] = want[i % 3];
+    const __m128i colour = _mm_load_si128(reinterpret_cast<const __m128i*>(pattern));
+    const __m128i limit = _mm_set1_epi8(static_cast<char>(std::min(tolerance, 255)));
+    const __m128i zero = _mm_setzero_si128();
+    // A load reads the sixth pixel's first byte, which must lie in the view.
+    for (; x + 5 <= positions && x + 5 < readable; x += 5) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(probeRow + 3 * x));
+        const __m128i distance = _mm_or_si128(_mm_subs_epu8(pixels, colour), _mm_subs_epu8(colour, pixels));
+        const unsigned near = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(distance, limit), zero)));
+        // A pixel is a candidate when its three bytes are near: bits 3i..3i+2.
+        unsigned candidates = near & (near >> 1) & (near >> 2) & 0x1249u;
+        while (candidates) {
+            const int bit = __builtin_ctz(candidates);
+            if (visit(x + bit / 3)) return true;
+            candidates &= candidates - 1;
+        }
+    }
+#endif
+    for (; x < positions; ++x) {
+        if (PixelNear(probeRow + 3 * x, want, tolerance) && visit(x)) return true;
+    }
+    return false;
+}
+
 bool MatchTemplateView(const RasterView& area, const RasterView& templ, Point probe, int tolerance, Point& point) {
     if (area.IsEmpty() || templ.IsEmpty() || templ.width > area.width || templ.height > area.height) return false;
     const std::uint8_t* want = templ.Pixel(probe.x, probe.y);
+    const int positions = area.width - templ.width + 1;
+    const int readable = area.width - probe.x;  // pixels from a position's probe to the view's edge
     for (int top = 0; top <= area.height - templ.height; ++top) {
-        const std::uint8_t* probeRow = area.Pixel(probe.x, top + probe.y);
-        for (int x = 0; x <= area.width - templ.width; ++x) {
-            if (!PixelNear(probeRow + 3 * x, want, tolerance)) continue;
-            if (RowsMatchAt(area, templ, x, top, tolerance)) {
-                point = Point{x + templ.width / 2, top + templ.height / 2};
-                return true;
-            }
-        }
+        const auto matchesAt = [&](int x) {
+            if (!RowsMatchAt(area, templ, x, top, tolerance)) return false;
+            point = Point{x + templ.width / 2, top + templ.height / 2};
+            return true;
+        };
+        if (ScanProbeRow(area.Pixel(probe.x, top + probe.y), positions, readable, want, tolerance, matchesAt)) return true;
     }
     return false;
 }

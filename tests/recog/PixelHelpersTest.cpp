@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "image/Raster.h"
 #include "recog/CaptureState.h"
 
@@ -64,6 +66,60 @@ TEST(MatchTemplate, FindsTheFirstMatchInReadingOrder) {
     Point p{-5, -5};
     ASSERT_TRUE(MatchTemplate(haystack, templ, p));
     EXPECT_EQ(p, (Point{13, 5}));  // centre: (x + w / 2, top + h / 2)
+}
+
+// Every position in reading order, every pixel: the search's definition.
+bool PlainSearch(const DibImage& haystack, const DibImage& templ, int tolerance, Point& point) {
+    for (int top = 0; top + templ.Height() <= haystack.Height(); ++top)
+        for (int x = 0; x + templ.Width() <= haystack.Width(); ++x) {
+            bool all = true;
+            for (int y = 0; y < templ.Height() && all; ++y)
+                for (int i = 0; i < templ.Width() && all; ++i) {
+                    const ColorRef a = RasterGet(haystack, x + i, top + y), b = RasterGet(templ, i, y);
+                    all = std::abs(RedOf(a) - RedOf(b)) <= tolerance && std::abs(GreenOf(a) - GreenOf(b)) <= tolerance &&
+                          std::abs(BlueOf(a) - BlueOf(b)) <= tolerance;
+                }
+            if (all) {
+                point = Point{x + templ.Width() / 2, top + templ.Height() / 2};
+                return true;
+            }
+        }
+    return false;
+}
+
+// Few colours, so candidates and near misses are everywhere: the fast paths
+// (several positions per step, rows compared in blocks) must find exactly
+// what the plain search finds, in whole pictures and in parts of them.
+TEST(MatchTemplate, AgreesWithThePlainSearchOnRandomPictures) {
+    std::mt19937 random(11);
+    const ColorRef colours[] = {Rgb(10, 90, 20), Rgb(30, 100, 20), Rgb(250, 250, 250), Rgb(10, 90, 60)};
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int trial = 0; trial < 400; ++trial) {
+        DibImage haystack = Solid(8 + pick(60), 4 + pick(30), 0);
+        for (int y = 0; y < haystack.Height(); ++y)
+            for (int x = 0; x < haystack.Width(); ++x) RasterPut(haystack, x, y, colours[pick(4)]);
+        DibImage templ;
+        const int w = 1 + pick(std::min(9, haystack.Width())), h = 1 + pick(std::min(6, haystack.Height()));
+        const int tx = pick(haystack.Width() - w + 1), ty = pick(haystack.Height() - h + 1);
+        CropBitmap(haystack, tx, ty, tx + w - 1, ty + h - 1, templ);
+        if (pick(2)) RasterPut(templ, pick(w), pick(h), colours[pick(4)]);  // maybe found nowhere
+        const int tolerance = std::array{0, 20, 40}[pick(3)];
+        Point expected{-5, -5}, found{-5, -5};
+        const bool hit = PlainSearch(haystack, templ, tolerance, expected);
+        {
+            Tolerance t(tolerance);
+            EXPECT_EQ(MatchTemplate(haystack, templ, found), hit) << trial;
+        }
+        EXPECT_EQ(found, expected) << trial;
+        // A part of the picture, searched where it lies.
+        const RasterView part = SubView(ViewOf(haystack), 1, 1, haystack.Width() - 1, haystack.Height() - 1);
+        DibImage cut;
+        CropBitmap(haystack, 1, 1, haystack.Width() - 1, haystack.Height() - 1, cut);
+        Point inPart{-5, -5}, inCut{-5, -5};
+        const RasterView t = ViewOf(templ);
+        EXPECT_EQ(MatchTemplateView(part, t, DistinctivePixel(t), tolerance, inPart), PlainSearch(cut, templ, tolerance, inCut));
+        EXPECT_EQ(inPart, inCut) << trial;
+    }
 }
 
 TEST(MatchTemplate, SizeLimitsAndUntouchedPointOnFailure) {
