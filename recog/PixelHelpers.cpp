@@ -149,34 +149,43 @@ void BitmapSize(const DibImage& bitmap, int& width, int& height) {
     height = bitmap.Height();
 }
 
-Point DistinctivePixel(const RasterView& templ) {
-    if (templ.IsEmpty()) return Point{};
+TemplateProbes DistinctivePixels(const RasterView& templ) {
+    if (templ.IsEmpty()) return {};
+    const auto distance = [](const std::uint8_t* a, const std::uint8_t* b) {
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+    };
     const auto colourAt = [&](int x, int y) {
         const std::uint8_t* p = templ.Pixel(x, y);
         return static_cast<std::uint32_t>(p[0] | (p[1] << 8) | (p[2] << 16));
     };
     std::unordered_map<std::uint32_t, int> counts;
-    std::uint32_t common = colourAt(0, 0);
+    Point common;
     for (int y = 0; y < templ.height; ++y) {
         for (int x = 0; x < templ.width; ++x) {
-            const std::uint32_t c = colourAt(x, y);
-            if (++counts[c] > counts[common]) common = c;
+            if (++counts[colourAt(x, y)] > counts[colourAt(common.x, common.y)]) common = Point{x, y};
         }
     }
-    Point best;
-    int bestDistance = -1;
-    for (int y = 0; y < templ.height; ++y) {
-        for (int x = 0; x < templ.width; ++x) {
-            const std::uint32_t c = colourAt(x, y);
-            int distance = 0;
-            for (int shift : {0, 8, 16}) distance += std::abs(static_cast<int>((c >> shift) & 0xFF) - static_cast<int>((common >> shift) & 0xFF));
-            if (distance > bestDistance) {
-                bestDistance = distance;
-                best = Point{x, y};
+    // The pixel farthest from what it must be told apart from: the commonest
+    // colour first, then that and the first probe.
+    const auto farthest = [&](std::initializer_list<Point> from) {
+        Point best;
+        int bestDistance = -1;
+        for (int y = 0; y < templ.height; ++y) {
+            for (int x = 0; x < templ.width; ++x) {
+                int nearest = 1 << 30;
+                for (Point f : from) nearest = std::min(nearest, distance(templ.Pixel(x, y), templ.Pixel(f.x, f.y)));
+                if (nearest > bestDistance) {
+                    bestDistance = nearest;
+                    best = Point{x, y};
+                }
             }
         }
-    }
-    return best;
+        return best;
+    };
+    TemplateProbes probes;
+    probes.first = farthest({common});
+    probes.second = farthest({common, probes.first});
+    return probes;
 }
 
 // Candidate positions of one row of the search: where the template's probe
@@ -214,13 +223,17 @@ bool ScanProbeRow(const std::uint8_t* probeRow, int positions, int readable, con
     return false;
 }
 
-bool MatchTemplateView(const RasterView& area, const RasterView& templ, Point probe, int tolerance, Point& point) {
+bool MatchTemplateView(const RasterView& area, const RasterView& templ, const TemplateProbes& probes, int tolerance,
+                       Point& point) {
     if (area.IsEmpty() || templ.IsEmpty() || templ.width > area.width || templ.height > area.height) return false;
+    const Point probe = probes.first, second = probes.second;
     const std::uint8_t* want = templ.Pixel(probe.x, probe.y);
+    const std::uint8_t* wantSecond = templ.Pixel(second.x, second.y);
     const int positions = area.width - templ.width + 1;
     const int readable = area.width - probe.x;  // pixels from a position's probe to the view's edge
     for (int top = 0; top <= area.height - templ.height; ++top) {
         const auto matchesAt = [&](int x) {
+            if (!PixelNear(area.Pixel(x + second.x, top + second.y), wantSecond, tolerance)) return false;
             if (!RowsMatchAt(area, templ, x, top, tolerance)) return false;
             point = Point{x + templ.width / 2, top + templ.height / 2};
             return true;
@@ -237,7 +250,7 @@ bool MatchTemplate(const DibImage& haystack, const DibImage& templ, Point& point
     }
     if (!IsDirect(haystack) || !IsDirect(templ)) return MatchPaletteTemplate(haystack, templ, point);
     const RasterView view = ViewOf(templ);
-    return MatchTemplateView(ViewOf(haystack), view, DistinctivePixel(view), g_capture.MatchTolerance, point);
+    return MatchTemplateView(ViewOf(haystack), view, DistinctivePixels(view), g_capture.MatchTolerance, point);
 }
 
 bool LoadTemplateBitmap(int resourceId, DibImage& image) { return LoadPicture(resourceId, image); }

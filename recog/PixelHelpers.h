@@ -31,12 +31,16 @@ void BitmapSize(const DibImage& bitmap, int& width, int& height);
 // First position, in reading order, where the template matches within
 // MatchTolerance; `point` gets the template's centre there.
 bool MatchTemplate(const DibImage& haystack, const DibImage& templ, Point& point);
-// The same over views, with the template pixel to test first at every
-// position and the tolerance given.
-bool MatchTemplateView(const RasterView& area, const RasterView& templ, Point probe, int tolerance, Point& point);
-// The template pixel least like its commonest colour: most positions of a
-// screen fail at it at once.
-Point DistinctivePixel(const RasterView& templ);
+// Two template pixels tested at every position before whole rows: the one
+// least like the template's commonest colour, at which most positions of a
+// screen fail at once, and the one least like both.
+struct TemplateProbes {
+    Point first, second;
+};
+TemplateProbes DistinctivePixels(const RasterView& templ);
+// The same search over views, with the template's probes and the tolerance given.
+bool MatchTemplateView(const RasterView& area, const RasterView& templ, const TemplateProbes& probes, int tolerance,
+                       Point& point);
 bool FindTemplateInBitmap(const DibImage& haystack, int resourceId, Point& point);
 // A template picture by resource id from the program's embedded pictures.
 bool LoadTemplateBitmap(int resourceId, DibImage& image);

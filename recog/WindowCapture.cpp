@@ -35,7 +35,7 @@ const WindowCapture::Template* WindowCapture::FindTemplatePicture(int resourceId
     auto it = templates_.find(resourceId);
     if (it == templates_.end()) {
         Template loaded;
-        if (LoadTemplateBitmap(resourceId, loaded.picture)) loaded.probe = DistinctivePixel(ViewOf(loaded.picture));
+        if (LoadTemplateBitmap(resourceId, loaded.picture)) loaded.probes = DistinctivePixels(ViewOf(loaded.picture));
         it = templates_.emplace(resourceId, std::move(loaded)).first;
     }
     return it->second.picture.IsEmpty() ? nullptr : &it->second;
@@ -57,7 +57,7 @@ bool WindowCapture::FindTemplate(WindowHandle window, int resourceId, Point& poi
     DrawArea(window, x1, y1, x2, y2, drawArea);
     Point found;
     const bool hit = area.IsEmpty() ? MatchTemplate(cut, templ->picture, found)
-                                    : MatchTemplateView(area, ViewOf(templ->picture), templ->probe,
+                                    : MatchTemplateView(area, ViewOf(templ->picture), templ->probes,
                                                         g_capture.MatchTolerance, found);
     if (!hit) return false;
     point = Point{found.x + x1, found.y + y1};

@@ -31,10 +31,10 @@ public:
                            int y1, int x2, int y2, bool drawMatch = false, bool drawArea = false);
 
 private:
-    // A template picture with the pixel its searches test first.
+    // A template picture with the pixels its searches test first.
     struct Template {
         DibImage picture;
-        Point probe;
+        TemplateProbes probes;
     };
     // Loaded once per id; null for an id without a picture.
     const Template* FindTemplatePicture(int resourceId);

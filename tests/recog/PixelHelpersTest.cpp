@@ -117,7 +117,7 @@ TEST(MatchTemplate, AgreesWithThePlainSearchOnRandomPictures) {
         CropBitmap(haystack, 1, 1, haystack.Width() - 1, haystack.Height() - 1, cut);
         Point inPart{-5, -5}, inCut{-5, -5};
         const RasterView t = ViewOf(templ);
-        EXPECT_EQ(MatchTemplateView(part, t, DistinctivePixel(t), tolerance, inPart), PlainSearch(cut, templ, tolerance, inCut));
+        EXPECT_EQ(MatchTemplateView(part, t, DistinctivePixels(t), tolerance, inPart), PlainSearch(cut, templ, tolerance, inCut));
         EXPECT_EQ(inPart, inCut) << trial;
     }
 }
