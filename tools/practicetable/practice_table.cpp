@@ -9,7 +9,7 @@
 
 #include "sim/SceneCatalogue.h"
 #include "sim/TableScreen.h"
-#include "tools/practicetable/PngFile.h"
+#include "tools/PngFile.h"
 
 namespace {
 

@@ -1,0 +1,55 @@
+#include "tools/PngFile.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// libpng reports errors by jumping back to the caller's setjmp; nothing
+// with a destructor may live between the two.
+bool WriteRows(std::FILE* file, const DibImage& image, std::vector<std::uint8_t>& row) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    bool ok = false;
+    if (setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(image.Width()), static_cast<png_uint_32>(image.Height()), 8,
+                     PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        // Bottom-up blue, green, red rows become top-down red, green, blue.
+        for (int y = image.Height() - 1; y >= 0; --y) {
+            const std::uint8_t* p = image.RowPointer(y);
+            for (int x = 0; x < image.Width(); ++x, p += 3) {
+                row[3 * static_cast<std::size_t>(x)] = p[2];
+                row[3 * static_cast<std::size_t>(x) + 1] = p[1];
+                row[3 * static_cast<std::size_t>(x) + 2] = p[0];
+            }
+            png_write_row(png, row.data());
+        }
+        png_write_end(png, nullptr);
+        ok = true;
+    }
+    png_destroy_write_struct(&png, &info);
+    return ok;
+}
+
+}  // namespace
+
+bool SavePng(const DibImage& image, const std::string& path) {
+    if (image.IsEmpty() || image.BitsPerPixel() != 24) return false;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    std::vector<std::uint8_t> row(3 * static_cast<std::size_t>(image.Width()));
+    const bool written = WriteRows(file, image, row);
+    const bool closed = std::fclose(file) == 0;
+    if (written && closed) return true;
+    std::remove(path.c_str());
+    return false;
+}
