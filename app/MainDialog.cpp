@@ -2,8 +2,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 
 #include "app/MatchStatistics.h"
 #include "config/Settings.h"
@@ -62,7 +60,7 @@ bool CBaseTemplateDlg::OnInitDialog() {
     SetCollapseLook(false);
     g_mainWnd = view_.Window();
     m_screen.SetOwnWindow(view_.Window());
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    platform_.random.SeedAtStart();
     LoadSettings(platform_.services.GetModuleFileNameA());
     view_.SetTopmost(g_settings.AlwaysOnTop);
     if (g_settings.AlwaysOnTop) platform_.windows.SetForegroundWindow(view_.Window());

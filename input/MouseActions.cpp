@@ -1,7 +1,6 @@
 #include "input/MouseActions.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "config/Settings.h"
 #include "state/AppFlags.h"
@@ -14,9 +13,6 @@ namespace {
 constexpr int kLevelStep = 28;  // pixels between two levels of the bidding row
 constexpr int kSafetyMargin = 3;
 constexpr std::uint32_t kPlaySpeedStep = 301;
-
-// A random coordinate in [low, high); a zero-width range gives its low edge.
-int Pick(int low, int high) { return high > low ? low + std::rand() % (high - low) : low; }
 
 }  // namespace
 
@@ -48,31 +44,35 @@ bool MouseActions::ClickAction(int code) {
         return false;
     }
     const bool cardInRows = code <= kLastCardSlotCode && !g_scan.PlusLayout;
-    return cardInRows ? ClickInRect(window, r, Left, true, true, 20, 20) : ClickInRect(window, r, Left, true, false, 50, 50);
+    // A card in rows takes a double click.
+    const Click click = cardInRows ? Click{Left, true, true, 20, 20} : Click{};
+    return ClickInRect(window, r, click);
 }
 
-bool MouseActions::ClickInRect(WindowHandle window, const ElementRect& rect, int button, bool restore,
-                               bool doubleClick, std::uint32_t restoreDelay, std::uint32_t moveDelay) {
+int MouseActions::Pick(int low, int high) { return low + platform_.random.Below(high - low); }
+
+bool MouseActions::ClickInRect(WindowHandle window, const ElementRect& rect, const Click& click) {
+    int button = click.button;
     if (button != Middle && platform_.input.GetSystemMetrics(win::kSmSwapButton) != 0) {
         button = button == Left ? Right : Left;
     }
     Point p{Pick(rect.left, rect.right), Pick(rect.top, rect.bottom)};
     if (!platform_.windows.IsWindow(window)) return false;
     Point home;
-    if (restore) platform_.input.GetCursorPos(home);
+    if (click.restore) platform_.input.GetCursorPos(home);
     WindowToScreen(window, p);
     MoveMouseTo(p.x, p.y);
-    platform_.clock.Sleep(moveDelay);
+    platform_.clock.Sleep(click.moveDelay);
     // The window may have moved or been covered while the pointer travelled.
     if (ShowsGameWindow(p)) {
         PressAndRelease(button);
-        if (doubleClick) {
+        if (click.doubleClick) {
             platform_.clock.Sleep(10);
             PressAndRelease(button);
         }
     }
-    if (restore) {
-        platform_.clock.Sleep(restoreDelay);
+    if (click.restore) {
+        platform_.clock.Sleep(click.restoreDelay);
         MoveMouseTo(home.x, home.y);
     }
     return true;
@@ -84,7 +84,7 @@ void MouseActions::PressAndRelease(int button) {
     static constexpr std::uint32_t kUp[] = {win::kMouseEventLeftUp, win::kMouseEventRightUp, win::kMouseEventMiddleUp};
     const InputRecord down = InputRecord::Mouse(kDown[button]);
     platform_.input.SendInput(&down, 1);
-    platform_.clock.Sleep(static_cast<std::uint32_t>(8 + std::rand() % 8));
+    platform_.clock.Sleep(static_cast<std::uint32_t>(8 + platform_.random.Below(8)));
     const InputRecord up = InputRecord::Mouse(kUp[button]);
     platform_.input.SendInput(&up, 1);
 }

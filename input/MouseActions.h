@@ -13,14 +13,24 @@ class MouseActions {
 public:
     enum Button { Left = 0, Right = 1, Middle = 2 };
 
+    // How one click is made: the button, whether the pointer goes back where
+    // it was, whether it is a double click, and the pauses after moving and
+    // before going back.
+    struct Click {
+        int button = Left;
+        bool restore = true;
+        bool doubleClick = false;
+        std::uint32_t restoreDelay = 50;
+        std::uint32_t moveDelay = 50;
+    };
+
     MouseActions(const Platform& platform, GameScreen& screen) : platform_(platform), screen_(screen) {}
 
     // Clicks the elements of the list in order; always true.
     bool CarryOutActions(const ActionList& actions);
     // A click at a random point of the window-relative rectangle; false only
     // when the window is gone.
-    bool ClickInRect(WindowHandle window, const ElementRect& rect, int button, bool restore, bool doubleClick,
-                     std::uint32_t restoreDelay, std::uint32_t moveDelay);
+    bool ClickInRect(WindowHandle window, const ElementRect& rect, const Click& click);
     void MoveMouseTo(int x, int y);
     // Window-relative to screen coordinates.
     bool WindowToScreen(WindowHandle window, Point& point);
@@ -34,6 +44,8 @@ public:
 private:
     bool ClickAction(int code);
     void PressAndRelease(int button);
+    // A random coordinate in [low, high); a zero-width range gives its low edge.
+    int Pick(int low, int high);
     // Only a point that shows the game window itself may be clicked.
     bool ShowsGameWindow(Point screenPoint);
 

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/InputDevice.h"
 #include "platform/MessagePump.h"
+#include "platform/Random.h"
 #include "platform/ScreenCapture.h"
 #include "platform/SystemServices.h"
 #include "platform/WindowManager.h"
@@ -15,4 +16,5 @@ struct Platform {
     Clock& clock;
     MessagePump& pump;
     SystemServices& services;
+    Random& random;
 };

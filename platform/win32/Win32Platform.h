@@ -14,5 +14,6 @@ struct Win32Platform {
     Win32Input input;
     Win32MessageLoop loop;
     Win32Services services;
-    Platform platform{windows, screen, input, loop, loop, services};
+    TimeSeededRandom random;
+    Platform platform{windows, screen, input, loop, loop, services, random};
 };

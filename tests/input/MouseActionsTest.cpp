@@ -95,8 +95,7 @@ TEST_F(MouseActionsTest, EmptySlotsUnknownCodesAndAHeldButtonClickNothing) {
 
 TEST_F(MouseActionsTest, AZeroSizedRectangleIsClickedAtItsCorner) {
     Read("lobby");
-    EXPECT_TRUE(mouse_.ClickInRect(t_.table->Window(), ElementRect{500, 304, 500, 304}, MouseActions::Left, true,
-                                   false, 0, 0));
+    EXPECT_TRUE(mouse_.ClickInRect(t_.table->Window(), ElementRect{500, 304, 500, 304}, MouseActions::Click{}));
     ASSERT_EQ(t_.world.desktop.Clicks().size(), 1u);
     EXPECT_EQ(t_.world.desktop.Clicks()[0].windowPoint.x, 500);
     EXPECT_EQ(t_.world.desktop.Clicks()[0].windowPoint.y, 304);

@@ -34,7 +34,7 @@ const char* ElementName(int element) {
 
 class Demo {
 public:
-    explicit Demo(const DemoOptions& options) : options_(options) {
+    explicit Demo(const DemoOptions& options) : options_(options), world_(1280, 1024, options.seed) {
         ResetProcessState();
         PracticeTable::Options table;
         table.seed = options.seed;
@@ -50,7 +50,6 @@ public:
 
     DemoResult Run() {
         dialog_.OnInitDialog();
-        std::srand(options_.seed);
         // The user looks at the freshly opened game, not at our dialog.
         world_.desktop.SetForegroundWindow(table_->Window());
         if (!RunUntil([this] { return dialog_.Screen().HasGameArea(); }, kFindLimit)) {
