@@ -8,6 +8,7 @@
 #include "recog/CaptureState.h"
 #include "recog/GlyphTable.h"
 #include "recog/PixelHelpers.h"
+#include "res/PictureIds.h"
 #include "screen/GameScreen.h"
 #include "state/CardTables.h"
 #include "state/EngineState.h"
@@ -100,7 +101,7 @@ void GameScreen::ReadTableA() {
         DibImage area;
         capture_.CaptureRect(gameWindow_, x1, y1, x1 + 20, y1 + 20, area);
         Point p;
-        if (FindTemplateInBitmap(area, 253, p)) ReadCornerCard(kTablePlace + seat, x1 + p.x, y1 + p.y, card);
+        if (FindTemplateInBitmap(area, picture::kCornerMarkWhite, p)) ReadCornerCard(kTablePlace + seat, x1 + p.x, y1 + p.y, card);
     }
 }
 
@@ -110,7 +111,9 @@ void GameScreen::ReadHandRow(int x1, int y1, int x2, int y2) {
     capture_.CaptureRect(gameWindow_, x1, y1, x2, y2, area);
     for (int slot = 0; slot < kHandSlots; ++slot) {
         Point p;
-        if (!FindTemplateInBitmap(area, 253, p) && !FindTemplateInBitmap(area, 254, p)) return;
+        if (!FindTemplateInBitmap(area, picture::kCornerMarkWhite, p) && !FindTemplateInBitmap(area, picture::kCornerMarkGrey, p)) {
+            return;
+        }
         // Spoil the found mark in the capture so the next search finds the next card.
         FrameBox(area, p.x - 1, p.y - 1, p.x + 1, p.y + 1, kGreen);
         const int h = x1 + p.x, v = y1 + p.y;
@@ -201,7 +204,7 @@ void GameScreen::UpdateDeck() {
 
 bool GameScreen::IsMatchWon() {
     Point p;
-    return capture_.FindTemplate(gameWindow_, 274, p, anchor_.x - 58, anchor_.y - 103, anchor_.x - 32, anchor_.y - 77);
+    return capture_.FindTemplate(gameWindow_, picture::kMatchWon, p, anchor_.x - 58, anchor_.y - 103, anchor_.x - 32, anchor_.y - 77);
 }
 
 int GameScreen::ReadTokensWon() {

@@ -5,7 +5,9 @@
 
 #include "recog/CaptureState.h"
 #include "recog/PixelHelpers.h"
+#include "res/PictureIds.h"
 #include "screen/AreaSearch.h"
+#include "screen/ElementEntries.h"
 #include "state/ProcessState.h"
 #include "state/ScanResults.h"
 
@@ -27,17 +29,23 @@ constexpr const char* kSkippedClasses[] = {
 constexpr std::uint32_t kZoomResetDelay = 3000;
 
 struct AnchorPicture {
-    int ids[3];
+    std::span<const int> ids;  // alternates, in search order
     int tolerance;
     int kind;
+    bool lobbyBar;  // taken only beside the lobby's dark text and orange mark
 };
 
-// In search order; a 0 id ends a list of alternates.
+constexpr std::span<const int> One(const int& id) { return {&id, 1}; }
+
+// In search order.
 constexpr AnchorPicture kAnchors[] = {
-    {{998, 997, 996}, 35, 11}, {{321, 0, 0}, 25, 1}, {{318, 0, 0}, 25, 2},  {{317, 0, 0}, 25, 3},
-    {{316, 0, 0}, 25, 4},      {{312, 315, 0}, 25, 5}, {{309, 0, 0}, 25, 6}, {{306, 0, 0}, 25, 7},
-    {{292, 293, 0}, 25, 8},    {{276, 0, 0}, 25, 9},   {{157, 0, 0}, 25, 10}, {{287, 0, 0}, 25, 10},
-    {{256, 257, 0}, 25, 11},   {{319, 320, 0}, 25, 12},
+    {picture::kLobbyBarEdge, 35, 11, true},         {One(picture::kAnchorKind1), 25, 1, false},
+    {One(picture::kAnchorKind2), 25, 2, false},    {One(picture::kAnchorKind3), 25, 3, false},
+    {One(picture::kAnchorKind4), 25, 4, false},    {picture::kAnchorKind5, 25, 5, false},
+    {One(picture::kAnchorKind6), 25, 6, false},    {One(picture::kAnchorKind7), 25, 7, false},
+    {picture::kAnchorKind8, 25, 8, false},         {One(picture::kAnchorKind9), 25, 9, false},
+    {One(picture::kAnchorKind10), 25, 10, false},  {One(picture::kAnchorResults), 25, 10, false},
+    {picture::kAnchorKind11, 25, 11, false},       {picture::kAnchorKind12, 25, 12, false},
 };
 
 std::string Lower(std::string s) {
@@ -198,24 +206,24 @@ bool GameScreen::FindAnchor(const ElementRect& area, int width) {
         bool found = false;
         int id = 0;
         for (int candidate : anchor.ids) {
-            if (candidate == 0 || found) continue;
+            if (found) continue;
             found = Search(candidate, anchor.tolerance, area, p);
             id = candidate;
         }
         if (!found) continue;
-        if (anchor.kind == 11 && id >= 996) {
+        if (anchor.lobbyBar) {
             if (!KindElevenColoursPass(p)) continue;
             if (p.x < width / 3) g_areaSearch.AnchorInLeftThird = true;
         }
         g_areaSearch.LastAreaPoint = p;
-        anchor_ = id == 287 ? Point{p.x + 122, p.y + 6} : p;
+        anchor_ = id == picture::kAnchorResults ? Point{p.x + 122, p.y + 6} : p;
         InitElementRects();
         g_scan.ScreenKind = anchor.kind;
         if (anchor.kind == 8) {
             g_scan.PlusLayout = true;
-            const ElementRect& noTrump = elementRects_[40];
+            // Without the bidding box the plus layout shows play: kind 10.
             Point unused;
-            if (!Search(298, 25, noTrump, unused)) g_scan.ScreenKind = 10;
+            if (!Search(picture::kNoTrumpB, 25, elementRects_[EntryNoTrumpB], unused)) g_scan.ScreenKind = 10;
         }
         g_areaSearch.AreaLocked = true;
         return true;

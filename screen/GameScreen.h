@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,9 @@ public:
 
 private:
     // The scan's tests, each writing its position of the state string.
-    bool TestTemplate(std::string& state, int position, int entry, std::initializer_list<int> ids, int tolerance);
+    // The first of the pictures found in the entry's area marks the position.
+    bool TestTemplate(std::string& state, int position, int entry, int id, int tolerance);
+    bool TestTemplate(std::string& state, int position, int entry, std::span<const int> ids, int tolerance);
     void NarrowTo(int entry, Point p, int left, int top, int right, int bottom);
     void ScanTrumpSuit();
     void ScanMainButton(std::string& state);

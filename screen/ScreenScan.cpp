@@ -7,7 +7,9 @@
 #include "recog/CaptureState.h"
 #include "recog/PixelHelpers.h"
 #include "res/DialogChecksums.h"
+#include "res/PictureIds.h"
 #include "screen/AreaSearch.h"
+#include "screen/ElementEntries.h"
 #include "screen/GameScreen.h"
 #include "state/CardTables.h"
 #include "state/ScanResults.h"
@@ -19,17 +21,17 @@ constexpr ColorRef kNavy = 0x800000;  // the dialogs' title bar
 constexpr ColorRef kBlack = 0x000000;
 constexpr ColorRef kRed = 0x0000FF;
 
-// Seat-number digits: the picture of each digit, 0 to 9.
-constexpr int kDigitPictures[] = {234, 235, 236, 237, 238, 233, 240, 241, 242, 239};
-
 }  // namespace
 
 void GameScreen::NarrowTo(int entry, Point p, int left, int top, int right, int bottom) {
     elementRects_[entry] = ElementRect{p.x + left, p.y + top, p.x + right, p.y + bottom};
 }
 
-bool GameScreen::TestTemplate(std::string& state, int position, int entry, std::initializer_list<int> ids,
-                              int tolerance) {
+bool GameScreen::TestTemplate(std::string& state, int position, int entry, int id, int tolerance) {
+    return TestTemplate(state, position, entry, std::span<const int>(&id, 1), tolerance);
+}
+
+bool GameScreen::TestTemplate(std::string& state, int position, int entry, std::span<const int> ids, int tolerance) {
     Point p;
     bool found = false;
     for (int id : ids) {
@@ -47,7 +49,10 @@ void GameScreen::ScanTrumpSuit() {
             int id, entry;
             char suit;
         };
-        static constexpr Sign kSigns[] = {{299, 39, 'D'}, {300, 38, 'S'}, {301, 37, 'H'}, {302, 36, 'C'}};
+        static constexpr Sign kSigns[] = {{picture::kTrumpDiamondsB, EntryTrumpDiamondsB, 'D'},
+                                          {picture::kTrumpSpadesB, EntryTrumpSpadesB, 'S'},
+                                          {picture::kTrumpHeartsB, EntryTrumpHeartsB, 'H'},
+                                          {picture::kTrumpClubsB, EntryTrumpClubsB, 'C'}};
         g_cards.TrumpSuit = 'Z';
         for (const Sign& sign : kSigns) {
             Point p;
@@ -65,10 +70,10 @@ void GameScreen::ScanTrumpSuit() {
 }
 
 void GameScreen::ScanMainButton(std::string& state) {
-    if (TestTemplate(state, PosMainButton, 13, {223}, 0)) {
-        NarrowTo(13, lastFound_, -15, -10, 15, 10);
-    } else if (TestTemplate(state, PosMainButton, 13, {289, 290, 291}, 0)) {
-        NarrowTo(13, lastFound_, -8, -8, 8, 8);
+    if (TestTemplate(state, PosMainButton, PosMainButton, picture::kMainButton, 0)) {
+        NarrowTo(PosMainButton, lastFound_, -15, -10, 15, 10);
+    } else if (TestTemplate(state, PosMainButton, PosMainButton, picture::kMainButtonWords, 0)) {
+        NarrowTo(PosMainButton, lastFound_, -8, -8, 8, 8);
     }
 }
 
@@ -76,10 +81,10 @@ void GameScreen::ScanKindMainButton(std::string& state) {
     const int X = anchor_.x, Y = anchor_.y;
     switch (g_scan.ScreenKind) {
         case 1:
-            elementRects_[13] = elementRects_[30];
-            if (TestTemplate(state, PosMainButton, 30, {322}, 25)) {
-                NarrowTo(30, lastFound_, -20, -13, 101, 12);
-                elementRects_[13] = elementRects_[30];
+            elementRects_[PosMainButton] = elementRects_[EntryMainButtonKind1];
+            if (TestTemplate(state, PosMainButton, EntryMainButtonKind1, picture::kMainButtonKind1, 25)) {
+                NarrowTo(EntryMainButtonKind1, lastFound_, -20, -13, 101, 12);
+                elementRects_[PosMainButton] = elementRects_[EntryMainButtonKind1];
             }
             break;
         case 2:
@@ -87,27 +92,30 @@ void GameScreen::ScanKindMainButton(std::string& state) {
         case 4: {
             static constexpr int kPlaces[3][4] = {{194, 3, 289, 35}, {-168, -89, -75, -59}, {382, 7, 476, 40}};
             const int* p = kPlaces[g_scan.ScreenKind - 2];
-            elementRects_[31] = elementRects_[13] = ElementRect{X + p[0], Y + p[1], X + p[2], Y + p[3]};
-            TestTemplate(state, PosMainButton, 31, {313, 314}, 25);
+            elementRects_[EntryMainButtonKinds2To5] = elementRects_[PosMainButton] =
+                ElementRect{X + p[0], Y + p[1], X + p[2], Y + p[3]};
+            TestTemplate(state, PosMainButton, EntryMainButtonKinds2To5, picture::kMainButtonKinds2To5, 25);
             break;
         }
         case 5:
-            elementRects_[13] = elementRects_[31];
-            TestTemplate(state, PosMainButton, 31, {313, 314}, 25);
+            elementRects_[PosMainButton] = elementRects_[EntryMainButtonKinds2To5];
+            TestTemplate(state, PosMainButton, EntryMainButtonKinds2To5, picture::kMainButtonKinds2To5, 25);
             break;
         case 6: {
             // The button's usual place first, then the default area.
-            const ElementRect remembered = elementRects_[32];
-            elementRects_[32] = elementRects_[13] = ElementRect{X + 295, Y + 145, X + 392, Y + 191};
-            if (!TestTemplate(state, PosMainButton, 32, {310, 311}, 25)) {
-                elementRects_[32] = elementRects_[13] = remembered;
-                TestTemplate(state, PosMainButton, 32, {310, 311}, 25);
+            const ElementRect remembered = elementRects_[EntryMainButtonKind6];
+            elementRects_[EntryMainButtonKind6] = elementRects_[PosMainButton] = ElementRect{X + 295, Y + 145, X + 392, Y + 191};
+            if (!TestTemplate(state, PosMainButton, EntryMainButtonKind6, picture::kMainButtonKind6, 25)) {
+                elementRects_[EntryMainButtonKind6] = elementRects_[PosMainButton] = remembered;
+                TestTemplate(state, PosMainButton, EntryMainButtonKind6, picture::kMainButtonKind6, 25);
             }
             break;
         }
         case 12:
-            elementRects_[13] = elementRects_[55];
-            if (TestTemplate(state, PosMainButton, 55, {319, 320}, 25)) NarrowTo(55, lastFound_, -5, -9, 78, 11);
+            elementRects_[PosMainButton] = elementRects_[PosKind12MainButtonArea];
+            if (TestTemplate(state, PosMainButton, PosKind12MainButtonArea, picture::kAnchorKind12, 25)) {
+                NarrowTo(PosKind12MainButtonArea, lastFound_, -5, -9, 78, 11);
+            }
             break;
         default:
             break;
@@ -116,31 +124,33 @@ void GameScreen::ScanKindMainButton(std::string& state) {
 
 void GameScreen::ScanPlayButton(std::string& state) {
     const int X = anchor_.x, Y = anchor_.y;
-    if (TestTemplate(state, PosPlayTypeButton, 14, {258}, 15)) {
-        NarrowTo(14, lastFound_, -10, -10, 10, 10);
+    if (TestTemplate(state, PosPlayTypeButton, PosPlayTypeButton, picture::kPlayButton, 15)) {
+        NarrowTo(PosPlayTypeButton, lastFound_, -10, -10, 10, 10);
         return;
     }
     // The lobby's Play bar: its edge beside dark text and an orange mark.
-    elementRects_[14] = ElementRect{X - 82, Y - 66, X + 216, Y + 86};
+    elementRects_[PosPlayTypeButton] = ElementRect{X - 82, Y - 66, X + 216, Y + 86};
     Point p;
     bool found = false;
-    for (int id : {998, 997, 996}) {
-        if (!found) found = Search(id, 35, elementRects_[14], p);
+    for (int id : picture::kLobbyBarEdge) {
+        if (!found) found = Search(id, 35, elementRects_[PosPlayTypeButton], p);
     }
     const bool bar = found && KindElevenColoursPass(p);
     MarkFound(state, PosPlayTypeButton, bar);
-    if (bar) NarrowTo(14, p, 30, -12, 152, 15);
+    if (bar) NarrowTo(PosPlayTypeButton, p, 30, -12, 152, 15);
 }
 
 void GameScreen::ScanTurnMarkers(std::string& state, bool userTurn) {
     const bool b = g_scan.PlusLayout;
     if (!userTurn) {
-        if (b) elementRects_[51] = elementRects_[34];
-        TestTemplate(state, PosPartnerToPlay, b ? 34 : 51, {b ? 305 : 275}, 25);
+        if (b) elementRects_[PosPartnerToPlay] = elementRects_[EntryPartnerTurnB];
+        const int entry = b ? int{EntryPartnerTurnB} : int{PosPartnerToPlay};
+        TestTemplate(state, PosPartnerToPlay, entry, b ? picture::kPartnerTurnB : picture::kPartnerTurnA, 25);
         return;
     }
-    if (b) elementRects_[15] = elementRects_[35];
-    if (b ? TestTemplate(state, PosUserToPlay, 35, {303, 304}, 25) : TestTemplate(state, PosUserToPlay, 15, {255}, 0)) {
+    if (b) elementRects_[PosUserToPlay] = elementRects_[EntryUserTurnB];
+    if (b ? TestTemplate(state, PosUserToPlay, EntryUserTurnB, picture::kUserTurnB, 25)
+          : TestTemplate(state, PosUserToPlay, PosUserToPlay, picture::kUserTurnA, 0)) {
         return;
     }
     // No marker at the bottom: the top seat's marker decides.
@@ -149,16 +159,14 @@ void GameScreen::ScanTurnMarkers(std::string& state, bool userTurn) {
 
 void GameScreen::ScanBidding(std::string& state) {
     if (g_scan.ScreenKind == 8) {
-        static constexpr int kFrom[] = {44, 43, 42, 41, 40};
-        static constexpr int kIds[] = {294, 295, 296, 297, 298};
+        static constexpr int kFrom[] = {EntrySpadesB, EntryHeartsB, EntryDiamondsB, EntryClubsB, EntryNoTrumpB};
         for (int i = 0; i < 5; ++i) {
             elementRects_[PosBidSpade + i] = elementRects_[kFrom[i]];
-            TestTemplate(state, PosBidSpade + i, kFrom[i], {kIds[i]}, 25);
+            TestTemplate(state, PosBidSpade + i, kFrom[i], picture::kStrainsB[i], 25);
         }
     }
     if (g_scan.ScreenKind == 9) {
-        static constexpr int kIds[] = {286, 285, 284, 279, 278};
-        for (int i = 0; i < 5; ++i) TestTemplate(state, PosBidSpade + i, PosBidSpade + i, {kIds[i]}, 25);
+        for (int i = 0; i < 5; ++i) TestTemplate(state, PosBidSpade + i, PosBidSpade + i, picture::kStrainsA[i], 25);
     }
 }
 
@@ -191,8 +199,10 @@ void GameScreen::ScanDialogs(std::string& state) {
     for (const Place& place : kOk) {
         elementRects_[place.position] = ElementRect{a + place.left, b + place.top, a + place.right, b + place.bottom};
         // The yes/no dialog is answered by the button the Cancel setting names.
-        const int id = place.position != 28 ? 229 : g_settings.Cancel ? 247 : 248;
-        if (TestTemplate(state, place.position, place.position, {id}, 0)) NarrowTo(place.position, lastFound_, -9, -9, 9, 9);
+        const int id = place.position != PosDialogYesNo ? picture::kDialogOk
+                       : g_settings.Cancel                ? picture::kDialogYes
+                                                          : picture::kDialogNo;
+        if (TestTemplate(state, place.position, place.position, id, 0)) NarrowTo(place.position, lastFound_, -9, -9, 9, 9);
     }
     struct Checksum {
         int position;
@@ -235,7 +245,7 @@ int GameScreen::ReadNumber(const ElementRect& area) {
         TwoColourFilter(cut, kBlack, 0xFFFFFF, cut, 0);
         for (int digit = 0; digit < 10; ++digit) {
             Point p;
-            if (FindTemplateInBitmap(cut, kDigitPictures[digit], p)) {
+            if (FindTemplateInBitmap(cut, picture::kSeatDigits[digit], p)) {
                 number = number * 10 + digit;
                 break;
             }
@@ -256,31 +266,35 @@ std::string GameScreen::ScanScreen() {
     ScanTrumpSuit();
     ScanTurnMarkers(state, false);
     ReadCards(state);
-    if (TestTemplate(state, PosBlueOk, 45, {288}, 25)) NarrowTo(45, lastFound_, -10, -10, 10, 10);
-    if (TestTemplate(state, PosOrangeOk, 52, {266}, 15)) NarrowTo(52, lastFound_, -42, -10, 23, 8);
+    if (TestTemplate(state, PosBlueOk, PosBlueOk, picture::kBlueOk, 25)) NarrowTo(PosBlueOk, lastFound_, -10, -10, 10, 10);
+    if (TestTemplate(state, PosOrangeOk, PosOrangeOk, picture::kOrangeOk, 15)) {
+        NarrowTo(PosOrangeOk, lastFound_, -42, -10, 23, 8);
+    }
     Point digit;
     for (int level = 1; level <= 4; ++level) {
         if (IsFound(state, PosBidLevelDigit)) break;
-        if (TestTemplate(state, PosBidLevelDigit, 53, {261 + level}, 15)) {
+        if (TestTemplate(state, PosBidLevelDigit, PosBidLevelDigit, picture::kLowestBidDigit1 + level - 1, 15)) {
             g_scan.LowestBidDigit = level;
             digit = lastFound_;
         }
     }
-    if (IsFound(state, PosBidLevelDigit)) NarrowTo(53, digit, -10, -9, 9, 8);
-    TestTemplate(state, PosShowButton, 54, {259}, 15);
+    if (IsFound(state, PosBidLevelDigit)) NarrowTo(PosBidLevelDigit, digit, -10, -9, 9, 8);
+    TestTemplate(state, PosShowButton, PosShowButton, picture::kShow, 15);
     ScanMainButton(state);
     ScanPlayButton(state);
     ScanTurnMarkers(state, true);
     const int kind = g_scan.ScreenKind;
     if ((kind >= 1 && kind <= 6) || kind == 12) ScanKindMainButton(state);
     if (kind == 7) {
-        elementRects_[14] = elementRects_[33];
-        TestTemplate(state, PosPlayTypeButton, 33, {307, 308}, 25);
+        elementRects_[PosPlayTypeButton] = elementRects_[EntryPlayTypeKind7];
+        TestTemplate(state, PosPlayTypeButton, EntryPlayTypeKind7, picture::kPlayTypeKind7, 25);
     }
     if (kind == 8) ReadHandFan(false);
     ScanBidding(state);
     if (kind == 9) ReadHandRow(anchor_.x - 316, anchor_.y + 24, anchor_.x + 167, anchor_.y + 62);
-    if (TestTemplate(state, PosStartGameButton, 24, {243, 270, 271}, 0)) NarrowTo(24, lastFound_, -15, -10, 15, 10);
+    if (TestTemplate(state, PosStartGameButton, PosStartGameButton, picture::kStartGame, 0)) {
+        NarrowTo(PosStartGameButton, lastFound_, -15, -10, 15, 10);
+    }
     ScanSeatNumbers();
     ScanDialogs(state);
     if (kind == 11) ScanPlayButton(state);
