@@ -19,6 +19,7 @@
 #include "screen/GameScreen.h"
 #include "sim/FanPainter.h"
 #include "sim/PracticeTable.h"
+#include "tools/Progress.h"
 
 namespace {
 
@@ -244,10 +245,13 @@ int main(int argc, char** argv) {
     // Passes until nothing new is learned. A screen whose glyphs were all
     // known stays known with more records, so only the others are read again.
     std::vector<GameView> screens = EveryScreen();
+    int pass = 0;
     for (std::size_t before = 0; !screens.empty() && (before == 0 || learner.Records() != before);) {
         before = learner.Records();
         std::vector<GameView> unknown;
+        Progress progress("learn-glyphs: pass " + std::to_string(++pass) + ", screens", static_cast<int>(screens.size()));
         for (const GameView& view : screens) {
+            progress.Done(static_cast<int>(&view - screens.data()));
             if (learner.Learn(view)) unknown.push_back(view);
         }
         screens = std::move(unknown);

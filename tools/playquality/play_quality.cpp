@@ -5,6 +5,7 @@
 #include <string>
 
 #include "state/CardTables.h"
+#include "tools/Progress.h"
 #include "tools/ToolOptions.h"
 #include "tools/playquality/DealPlayer.h"
 
@@ -35,22 +36,26 @@ int main(int argc, char** argv) {
     std::mt19937 dealer(options.seed);
     long illegal = 0, mismatches = 0, missedMismatches = 0;
     double vsRobots = 0, vsDd = 0, randomVsDd = 0, par = 0;
-    for (int d = 0; d < options.deals; ++d) {
-        const SeatHands hands = DealHands(dealer);
-        const char trump = EngineStrain(engine, hands[SeatUser]);
-        for (Player defence : {Player::Robot, Player::DoubleDummy}) {
-            const DealResult r = player.Play(hands, trump, Player::Engine, defence);
-            illegal += r.illegal;
-            if (!r.mismatch.empty()) {
-                ++mismatches;
-                std::printf("deal %d: tracking mismatch: %s\n", d + 1, r.mismatch.c_str());
+    {
+        Progress progress("play-quality: deals", options.deals);
+        for (int d = 0; d < options.deals; ++d) {
+            progress.Done(d);
+            const SeatHands hands = DealHands(dealer);
+            const char trump = EngineStrain(engine, hands[SeatUser]);
+            for (Player defence : {Player::Robot, Player::DoubleDummy}) {
+                const DealResult r = player.Play(hands, trump, Player::Engine, defence);
+                illegal += r.illegal;
+                if (!r.mismatch.empty()) {
+                    ++mismatches;
+                    std::printf("deal %d: tracking mismatch: %s\n", d + 1, r.mismatch.c_str());
+                }
+                (defence == Player::Robot ? vsRobots : vsDd) += r.ourTricks;
             }
-            (defence == Player::Robot ? vsRobots : vsDd) += r.ourTricks;
+            randomVsDd += player.Play(hands, trump, Player::Random, Player::DoubleDummy).ourTricks;
+            missedMismatches +=
+                !player.Play(hands, trump, Player::Engine, Player::Robot, kMissChance).mismatch.empty();
+            par += DoubleDummyTricks(hands, trump, SeatUser);
         }
-        randomVsDd += player.Play(hands, trump, Player::Random, Player::DoubleDummy).ourTricks;
-        missedMismatches +=
-            !player.Play(hands, trump, Player::Engine, Player::Robot, kMissChance).mismatch.empty();
-        par += DoubleDummyTricks(hands, trump, SeatUser);
     }
     const double n = options.deals;
     std::printf(

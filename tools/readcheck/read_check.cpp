@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/Progress.h"
 #include "tools/ToolOptions.h"
 #include "tools/readcheck/ReadCheck.h"
 
@@ -33,15 +34,19 @@ int main(int argc, char** argv) {
     ReadCheck check;
     int mismatched = 0;
     std::vector<std::string> details;
-    for (int i = 0; i < options.scenes; ++i) {
-        const Awkward how = ReadCheckCase(i);
-        const std::vector<std::string> found = check.Check(ReadCheckScene(options.seed, i), how);
-        if (found.empty()) continue;
-        ++mismatched;
-        for (const std::string& line : found) {
-            if (details.size() < kDetailsShown) {
-                details.push_back("scene " + std::to_string(i) + " (" + AwkwardName(how) +
-                                  "): " + line);
+    {
+        Progress progress("read-check: scenes", options.scenes);
+        for (int i = 0; i < options.scenes; ++i) {
+            progress.Done(i);
+            const Awkward how = ReadCheckCase(i);
+            const std::vector<std::string> found = check.Check(ReadCheckScene(options.seed, i), how);
+            if (found.empty()) continue;
+            ++mismatched;
+            for (const std::string& line : found) {
+                if (details.size() < kDetailsShown) {
+                    details.push_back("scene " + std::to_string(i) + " (" + AwkwardName(how) +
+                                      "): " + line);
+                }
             }
         }
     }
