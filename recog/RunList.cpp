@@ -97,6 +97,22 @@ int GlyphScore(const RunRows& glyphRows, const RunRows& recordRows) {
     return Percent(overlap, std::max(glyphInk, recordInk));
 }
 
+std::vector<std::int32_t> InkPlaces(const RunRows& rows) {
+    std::vector<std::int32_t> places;
+    std::size_t kept = 0;
+    for (const auto& row : rows) {
+        std::int32_t x = 0;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i % 2 == 1 && row[i] > 0) places.insert(places.end(), {x, row[i]});
+            x += row[i];
+        }
+        places.push_back(-1);  // end of row
+        if (places.size() >= 2 && places[places.size() - 2] != -1) kept = places.size();
+    }
+    places.resize(kept);
+    return places;
+}
+
 long InkOf(std::span<const std::int32_t> list) {
     long ink = 0;
     for (const auto& row : SplitRows(list)) ink += RowInk(row, 0);

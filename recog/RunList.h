@@ -21,6 +21,10 @@ int GlyphScore(const std::vector<std::int32_t>& runs, std::span<const std::int32
 // The same over lists already split, for comparing one glyph with many records.
 int GlyphScore(const RunRows& glyphRows, const RunRows& recordRows);
 
+// Where the ink lies, row by row, with nothing after the last inked row: two
+// lists score 100 exactly when they have ink and the same ink places.
+std::vector<std::int32_t> InkPlaces(const RunRows& rows);
+
 // The ink of a run list or record: its ink runs added up.
 long InkOf(std::span<const std::int32_t> list);
 // The highest score two lists with this much ink could reach.

@@ -68,6 +68,7 @@ const TextRecog::FontRecords& TextRecog::RecordsOf(int fontId) {
         if (label >= end) break;
         const auto record = table_.subspan(i, label - i + 1);
         font.records.push_back(Record{SplitRows(record), InkOf(record), LabelChar(table_[label])});
+        if (font.records.back().ink > 0) font.perfect.emplace(InkPlaces(font.records.back().rows), font.records.size() - 1);
         i = label + 1;
     }
     return fonts_.emplace(fontId, std::move(font)).first->second;
@@ -79,6 +80,11 @@ char TextRecog::RecogniseGlyph(const DibImage& glyph, ColorRef background, bool 
     const long ink = InkOf(runs);
     const FontRecords& font = RecordsOf(fontId_);
     const int minScore = learn ? 100 : font.minScore;
+    // The first record with the same ink scores 100, and nothing beats it.
+    if (ink > 0) {
+        const auto perfect = font.perfect.find(InkPlaces(rows));
+        if (perfect != font.perfect.end()) return font.records[perfect->second].label;
+    }
     int best = 0;
     char answer = '.';
     // Records whose ink alone keeps them below the best so far are skipped,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <span>
 #include <unordered_map>
 #include <string>
@@ -61,6 +62,8 @@ private:
     struct FontRecords {
         int minScore = 0;
         std::vector<Record> records;
+        // The first record of each ink pattern, by the places of its ink.
+        std::map<std::vector<std::int32_t>, std::size_t> perfect;
     };
     const FontRecords& RecordsOf(int fontId);
 

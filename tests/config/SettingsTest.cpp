@@ -1,11 +1,11 @@
 #include "config/Settings.h"
-#include "state/ProcessState.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "config/Config.h"
+#include "state/ProcessState.h"
 #include "tests/support/TempDir.h"
 
 namespace {

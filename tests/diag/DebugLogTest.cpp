@@ -1,11 +1,11 @@
 #include "diag/DebugLog.h"
-#include "state/ProcessState.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "state/ProcessState.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "recog/RunList.h"
 #include "recog/TextRecog.h"
-#include "state/ProcessState.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "diag/DebugLog.h"
@@ -15,6 +15,7 @@
 #include "recog/GlyphDump.h"
 #include "recog/GlyphTable.h"
 #include "recog/PixelHelpers.h"
+#include "state/ProcessState.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -73,6 +74,33 @@ TEST_F(TextRecogTest, ScoresShareOverLargerInk) {
     EXPECT_EQ(GlyphScore(glyph, taller), 50);  // an extra row only adds ink
     const std::int32_t blank[] = {102, 0, -7};
     EXPECT_EQ(GlyphScore({102, 0, -1}, blank), 0);
+}
+
+// Run lists of few small rows, some only padded differently (wider, or with
+// blank rows below): a perfect score means exactly the same ink places.
+TEST(InkPlaces, EqualExactlyWhenTheScoreIsPerfect) {
+    std::mt19937 random(3);
+    const auto runs = [&](int rows, int width, unsigned seed, int padding) {
+        std::mt19937 cells(seed);
+        DibImage glyph;
+        glyph.Create(width + padding, rows + padding, 24, 0);
+        RasterFill(glyph, 0, 0, glyph.Width(), glyph.Height(), 0xFFFFFF);
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < width; ++x)
+                if (cells() % 3 == 0) RasterPut(glyph, x, y, 0);
+        return RunList(glyph, 0xFFFFFF);
+    };
+    int perfect = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        const int rows = 1 + static_cast<int>(random() % 3), width = 1 + static_cast<int>(random() % 3);
+        const unsigned a = random() % 40, b = random() % 40;
+        const auto glyph = runs(rows, width, a, static_cast<int>(random() % 2));
+        const auto record = runs(rows, width, b, static_cast<int>(random() % 2));
+        const bool same = InkOf(glyph) > 0 && InkPlaces(SplitRows(glyph)) == InkPlaces(SplitRows(record));
+        EXPECT_EQ(GlyphScore(glyph, record) == 100, same) << trial;
+        perfect += same;
+    }
+    EXPECT_GT(perfect, 100);  // the cases met both answers
 }
 
 TEST_F(TextRecogTest, RecognitionUsesTheFontsSectionAndThreshold) {

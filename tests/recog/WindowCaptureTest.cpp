@@ -1,5 +1,4 @@
 #include "recog/WindowCapture.h"
-#include "state/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,7 @@
 #include "recog/CaptureState.h"
 #include "recog/PixelHelpers.h"
 #include "res/PictureTable.h"
+#include "state/ProcessState.h"
 
 namespace {
 

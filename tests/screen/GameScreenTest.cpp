@@ -1,5 +1,4 @@
 #include "screen/GameScreen.h"
-#include "state/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,7 @@
 #include "screen/AreaSearch.h"
 #include "sim/PracticeTable.h"
 #include "sim/SceneCatalogue.h"
+#include "state/ProcessState.h"
 #include "state/ScanResults.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "state/ProcessState.h"
 #include "tools/playquality/DealPlayer.h"
 
 #include <gtest/gtest.h>
 
 #include "state/CardTables.h"
 #include "state/EngineState.h"
+#include "state/ProcessState.h"
 
 namespace {
 
