@@ -207,6 +207,12 @@ void CBaseTemplateDlg::KeepInFront() {
 }
 
 void CBaseTemplateDlg::ToggleAutoPlay() {
+    // Play Hint holds the AutoPlay flag for its own click: the user's command
+    // waits until the hint is played.
+    if (g_playingHint) {
+        autoPlayAsked_ = !autoPlayAsked_;
+        return;
+    }
     if (!g_autoPlay && !m_screen.LocateGameArea()) return;
     g_autoPlay = !g_autoPlay;
     MessagePump& pump = platform_.pump;
@@ -264,6 +270,10 @@ void CBaseTemplateDlg::PlayHint() {
     g_playingHint = false;
     m_hintReady = true;
     platform_.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
+    if (autoPlayAsked_) {
+        autoPlayAsked_ = false;
+        ToggleAutoPlay();
+    }
 }
 
 void CBaseTemplateDlg::MoveButtons(int dy) {
@@ -322,11 +332,14 @@ std::string ResolveSoundPath(const std::string& soundFile, const std::string& mo
     std::string path;
     for (char c : soundFile) {
         const char s = c == '/' ? '\\' : c;
-        if (s == '\\' && !path.empty() && path.back() == '\\') continue;
+        // A network path keeps the two backslashes it starts with.
+        const bool uncStart = path == "\\";
+        if (s == '\\' && !path.empty() && path.back() == '\\' && !uncStart) continue;
         path += s;
     }
     const bool hasDrive = path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
-    if (hasDrive) return path;
+    const bool network = path.rfind("\\\\", 0) == 0;
+    if (hasDrive || network) return path;
     const std::size_t cut = modulePath.find_last_of("\\/");
     return (cut == std::string::npos ? std::string() : modulePath.substr(0, cut + 1)) + path;
 }

@@ -72,6 +72,7 @@ private:
     bool m_clockEnabled = false;
     bool m_hintReady = false;
     bool m_scanReady = false;
+    bool autoPlayAsked_ = false;  // the AutoPlay button was pressed during a Play Hint
     std::uint32_t m_autoPlayStart = 0;  // tick count when AutoPlay was last switched on
 
     int collapseState_ = 0;

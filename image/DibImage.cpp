@@ -114,6 +114,13 @@ bool DibImage::Clear() {
     ownBlock_.clear();
     ownBlock_.shrink_to_fit();
     block_ = nullptr;
+    // An empty image has no size either, so nothing reads pixels it lacks;
+    // the resolution stays for the next picture.
+    const BitmapInfoHeader kept = head_;
+    head_ = BitmapInfoHeader{};
+    head_.xPelsPerMeter = kept.xPelsPerMeter;
+    head_.yPelsPerMeter = kept.yPelsPerMeter;
+    rowBytes_ = 0;
     alpha_.clear();
     nearestValid_ = false;
     return true;
@@ -351,11 +358,12 @@ bool DibImage::RotateBy(float angle, DibImage* destination) {
     const int newHeight = turn.Height();
 
     DibImage rotated(type_);
-    rotated.head_ = head_;
     if (!rotated.Create(newWidth, newHeight, head_.bitCount, type_)) {
         SetLastError(rotated.LastError());
         return false;
     }
+    rotated.head_.xPelsPerMeter = head_.xPelsPerMeter;
+    rotated.head_.yPelsPerMeter = head_.yPelsPerMeter;
     rotated.SetPaletteEntries(Palette(), head_.clrUsed);
     rotated.backgroundIndex_ = backgroundIndex_;
     rotated.backgroundColour_ = backgroundColour_;

@@ -31,12 +31,11 @@ bool DecodeBmp(const std::uint8_t* bytes, std::size_t size, DibImage& image) {
     std::memcpy(&info, bytes + kFileHeader, sizeof info);
     const bool supported = info.size == 40 && info.planes == 1 && info.compression == 0 &&
                            info.width > 0 && info.height > 0 && info.bitCount == 24;
-    if (!supported || !image.Create(info.width, info.height, info.bitCount, 0)) return false;
-    const std::size_t pixelBytes = image.Header().sizeImage;
-    if (offset < kFileHeader + 40 || offset > size || size - offset < pixelBytes) {
-        image.Clear();
-        return false;
-    }
+    if (!supported || offset < kFileHeader + 40 || offset > size) return false;
+    // The file must hold every row before anything is made for them.
+    const std::uint64_t rowBytes = (std::uint64_t{static_cast<std::uint32_t>(info.width)} * 24 + 31) / 32 * 4;
+    const std::uint64_t pixelBytes = rowBytes * static_cast<std::uint32_t>(info.height);
+    if (size - offset < pixelBytes || !image.Create(info.width, info.height, info.bitCount, 0)) return false;
     std::memcpy(image.RowPointer(0), bytes + offset, pixelBytes);
     return true;
 }

@@ -24,9 +24,12 @@ std::vector<WindowHandle> Win32WindowManager::EnumChildWindows(WindowHandle pare
 }
 
 std::string Win32WindowManager::GetWindowTextA(WindowHandle window) {
-    char text[512] = {};
-    const int length = ::GetWindowTextA(ToHwnd(window), text, sizeof text);
-    return std::string(text, length > 0 ? length : 0);
+    // As long as the title is: the child-title search must see long ones.
+    const int size = ::GetWindowTextLengthA(ToHwnd(window)) + 1;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    const int length = ::GetWindowTextA(ToHwnd(window), text.data(), size);
+    text.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    return text;
 }
 
 std::string Win32WindowManager::GetClassNameA(WindowHandle window) {

@@ -197,6 +197,19 @@ TEST_F(MainDialogTest, HintsShowAndPlayTheSuggestion) {
     EXPECT_FALSE(g_playingHint);
 }
 
+// A press of the AutoPlay button while Play Hint waits for the game is kept:
+// AutoPlay goes on once the hint is played, with the button showing it.
+TEST_F(MainDialogTest, AutoPlayPressedDuringPlayHintGoesOnAfterIt) {
+    Monitor("start-a");
+    t_.At(200, [this] { dialog_.ToggleAutoPlay(); });
+    dialog_.PlayHint();
+    ASSERT_EQ(t_.table->ClickLog().size(), 1u);
+    EXPECT_TRUE(g_autoPlay);
+    EXPECT_FALSE(g_playingHint);
+    EXPECT_EQ(view_.Skin(control::kAutoPlay)[0], 153);  // the "on" look
+    EXPECT_FALSE(view_.Enabled(control::kPlayHint));
+}
+
 TEST_F(MainDialogTest, AClosedGameWindowEndsAutoPlay) {
     AutoPlayOn("play-13-a");
     Run(1500);
@@ -216,6 +229,9 @@ TEST_F(MainDialogTest, AStalledDialogIsAnsweredOnlyInsideIt) {
 TEST(ResolveSoundPath, TurnsSlashesAndTakesTheExecutablesFolder) {
     EXPECT_EQ(ResolveSoundPath("sounds//start.wav", "C:\\Vesper\\Vesper.exe"), "C:\\Vesper\\sounds\\start.wav");
     EXPECT_EQ(ResolveSoundPath("D:/music/x.wav", "C:\\Vesper\\Vesper.exe"), "D:\\music\\x.wav");
+    // A network path stays as it is.
+    EXPECT_EQ(ResolveSoundPath("\\\\server\\share\\x.wav", "C:\\Vesper\\Vesper.exe"), "\\\\server\\share\\x.wav");
+    EXPECT_EQ(ResolveSoundPath("//server/share//x.wav", "C:\\Vesper\\Vesper.exe"), "\\\\server\\share\\x.wav");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "image/DibFile.h"
+#include "image/Raster.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -49,6 +50,29 @@ TEST(DibImage, CreateRoundsBitsPerPixel) {
         ASSERT_NE(image.Create(3, 2, asked, 0), nullptr) << asked;
         EXPECT_EQ(image.BitsPerPixel(), made) << asked;
     }
+}
+
+// A failed decode or conversion leaves a cleared image: it has no size, and
+// every read of it answers as for an empty one.
+TEST(DibImage, AClearedImageReadsAsEmptyEverywhere) {
+    DibImage image;
+    ASSERT_NE(image.Create(5, 3, 24, 0), nullptr);
+    ASSERT_TRUE(image.Clear());
+    EXPECT_TRUE(image.IsEmpty());
+    EXPECT_EQ(image.Width(), 0);
+    EXPECT_EQ(image.Height(), 0);
+    EXPECT_EQ(image.BitsPerPixel(), 0);
+    EXPECT_EQ(image.RowBytes(), 0u);
+    EXPECT_EQ(image.BlockSize(), 0u);
+    EXPECT_EQ(RasterGet(image, 1, 1), 0u);
+    EXPECT_EQ(image.PixelColour(1, 1), RgbQuad{});
+    RasterPut(image, 1, 1, Rgb(9, 9, 9));
+    RasterFill(image, 0, 0, 5, 3, Rgb(9, 9, 9));
+    DibImage target;
+    target.Create(4, 4, 24, 0);
+    RasterBlit(target, 0, 0, image);
+    EXPECT_EQ(RasterGet(target, 0, 0), 0u);
+    EXPECT_FALSE(image.RotateBy(30));
 }
 
 TEST(DibImage, CreateRefusesZeroAndHugeSizes) {

@@ -122,6 +122,24 @@ TEST(MatchTemplate, AgreesWithThePlainSearchOnRandomPictures) {
     }
 }
 
+TEST(PixelHelpers, AClearedImageIsEmptyToEveryHelper) {
+    DibImage image = Solid(6, 4, kWhite);
+    image.Clear();
+    Point p{3, 3};
+    DibImage out;
+    EXPECT_EQ(CountColourInBitmap(image, kWhite, 0), 0);
+    EXPECT_FALSE(TwoColourFilter(image, kWhite, 0, out, 0));
+    EXPECT_TRUE(CropBitmap(image, 0, 0, 3, 3, out));
+    EXPECT_TRUE(out.IsEmpty());
+    EXPECT_FALSE(MatchTemplate(image, Solid(1, 1, kWhite), p));
+    EXPECT_FALSE(MatchTemplate(Solid(6, 4, kWhite), image, p));
+    EXPECT_FALSE(FindColourInBitmap(image, kWhite, p, 0, 0, 6, 4, ScanMode::All, ScanOrder::Forward, false));
+    std::uint32_t sum = 0;
+    EXPECT_TRUE(PixelChecksum(image, sum));
+    EXPECT_EQ(sum, 0xFFFFFFFFu);
+    EXPECT_TRUE(RotateAndCrop(image, 20, 0, 0, 3, 3, out));
+}
+
 TEST(MatchTemplate, SizeLimitsAndUntouchedPointOnFailure) {
     const DibImage area = Solid(4, 3, kWhite);
     Point p{-7, -7};

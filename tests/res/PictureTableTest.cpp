@@ -64,4 +64,19 @@ TEST(PictureTable, DecodeRefusesDamagedFiles) {
     EXPECT_TRUE(image.IsEmpty());
 }
 
+// A header alone that declares a huge picture is refused before anything is
+// made for its pixels: making them would fail (or take a gigabyte) first.
+TEST(PictureTable, DecodeChecksTheFileBeforeMakingThePicture) {
+    const EmbeddedPicture* picture = FindEmbeddedPicture(321);
+    ASSERT_NE(picture, nullptr);
+    std::vector<std::uint8_t> header(picture->bytes, picture->bytes + 54);
+    for (int at : {18, 22}) {  // 32768 x 32768
+        header[at] = 0x00, header[at + 1] = 0x80, header[at + 2] = 0x00, header[at + 3] = 0x00;
+    }
+    DibImage image;
+    EXPECT_FALSE(DecodeBmp(header.data(), header.size(), image));
+    EXPECT_TRUE(image.IsEmpty());
+    EXPECT_EQ(image.LastError(), "");  // no picture was tried
+}
+
 }  // namespace

@@ -95,6 +95,17 @@ TEST_F(Win32PlatformTest, FindsTheWindowAmongTopLevelWindows) {
     EXPECT_EQ(p_.windows.WindowFromPoint(Point{kLeft + 5, kTop + 5}), Handle());
 }
 
+// Edge's zoom reset looks for words in child titles of up to 16768
+// characters: a long title is read whole.
+TEST_F(Win32PlatformTest, ReadsALongTitleWhole) {
+    std::string title(16000, 'x');
+    title += " Microsoft Edge";
+    ASSERT_TRUE(SetWindowTextA(window_, title.c_str()));
+    EXPECT_EQ(p_.windows.GetWindowTextA(Handle()), title);
+    SetWindowTextA(window_, "");
+    EXPECT_EQ(p_.windows.GetWindowTextA(Handle()), "");
+}
+
 TEST_F(Win32PlatformTest, CapturesThePaintedPixelsExactly) {
     DibImage image;
     ASSERT_TRUE(p_.screen.CaptureScreen(Rect{kLeft, kTop, kLeft + 40, kTop + 30}, image));
