@@ -41,6 +41,14 @@ const WindowCapture::Template* WindowCapture::FindTemplatePicture(int resourceId
     return it->second.picture.IsEmpty() ? nullptr : &it->second;
 }
 
+bool WindowCapture::TemplateSize(int resourceId, int& width, int& height) {
+    const Template* templ = FindTemplatePicture(resourceId);
+    if (!templ) return false;
+    width = templ->picture.Width();
+    height = templ->picture.Height();
+    return true;
+}
+
 bool WindowCapture::FindTemplate(WindowHandle window, int resourceId, Point& point, int x1, int y1,
                                  int x2, int y2, bool drawMatch, bool drawArea) {
     const Template* templ = FindTemplatePicture(resourceId);

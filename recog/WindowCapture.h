@@ -27,6 +27,8 @@ public:
                     int y2, ScanMode scanMode, ScanOrder scanOrder, bool drawArea = false);
     int CountColour(WindowHandle window, ColorRef colour, int x1, int y1, int x2, int y2,
                     int tolerance);
+    // The size of a template picture; false for an id without one.
+    bool TemplateSize(int resourceId, int& width, int& height);
     bool MatchAreaChecksum(WindowHandle window, std::uint32_t expected, Point& point, int x1,
                            int y1, int x2, int y2, bool drawMatch = false, bool drawArea = false);
 

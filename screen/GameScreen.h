@@ -99,7 +99,8 @@ private:
     void ScanTrumpSuit();
     void ScanMainButton(std::string& state);
     void ScanKindMainButton(std::string& state);
-    void ScanPlayButton(std::string& state);
+    void ScanPlayButton(std::string& state, bool again);
+    void FitPictureIn(int entry, int id);
     void ScanTurnMarkers(std::string& state, bool secondPass);
     void ScanBidding(std::string& state);
     void ScanDialogs(std::string& state);

@@ -122,8 +122,20 @@ void GameScreen::ScanKindMainButton(std::string& state) {
     }
 }
 
-void GameScreen::ScanPlayButton(std::string& state) {
+// Widens an entry around its centre until the picture fits: the box left
+// around an earlier hit is smaller than the picture that was found there.
+void GameScreen::FitPictureIn(int entry, int id) {
+    int w = 0, h = 0;
+    if (!capture_.TemplateSize(id, w, h)) return;
+    ElementRect& r = elementRects_[entry];
+    const int left = (r.left + r.right) / 2 - w / 2, top = (r.top + r.bottom) / 2 - h / 2;
+    r = ElementRect{std::min(r.left, left), std::min(r.top, top), std::max(r.right, left + w - 1),
+                    std::max(r.bottom, top + h - 1)};
+}
+
+void GameScreen::ScanPlayButton(std::string& state, bool again) {
     const int X = anchor_.x, Y = anchor_.y;
+    if (again) FitPictureIn(PosPlayTypeButton, picture::kPlayButton);
     if (TestTemplate(state, PosPlayTypeButton, PosPlayTypeButton, picture::kPlayButton, 15)) {
         NarrowTo(PosPlayTypeButton, lastFound_, -10, -10, 10, 10);
         return;
@@ -281,7 +293,7 @@ std::string GameScreen::ScanScreen() {
     if (IsFound(state, PosBidLevelDigit)) NarrowTo(PosBidLevelDigit, digit, -10, -9, 9, 8);
     TestTemplate(state, PosShowButton, PosShowButton, picture::kShow, 15);
     ScanMainButton(state);
-    ScanPlayButton(state);
+    ScanPlayButton(state, false);
     ScanTurnMarkers(state, true);
     const int kind = g_scan.ScreenKind;
     if ((kind >= 1 && kind <= 6) || kind == 12) ScanKindMainButton(state);
@@ -297,7 +309,8 @@ std::string GameScreen::ScanScreen() {
     }
     ScanSeatNumbers();
     ScanDialogs(state);
-    if (kind == 11) ScanPlayButton(state);
+    // Kind 11 tests position 14 once more, from the entry the first test left.
+    if (kind == 11) ScanPlayButton(state, true);
     lastResult_ = state;
     return state;
 }

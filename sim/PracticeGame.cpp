@@ -95,9 +95,10 @@ void PracticeGame::Refresh() {
             break;
         }
         case Stage::Room:
-            // A room with its Play bar, or a corner-marked page with a Next button.
+            // A room with a main button or with the plain Play button (both
+            // kind 11), or a corner-marked page with a Next button.
             v.anchorId = variant ? 256 + lobbyLook_ % 2 : 306;
-            v.elements = {variant ? element::kMainButton : element::kPlayButton};
+            v.elements = {variant && lobbyLook_ % 3 != 2 ? element::kMainButton : element::kPlayButton};
             break;
         case Stage::Intro:
             v.anchorId = kIntroAnchors[gamesFinished_ % 6];

@@ -133,12 +133,13 @@ void DrawMainButton(Drawer& d, const GameView& view) {
 }
 
 void DrawPlayButton(Drawer& d, const GameView& view) {
-    if (view.screenKind == 11) {
+    if (view.screenKind == 11 && view.anchorId >= 996) {
         DrawLobbyButton(d);
         return;
     }
-    // The results screen's Play button starts the next game.
-    if (view.stage == Stage::Results) {
+    // The results screen's Play button starts the next game; a kind 11 room
+    // shows the same button.
+    if (view.stage == Stage::Results || view.screenKind == 11) {
         d.Hit(AroundCentre(d.Picture(258, X + 150, Y + 40), 10, 10), element::kPlayButton);
         return;
     }
