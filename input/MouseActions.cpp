@@ -1,8 +1,10 @@
 #include "input/MouseActions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "config/Settings.h"
+#include "diag/DebugLog.h"
 #include "state/AppFlags.h"
 #include "state/EngineState.h"
 #include "state/ScanResults.h"
@@ -63,8 +65,12 @@ bool MouseActions::ClickInRect(WindowHandle window, const ElementRect& rect, con
     WindowToScreen(window, p);
     MoveMouseTo(p.x, p.y);
     platform_.clock.Sleep(click.moveDelay);
-    // The window may have moved or been covered while the pointer travelled.
-    if (ShowsGameWindow(p)) {
+    // Pressed only where the pointer really is on the element: the window may
+    // have moved or been covered while it travelled, or the pointer been kept
+    // on another monitor.
+    const bool onTarget = PointerOnTarget(window, rect);
+    if (!onTarget) WriteDebugLog("click skipped: the pointer is not on the element at (%d, %d)", p.x, p.y);
+    if (onTarget) {
         PressAndRelease(button);
         if (click.doubleClick) {
             platform_.clock.Sleep(10);
@@ -96,12 +102,30 @@ bool MouseActions::ShowsGameWindow(Point screenPoint) {
 }
 
 void MouseActions::MoveMouseTo(int x, int y) {
-    const int w = platform_.input.GetSystemMetrics(win::kSmCxScreen) - 1;
-    const int h = platform_.input.GetSystemMetrics(win::kSmCyScreen) - 1;
-    const int dx = static_cast<int>(x * (65535.0 / w));
-    const int dy = static_cast<int>(y * (65535.0 / h));
-    const InputRecord move = InputRecord::Mouse(win::kMouseEventMove | win::kMouseEventAbsolute, dx, dy);
-    platform_.input.SendInput(&move, 1);
+    InputDevice& in = platform_.input;
+    // One monitor: the primary screen's scale. Several: the box around them
+    // all, negative coordinates included, which the virtual-desk flag names.
+    const bool several = in.GetSystemMetrics(win::kSmCMonitors) > 1;
+    const int left = several ? in.GetSystemMetrics(win::kSmXVirtualScreen) : 0;
+    const int top = several ? in.GetSystemMetrics(win::kSmYVirtualScreen) : 0;
+    const int w = std::max(in.GetSystemMetrics(several ? win::kSmCxVirtualScreen : win::kSmCxScreen) - 1, 1);
+    const int h = std::max(in.GetSystemMetrics(several ? win::kSmCyVirtualScreen : win::kSmCyScreen) - 1, 1);
+    const int dx = static_cast<int>((x - left) * (65535.0 / w));
+    const int dy = static_cast<int>((y - top) * (65535.0 / h));
+    const std::uint32_t flags =
+        win::kMouseEventMove | win::kMouseEventAbsolute | (several ? win::kMouseEventVirtualDesk : 0);
+    const InputRecord move = InputRecord::Mouse(flags, dx, dy);
+    in.SendInput(&move, 1);
+}
+
+bool MouseActions::PointerOnTarget(WindowHandle window, const ElementRect& rect) {
+    Point at, topLeft{rect.left - kSafetyMargin, rect.top - kSafetyMargin},
+        bottomRight{rect.right + kSafetyMargin, rect.bottom + kSafetyMargin};
+    if (!platform_.input.GetCursorPos(at) || !WindowToScreen(window, topLeft) || !WindowToScreen(window, bottomRight)) {
+        return false;
+    }
+    const bool onElement = at.x >= topLeft.x && at.x <= bottomRight.x && at.y >= topLeft.y && at.y <= bottomRight.y;
+    return onElement && ShowsGameWindow(at);
 }
 
 bool MouseActions::WindowToScreen(WindowHandle window, Point& point) {

@@ -48,6 +48,9 @@ private:
     int Pick(int low, int high);
     // Only a point that shows the game window itself may be clicked.
     bool ShowsGameWindow(Point screenPoint);
+    // The pointer, read back, lies on the window-relative rectangle (within
+    // the safety margin) and shows the game window there.
+    bool PointerOnTarget(WindowHandle window, const ElementRect& rect);
 
     const Platform& platform_;
     GameScreen& screen_;

@@ -71,6 +71,11 @@ constexpr int kGaRoot = 2;
 constexpr int kSmCxScreen = 0;
 constexpr int kSmCyScreen = 1;
 constexpr int kSmSwapButton = 23;
+constexpr int kSmXVirtualScreen = 76;  // the box around every monitor
+constexpr int kSmYVirtualScreen = 77;
+constexpr int kSmCxVirtualScreen = 78;
+constexpr int kSmCyVirtualScreen = 79;
+constexpr int kSmCMonitors = 80;
 
 // Virtual-key codes.
 constexpr int kVkLButton = 0x01;
@@ -91,6 +96,7 @@ constexpr std::uint32_t kMouseEventRightDown = 0x0008;
 constexpr std::uint32_t kMouseEventRightUp = 0x0010;
 constexpr std::uint32_t kMouseEventMiddleDown = 0x0020;
 constexpr std::uint32_t kMouseEventMiddleUp = 0x0040;
+constexpr std::uint32_t kMouseEventVirtualDesk = 0x4000;  // absolute over every monitor
 constexpr std::uint32_t kMouseEventAbsolute = 0x8000;
 constexpr std::uint32_t kKeyEventKeyUp = 0x0002;
 

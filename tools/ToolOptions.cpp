@@ -17,6 +17,11 @@ ToolOptions& ToolOptions::Flag(const char* name, bool& value) {
     return *this;
 }
 
+ToolOptions& ToolOptions::Text(const char* name, std::string& value) {
+    options_.push_back(Option{name, nullptr, nullptr, nullptr, &value});
+    return *this;
+}
+
 bool ToolOptions::Parse(int argc, char** argv) const {
     for (int i = 1; i < argc; ++i) {
         const Option* option = nullptr;
@@ -33,6 +38,7 @@ bool ToolOptions::Parse(int argc, char** argv) const {
         if (option->number) *option->number = std::atoi(value);
         if (option->seed)
             *option->seed = static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10));
+        if (option->text) *option->text = value;
     }
     return true;
 }

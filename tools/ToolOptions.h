@@ -11,6 +11,7 @@ class ToolOptions {
     ToolOptions& Number(const char* name, int& value);
     ToolOptions& Seed(const char* name, std::uint32_t& value);
     ToolOptions& Flag(const char* name, bool& value);
+    ToolOptions& Text(const char* name, std::string& value);
     // False on an unknown option or a missing value.
     bool Parse(int argc, char** argv) const;
 
@@ -20,6 +21,7 @@ class ToolOptions {
         int* number = nullptr;
         std::uint32_t* seed = nullptr;
         bool* flag = nullptr;
+        std::string* text = nullptr;
     };
     std::vector<Option> options_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "image/Raster.h"
@@ -20,7 +21,40 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-VirtualDesktop::VirtualDesktop(int width, int height) : width_(width), height_(height) {}
+VirtualDesktop::VirtualDesktop(int width, int height)
+    : width_(width), height_(height), monitors_{Rect{0, 0, width, height}} {}
+
+void VirtualDesktop::AddMonitor(const Rect& rect) { monitors_.push_back(rect); }
+
+void VirtualDesktop::RemoveMonitor(const Rect& rect) {
+    const auto it = std::find(monitors_.begin() + 1, monitors_.end(), rect);
+    if (it == monitors_.end()) return;
+    monitors_.erase(it);
+    SetCursorPos(cursor_.x, cursor_.y);
+}
+
+Rect VirtualDesktop::VirtualScreen() const {
+    Rect box = monitors_.front();
+    for (const Rect& m : monitors_) {
+        box = Rect{std::min(box.left, m.left), std::min(box.top, m.top), std::max(box.right, m.right),
+                   std::max(box.bottom, m.bottom)};
+    }
+    return box;
+}
+
+Point VirtualDesktop::OnAMonitor(Point p) const {
+    Point best = p;
+    long bestDistance = -1;
+    for (const Rect& m : monitors_) {
+        const Point q{std::clamp(p.x, m.left, m.right - 1), std::clamp(p.y, m.top, m.bottom - 1)};
+        const long d = std::labs(q.x - p.x) + std::labs(q.y - p.y);
+        if (bestDistance < 0 || d < bestDistance) {
+            bestDistance = d;
+            best = q;
+        }
+    }
+    return best;
+}
 
 VirtualDesktop::Window* VirtualDesktop::Get(WindowHandle window) {
     const auto it = windows_.find(window);
@@ -305,13 +339,21 @@ bool VirtualDesktop::CaptureScreen(const Rect& rect, DibImage& image) {
         DibImage layer;
         if (RenderWindow(*it, layer)) RasterBlit(image, r.left - rect.left, r.top - rect.top, layer);
     }
-    // Nothing shows beyond the screen's edges.
-    const int w = rect.Width();
-    const int h = rect.Height();
-    RasterFill(image, 0, 0, -rect.left, h, 0);
-    RasterFill(image, width_ - rect.left, 0, w, h, 0);
-    RasterFill(image, 0, 0, w, -rect.top, 0);
-    RasterFill(image, 0, height_ - rect.top, w, h, 0);
+    // Nothing shows where no monitor is: each row is black outside the
+    // monitors that cover it.
+    for (int y = 0; y < rect.Height(); ++y) {
+        std::vector<std::pair<int, int>> shown;  // x ranges of the capture
+        for (const Rect& m : monitors_) {
+            if (rect.top + y >= m.top && rect.top + y < m.bottom) shown.emplace_back(m.left - rect.left, m.right - rect.left);
+        }
+        std::sort(shown.begin(), shown.end());
+        int x = 0;
+        for (const auto& [from, to] : shown) {
+            RasterFill(image, x, y, from, y + 1, 0);
+            x = std::max(x, to);
+        }
+        RasterFill(image, x, y, rect.Width(), y + 1, 0);
+    }
     return true;
 }
 
@@ -341,15 +383,18 @@ void VirtualDesktop::Deliver(MouseEvent::Kind kind, int button) {
 void VirtualDesktop::SendMouse(const MouseInput& mi) {
     if (mi.flags & win::kMouseEventMove) {
         if (mi.flags & win::kMouseEventAbsolute) {
-            // Normalised 0..65535 spans the primary screen corner to corner.
-            cursor_.x = static_cast<int>(std::lround(mi.dx * (width_ - 1) / 65535.0));
-            cursor_.y = static_cast<int>(std::lround(mi.dy * (height_ - 1) / 65535.0));
+            // Normalised 0..65535 spans the primary screen corner to corner,
+            // or with the virtual-desk flag the box around every monitor;
+            // values beyond the scale stop at its edge.
+            const Rect span = (mi.flags & win::kMouseEventVirtualDesk) ? VirtualScreen() : monitors_.front();
+            const int dx = std::clamp(mi.dx, 0, 65535), dy = std::clamp(mi.dy, 0, 65535);
+            cursor_.x = span.left + static_cast<int>(std::lround(dx * (span.Width() - 1) / 65535.0));
+            cursor_.y = span.top + static_cast<int>(std::lround(dy * (span.Height() - 1) / 65535.0));
         } else {
             cursor_.x += mi.dx;
             cursor_.y += mi.dy;
         }
-        cursor_.x = std::clamp(cursor_.x, 0, width_ - 1);
-        cursor_.y = std::clamp(cursor_.y, 0, height_ - 1);
+        cursor_ = OnAMonitor(cursor_);
         Deliver(MouseEvent::Kind::Move, 0);
     }
     struct ButtonFlag {
@@ -424,7 +469,7 @@ bool VirtualDesktop::GetCursorPos(Point& point) {
 }
 
 bool VirtualDesktop::SetCursorPos(int x, int y) {
-    cursor_ = Point{std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1)};
+    cursor_ = OnAMonitor(Point{x, y});
     Deliver(MouseEvent::Kind::Move, 0);
     return true;
 }
@@ -437,6 +482,16 @@ int VirtualDesktop::GetSystemMetrics(int index) {
             return height_;
         case win::kSmSwapButton:
             return swapButtons_ ? 1 : 0;
+        case win::kSmXVirtualScreen:
+            return VirtualScreen().left;
+        case win::kSmYVirtualScreen:
+            return VirtualScreen().top;
+        case win::kSmCxVirtualScreen:
+            return VirtualScreen().Width();
+        case win::kSmCyVirtualScreen:
+            return VirtualScreen().Height();
+        case win::kSmCMonitors:
+            return static_cast<int>(monitors_.size());
         default:
             return 0;
     }

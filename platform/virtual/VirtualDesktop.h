@@ -74,6 +74,14 @@ public:
     void SetSwapButtons(bool swapped) { swapButtons_ = swapped; }
     int ScreenWidth() const { return width_; }
     int ScreenHeight() const { return height_; }
+    // Monitors beside the primary one (which starts at 0, 0): their desktop
+    // rectangles, negative to the left of or above the primary. Removing one
+    // is unplugging it: the pointer moves onto a monitor that is left.
+    void AddMonitor(const Rect& rect);
+    void RemoveMonitor(const Rect& rect);
+    const std::vector<Rect>& Monitors() const { return monitors_; }
+    // The box around every monitor.
+    Rect VirtualScreen() const;
     const std::vector<DeliveredClick>& Clicks() const { return clicks_; }
     const std::vector<DrawnFrame>& Frames() const { return frames_; }
 
@@ -130,9 +138,12 @@ private:
     void SendMouse(const MouseInput& mi);
     void SendKey(const KeyboardInput& ki);
     void Deliver(MouseEvent::Kind kind, int button);
+    // The nearest point that lies on a monitor, as Windows keeps the pointer.
+    Point OnAMonitor(Point p) const;
 
     int width_;
     int height_;
+    std::vector<Rect> monitors_;  // the primary first
     WindowHandle nextHandle_ = kDesktop + 4;
     std::map<WindowHandle, Window> windows_;
     std::vector<WindowHandle> zOrder_;  // top-level windows, front first

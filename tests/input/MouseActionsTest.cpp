@@ -132,6 +132,63 @@ TEST_F(MouseActionsTest, ABrowserPutInFrontDuringARunStopsIt) {
     EXPECT_EQ(Clicks().size(), 2u);
 }
 
+// Monitors beside the primary, of other sizes, some at negative
+// coordinates: the game window on each is clicked where it aims, and the
+// pointer goes back where the user left it.
+TEST_F(MouseActionsTest, TheGameIsClickedOnAnyMonitor) {
+    struct Case {
+        const char* name;
+        Rect monitor;
+        Point table;
+    };
+    const Case cases[] = {{"left and higher", Rect{-1600, -176, 0, 1024}, Point{-1500, -150}},
+                          {"above", Rect{0, -1024, 1280, 0}, Point{100, -900}},
+                          {"right, wider", Rect{1280, 0, 3200, 1080}, Point{2100, 200}},
+                          {"straddling left and primary", Rect{-1600, -176, 0, 1024}, Point{-500, 60}}};
+    for (const Case& c : cases) {
+        t_.world.desktop.AddMonitor(c.monitor);
+        t_.world.desktop.MoveWindow(t_.table->Window(), Rect{c.table.x, c.table.y, c.table.x + kTableWidth,
+                                                             c.table.y + kTableHeight});
+        Read("play-13-a");
+        const std::size_t before = Clicks().size();
+        mouse_.CarryOutActions({0, 12});  // the hand's two ends
+        ASSERT_EQ(Clicks().size(), before + 4) << c.name;
+        EXPECT_EQ(Clicks()[before].detail, 0) << c.name;
+        EXPECT_EQ(Clicks()[before + 2].detail, 12) << c.name;
+        for (const DeliveredClick& d : t_.world.desktop.Clicks()) EXPECT_EQ(d.window, t_.table->Window()) << c.name;
+        EXPECT_EQ(Pointer(), kUserPointer) << c.name;
+        t_.world.desktop.RemoveMonitor(c.monitor);
+    }
+}
+
+// A monitor unplugged in the middle of a run: the pointer cannot reach the
+// game any more, so nothing is pressed, and it goes back to the user's place.
+TEST_F(MouseActionsTest, AMonitorUnpluggedDuringARunGetsNoClick) {
+    const Rect left{-1600, -176, 0, 1024};
+    t_.world.desktop.AddMonitor(left);
+    t_.world.desktop.MoveWindow(t_.table->Window(), Rect{-1500, -100, -1500 + kTableWidth, -100 + kTableHeight});
+    Read("play-13-a");
+    t_.At(100, [&] { t_.world.desktop.RemoveMonitor(left); });
+    mouse_.CarryOutActions({3, 7});
+    EXPECT_EQ(t_.world.desktop.Clicks().size(), 2u);  // the first card's double click only
+    for (const DeliveredClick& d : t_.world.desktop.Clicks()) EXPECT_EQ(d.window, t_.table->Window());
+    EXPECT_EQ(Pointer(), kUserPointer);
+}
+
+// The press waits for the pointer read back on the element: a part of the
+// game window beyond every monitor is never pressed (the pointer stops at
+// the screen's edge, outside the element).
+TEST_F(MouseActionsTest, APointThePointerCannotReachIsNotPressed) {
+    t_.world.desktop.MoveWindow(t_.table->Window(), Rect{800, 60, 800 + kTableWidth, 60 + kTableHeight});
+    Read("lobby");
+    const WindowHandle window = t_.table->Window();
+    EXPECT_TRUE(mouse_.ClickInRect(window, ElementRect{700, 300, 720, 310}, MouseActions::Click{}));
+    EXPECT_TRUE(t_.world.desktop.Clicks().empty());
+    EXPECT_EQ(Pointer(), kUserPointer);
+    EXPECT_TRUE(mouse_.ClickInRect(window, ElementRect{300, 300, 320, 310}, MouseActions::Click{}));
+    EXPECT_EQ(t_.world.desktop.Clicks().size(), 1u);
+}
+
 TEST(PointDistance, IsEuclidean) {
     EXPECT_FLOAT_EQ(PointDistance(Point{0, 0}, Point{3, 4}), 5.0f);
     EXPECT_GT(PointDistance(Point{0, 0}, Point{12, 10}), 15.0f);

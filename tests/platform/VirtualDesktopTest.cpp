@@ -145,6 +145,48 @@ TEST(VirtualDesktop, AbsoluteMovesReachEveryPixel) {
     }
 }
 
+// A monitor left of the primary and reaching above it: the box around both,
+// the pointer kept on a monitor, absolute moves over the primary alone or
+// (with the virtual-desk flag) over the box, black where no monitor is.
+TEST(VirtualDesktop, MonitorsBesideThePrimary) {
+    VirtualDesktop desktop(1280, 1024);
+    EXPECT_EQ(desktop.GetSystemMetrics(win::kSmCMonitors), 1);
+    desktop.AddMonitor(Rect{-1600, -176, 0, 1024});
+    EXPECT_EQ(desktop.GetSystemMetrics(win::kSmCMonitors), 2);
+    EXPECT_EQ(desktop.GetSystemMetrics(win::kSmXVirtualScreen), -1600);
+    EXPECT_EQ(desktop.GetSystemMetrics(win::kSmYVirtualScreen), -176);
+    EXPECT_EQ(desktop.GetSystemMetrics(win::kSmCxVirtualScreen), 2880);
+    EXPECT_EQ(desktop.GetSystemMetrics(win::kSmCyVirtualScreen), 1200);
+    EXPECT_EQ(desktop.GetSystemMetrics(win::kSmCxScreen), 1280);  // the primary's
+    Point p;
+    desktop.SetCursorPos(-1000, -100);
+    desktop.GetCursorPos(p);
+    EXPECT_EQ(p, (Point{-1000, -100}));
+    desktop.SetCursorPos(500, -100);  // above the primary: no monitor there
+    desktop.GetCursorPos(p);
+    EXPECT_EQ(p, (Point{500, 0}));
+    const auto move = [&](std::uint32_t flags, int dx, int dy) {
+        const InputRecord r = InputRecord::Mouse(win::kMouseEventMove | win::kMouseEventAbsolute | flags, dx, dy);
+        desktop.SendInput(&r, 1);
+        desktop.GetCursorPos(p);
+        return p;
+    };
+    EXPECT_EQ(move(0, 0, 0), (Point{0, 0}));
+    EXPECT_EQ(move(win::kMouseEventVirtualDesk, 0, 0), (Point{-1600, -176}));
+    EXPECT_EQ(move(win::kMouseEventVirtualDesk, 65535, 65535), (Point{1279, 1023}));
+    EXPECT_EQ(move(0, -30000, 200), (Point{0, 3}));  // the primary's scale stops at its edge
+    desktop.CreateWindow(Filled("wide", Rect{-200, -150, 200, 50}, kRed));
+    EXPECT_EQ(PixelAt(desktop, -10, -10), kRed);
+    EXPECT_EQ(PixelAt(desktop, 10, -10), 0u);  // above the primary
+    EXPECT_EQ(PixelAt(desktop, 10, 10), kRed);
+    // Unplugged: the pointer comes back onto the primary.
+    desktop.SetCursorPos(-1000, 500);
+    desktop.RemoveMonitor(Rect{-1600, -176, 0, 1024});
+    desktop.GetCursorPos(p);
+    EXPECT_EQ(p, (Point{0, 500}));
+    EXPECT_EQ(PixelAt(desktop, -10, 10), 0u);
+}
+
 TEST(VirtualDesktop, ClicksGoToTheWindowUnderThePointer) {
     VirtualDesktop desktop;
     std::vector<MouseEvent> seenA, seenB;

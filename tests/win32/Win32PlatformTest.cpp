@@ -137,6 +137,27 @@ TEST_F(Win32PlatformTest, SyntheticClickArrivesAtTheExpectedClientPoint) {
     EXPECT_EQ(g_seen.clicks[0].y, 33);
 }
 
+// The scale the mouse actions use with several monitors: the box around
+// them all with the virtual-desk flag. Wine gives one monitor, where the box
+// is the primary screen; every point must land exactly.
+TEST_F(Win32PlatformTest, VirtualDeskMovesLandOnThePointAimedAt) {
+    const int left = p_.input.GetSystemMetrics(win::kSmXVirtualScreen);
+    const int top = p_.input.GetSystemMetrics(win::kSmYVirtualScreen);
+    const double w = p_.input.GetSystemMetrics(win::kSmCxVirtualScreen) - 1;
+    const double h = p_.input.GetSystemMetrics(win::kSmCyVirtualScreen) - 1;
+    ASSERT_GT(w, 0);
+    for (const Point target : {Point{kLeft + 5, kTop + 7}, Point{0, 0}, Point{kLeft + 300, kTop + 200}}) {
+        const InputRecord move = InputRecord::Mouse(
+            win::kMouseEventMove | win::kMouseEventAbsolute | win::kMouseEventVirtualDesk,
+            static_cast<int>((target.x - left) * (65535.0 / w)), static_cast<int>((target.y - top) * (65535.0 / h)));
+        ASSERT_EQ(p_.input.SendInput(&move, 1), 1u);
+        Settle();
+        Point cursor;
+        ASSERT_TRUE(p_.input.GetCursorPos(cursor));
+        EXPECT_EQ(cursor, target);
+    }
+}
+
 TEST_F(Win32PlatformTest, CtrlZeroReachesTheForegroundWindow) {
     ASSERT_TRUE(p_.windows.SetForegroundWindow(Handle()));
     Settle();

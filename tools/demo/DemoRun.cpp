@@ -40,8 +40,9 @@ public:
         table.seed = options.seed;
         table.layoutB = options.layoutB;
         table.startZoomed = true;
-        table.left = 0;
-        table.top = 60;
+        const Point at = AddSecondMonitor(world_.desktop, options.monitor, Point{0, 60});
+        table.left = at.x;
+        table.top = at.y;
         table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, table);
         view_.onSlotText = [this](int slot, const std::string& text) {
             if (slot == 0) Log("status: %s\n", text.c_str());

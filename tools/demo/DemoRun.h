@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "tools/SecondMonitor.h"
+
 // The assistant playing the practice table on the virtual desktop: the
 // table opens zoomed as a fresh browser window, the main dialog finds it,
 // AutoPlay goes on and plays complete deals in virtual time.
@@ -10,6 +12,7 @@ struct DemoOptions {
     int deals = 3;
     std::uint32_t seed = 1;
     bool layoutB = false;
+    SecondMonitor monitor = SecondMonitor::None;  // where the table opens
     std::FILE* log = nullptr;  // status texts, actions and deals; none when null
 };
 

@@ -1,6 +1,6 @@
 // The main job on the virtual desktop: the assistant finds the practice
 // table, switches AutoPlay on and plays complete deals in virtual time.
-// Usage: demo [--deals N] [--seed S] [--layout-b]
+// Usage: demo [--deals N] [--seed S] [--layout-b] [--monitor left|right|below]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,13 +11,15 @@
 int main(int argc, char** argv) {
     DemoOptions options;
     options.log = stdout;
+    std::string monitor;
     if (!ToolOptions()
              .Number("--deals", options.deals)
              .Seed("--seed", options.seed)
              .Flag("--layout-b", options.layoutB)
+             .Text("--monitor", monitor)
              .Parse(argc, argv) ||
-        options.deals <= 0) {
-        std::fprintf(stderr, "usage: demo [--deals N] [--seed S] [--layout-b]\n");
+        options.deals <= 0 || !ParseSecondMonitor(monitor, options.monitor)) {
+        std::fprintf(stderr, "usage: demo [--deals N] [--seed S] [--layout-b] [--monitor left|right|below]\n");
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();

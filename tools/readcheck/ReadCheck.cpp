@@ -30,10 +30,13 @@ std::string CardText(const CCard& card) { return card.IsEmpty() ? "" : std::stri
 // One practice table on its own desktop, read by its own reader every half second.
 class Session {
 public:
-    Session(const GameView& scene, bool zoomed) {
+    Session(const GameView& scene, bool zoomed, SecondMonitor monitor) {
         ResetProcessState();
         PracticeTable::Options options;
         options.startZoomed = zoomed;
+        const Point at = AddSecondMonitor(world_.desktop, monitor, Point{options.left, options.top});
+        options.left = at.x;
+        options.top = at.y;
         table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
         table_->ShowScene(scene);
         world_.desktop.SetForegroundWindow(table_->Window());
@@ -279,7 +282,7 @@ std::string ReadCoverage::Describe() const {
 
 std::vector<std::string> ReadCheck::Check(const GameView& scene, Awkward how) {
     std::vector<std::string> mismatches;
-    Session session(scene, how == Awkward::Zoomed);
+    Session session(scene, how == Awkward::Zoomed, monitor_);
     if (how == Awkward::CoveredAnchor) {
         session.OpenWindow("Untitled - Notepad", "Notepad", Point{kAnchorX - kCoverSize / 2, kAnchorY - kCoverSize / 2},
                            kCoverSize, kCoverSize);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sim/PracticeGame.h"
+#include "tools/SecondMonitor.h"
 
 // Reads practice-table screens through the whole reading path (virtual
 // desktop, snapshot, area search, scan) and compares every answer with the
@@ -37,11 +38,14 @@ struct ReadCoverage {
 
 class ReadCheck {
 public:
+    // The table opens on the primary monitor, or on a second one.
+    explicit ReadCheck(SecondMonitor monitor = SecondMonitor::None) : monitor_(monitor) {}
     // One scene in one awkward case; the mismatches, each a line of detail.
     std::vector<std::string> Check(const GameView& scene, Awkward how);
     const ReadCoverage& Coverage() const { return coverage_; }
 
 private:
+    SecondMonitor monitor_;
     ReadCoverage coverage_;
 };
 

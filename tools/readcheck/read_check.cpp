@@ -1,6 +1,6 @@
 // Reads random practice-table screens through the whole reading path, in
 // every awkward case in turn, and compares each answer with the table's
-// truth. Usage: read-check [--scenes N] [--seed S]
+// truth. Usage: read-check [--scenes N] [--seed S] [--monitor left|right|below]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,6 +15,7 @@ namespace {
 struct Options {
     int scenes = 1000;
     std::uint32_t seed = 1;
+    SecondMonitor monitor = SecondMonitor::None;
 };
 
 constexpr std::size_t kDetailsShown = 20;
@@ -23,15 +24,17 @@ constexpr std::size_t kDetailsShown = 20;
 
 int main(int argc, char** argv) {
     Options options;
+    std::string monitor;
     if (!ToolOptions()
              .Number("--scenes", options.scenes)
              .Seed("--seed", options.seed)
+             .Text("--monitor", monitor)
              .Parse(argc, argv) ||
-        options.scenes <= 0) {
-        std::fprintf(stderr, "usage: read-check [--scenes N] [--seed S]\n");
+        options.scenes <= 0 || !ParseSecondMonitor(monitor, options.monitor)) {
+        std::fprintf(stderr, "usage: read-check [--scenes N] [--seed S] [--monitor left|right|below]\n");
         return 2;
     }
-    ReadCheck check;
+    ReadCheck check(options.monitor);
     int mismatched = 0;
     std::vector<std::string> details;
     {
