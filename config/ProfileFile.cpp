@@ -20,12 +20,24 @@ struct Line {
     std::string ending;
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// The file as lines; a UTF-8 byte-order mark before the first is kept apart.
+struct Lines {
+    std::string mark;
+    std::vector<Line> lines;
+};
+
+// Blanks as the profile functions trim them.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A' || c == '\r'; }
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
     while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
     return s;
+}
+
+// A line is read as a C string: a NUL byte ends it.
+std::string_view Content(const std::string& line) {
+    return Trim(std::string_view(line).substr(0, line.find('\0')));
 }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -43,44 +55,51 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return text.str();
 }
 
-std::vector<Line> SplitLines(const std::string& text) {
-    std::vector<Line> lines;
+// A line ends at CR LF, at LF, or at a CR alone.
+Lines SplitLines(const std::string& text) {
+    Lines file;
     std::size_t start = 0;
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
+        file.mark = text.substr(0, 3);
+        start = 3;
+    }
     while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
+        const std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos) {
-            lines.push_back(Line{text.substr(start), ""});
+            file.lines.push_back(Line{text.substr(start), ""});
             break;
         }
-        const bool crlf = end > start && text[end - 1] == '\r';
-        const std::size_t textEnd = crlf ? end - 1 : end;
-        lines.push_back(Line{text.substr(start, textEnd - start), crlf ? "\r\n" : "\n"});
-        start = end + 1;
+        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        file.lines.push_back(Line{text.substr(start, end - start), crlf ? "\r\n" : std::string(1, text[end])});
+        start = end + (crlf ? 2 : 1);
     }
-    return lines;
+    return file;
 }
 
-// The name of a "[section]" line, or nothing for any other line.
-std::optional<std::string_view> SectionName(std::string_view line) {
-    line = Trim(line);
-    if (line.empty() || line.front() != '[') return std::nullopt;
-    line.remove_prefix(1);
-    const auto close = line.find(']');
-    return Trim(close == std::string_view::npos ? line : line.substr(0, close));
+// The name of a "[section]" line, which runs to the line's last ']'; nothing
+// for any other line (a '[' without ']' opens no section).
+std::optional<std::string_view> SectionName(const std::string& line) {
+    const std::string_view text = Content(line);
+    if (text.empty() || text.front() != '[') return std::nullopt;
+    const auto close = text.rfind(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    return Trim(text.substr(1, close - 1));
 }
 
 struct KeyLine {
     std::string_view key;
-    std::string_view value;
+    std::optional<std::string_view> value;
 };
 
-// "key = value"; comments and lines without '=' are not keys.
-std::optional<KeyLine> ParseKey(std::string_view line) {
-    line = Trim(line);
-    if (line.empty() || line.front() == ';') return std::nullopt;
-    const auto equals = line.find('=');
-    if (equals == std::string_view::npos) return std::nullopt;
-    return KeyLine{Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
+// "key = value"; a line without '=' is a key without a value (it reads as
+// missing, and hides later lines of the same key), and a line starting with
+// ';' is a key like any other.
+std::optional<KeyLine> ParseKey(const std::string& line) {
+    const std::string_view text = Content(line);
+    if (text.empty()) return std::nullopt;
+    const auto equals = text.find('=');
+    if (equals == std::string_view::npos) return KeyLine{text, std::nullopt};
+    return KeyLine{Trim(text.substr(0, equals)), Trim(text.substr(equals + 1))};
 }
 
 struct Found {
@@ -89,19 +108,23 @@ struct Found {
     std::optional<std::size_t> keyLine;
 };
 
+// Keys before the first section belong to the section named by the empty
+// string; a "[]" line opens another section, which that name never finds.
 Found Locate(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
     Found found;
-    bool inSection = false;
+    section = Trim(section);
+    key = Trim(key);
+    bool inSection = section.empty();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (const auto name = SectionName(lines[i].text)) {
-            inSection = SameName(*name, Trim(section)) && !found.sectionLine;
+            inSection = !section.empty() && SameName(*name, section) && !found.sectionLine;
             if (inSection) found.sectionLine = found.sectionEnd = i;
             continue;
         }
         if (!inSection) continue;
-        if (!Trim(lines[i].text).empty()) found.sectionEnd = i;
+        if (!Content(lines[i].text).empty()) found.sectionEnd = i;
         const auto parsed = ParseKey(lines[i].text);
-        if (parsed && SameName(parsed->key, Trim(key))) {
+        if (parsed && SameName(parsed->key, key)) {
             found.keyLine = i;
             return found;
         }
@@ -121,10 +144,12 @@ std::optional<std::string> LookUp(const std::string& path, const std::string& se
                                   const std::string& key) {
     const auto text = ReadFile(path);
     if (!text) return std::nullopt;
-    const std::vector<Line> lines = SplitLines(*text);
+    const std::vector<Line> lines = SplitLines(*text).lines;
     const Found found = Locate(lines, section, key);
     if (!found.keyLine) return std::nullopt;
-    return std::string(Unquote(ParseKey(lines[*found.keyLine].text)->value));
+    const auto value = ParseKey(lines[*found.keyLine].text)->value;
+    if (!value) return std::nullopt;
+    return std::string(Unquote(*value));
 }
 
 bool HasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
@@ -192,11 +217,13 @@ bool ProfileWriteString(const std::string& path, const std::string& section, con
     const bool exists = std::filesystem::exists(path, error);
     const auto text = ReadFile(path);
     if (exists && !text) return false;
-    std::vector<Line> lines = SplitLines(text.value_or(""));
+    Lines file = SplitLines(text.value_or(""));
+    std::vector<Line>& lines = file.lines;
     const Found found = Locate(lines, section, key);
     const Line keyLine{key + "=" + value, "\r\n"};
     if (found.keyLine) {
-        lines[*found.keyLine].text = keyLine.text;
+        // The file's own spelling of the name stays.
+        lines[*found.keyLine].text = std::string(ParseKey(lines[*found.keyLine].text)->key) + "=" + value;
     } else {
         if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = "\r\n";
         if (found.sectionEnd) {
@@ -206,7 +233,7 @@ bool ProfileWriteString(const std::string& path, const std::string& section, con
             lines.push_back(keyLine);
         }
     }
-    std::string out;
+    std::string out = file.mark;
     for (const Line& line : lines) out += line.text + line.ending;
     return ReplaceFile(path, out);
 }

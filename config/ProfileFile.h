@@ -2,10 +2,14 @@
 
 #include <string>
 
-// Reader and writer of the profile ("INI") format, behaving like the Windows
-// profile functions for what the settings file uses: section and key names
-// match without regard to case or surrounding blanks, the first match wins,
-// and writing leaves every other line of the file as it was.
+// Reader and writer of the profile ("INI") format, giving the answers of the
+// Windows profile functions also on files edited by hand: lines end at CR,
+// LF or both; a section name runs to the line's last ']'; a NUL byte ends a
+// line; blanks include tabs, vertical tabs, form feeds, 0x1A and CR; keys
+// before the first section belong to the section named ""; a byte-order
+// mark is skipped; a line without '=' is a key without a value. Names match
+// without regard to case, the first match wins, and writing leaves every
+// other line of the file as it was.
 
 // GetPrivateProfileStringA: the key's value with blanks around it removed and
 // one pair of enclosing quotes dropped, cut to `maxChars`; or the default.

@@ -43,6 +43,43 @@ TEST_F(ProfileFileTest, LookupIgnoresCaseAndBlanksAndTakesTheFirstMatch) {
     EXPECT_EQ(ProfileReadInt(ini_, "NOSECTION", "PlaySpeed:", 6), 6);
 }
 
+// What a hand-edited file holds, read as the Windows profile functions read
+// it: each row is a pattern the Windows tests compare with those functions
+// on generated files.
+TEST_F(ProfileFileTest, HandEditedFilesReadAsWindowsReadsThem) {
+    struct Case {
+        std::string text;
+        const char* section;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"[S]\rK=5\r", "S", "K", "5"},                               // a lone CR ends a line
+        {"[S]\nK=5\rX=6\n", "S", "K", "5"},
+        {"[S]]\nK=1\n", "S]", "K", "1"},                             // the name runs to the last ']'
+        {"[S]]\nK=1\n", "S", "K", "dflt"},
+        {"[S]\nK=1\n[T\nK=2\n", "S", "K", "1"},                      // '[' without ']' opens no section
+        {std::string("[S]\nK=5\0" "3\n", 10), "S", "K", "5"},        // a NUL byte ends the value
+        {"[S]\nK=\v5\f\x1A\n", "S", "K", "5"},                      // blanks of every kind are trimmed
+        {"K=1\n[S]\nK=2\n", "", "K", "1"},                          // keys before any section
+        {"[]\nK=1\n", "", "K", "dflt"},                              // "[]" is another section
+        {"\xEF\xBB\xBF[S]\nK=1\n", "S", "K", "1"},                  // a byte-order mark
+        {"[S]\nK\nK=2\n", "S", "K", "dflt"},                         // no '=': no value, and hides K=2
+        {"[S]\n;K=3\n", "S", ";K", "3"},                              // ';' starts an ordinary key
+    };
+    for (const Case& c : cases) {
+        Write(ini_, c.text);
+        EXPECT_EQ(ProfileReadString(ini_, c.section, c.key, "dflt"), c.expected) << c.text;
+    }
+}
+
+TEST_F(ProfileFileTest, ReplacingAKeyKeepsItsSpellingAndFindsItsSectionInAnyFile) {
+    Write(ini_, "\xEF\xBB\xBF[speed]\r  playspeed: = 3\r");
+    ASSERT_TRUE(ProfileWriteString(ini_, "SPEED", "PlaySpeed:", "9"));
+    EXPECT_EQ(Contents(ini_), "\xEF\xBB\xBF[speed]\rplayspeed:=9\r");
+    EXPECT_EQ(ProfileReadInt(ini_, "SPEED", "PlaySpeed:", 0), 9);
+}
+
 TEST_F(ProfileFileTest, IntegersParseAsTheProfileFunctionsDo) {
     const std::pair<const char*, int> cases[] = {
         {"42", 42}, {"-5", -5}, {"+8", 8}, {"12abc", 12}, {"abc", 0}, {"0x1F", 31}, {"-0x10", -16}, {"0o17", 15}, {"0b101", 5},
