@@ -25,7 +25,6 @@ constexpr std::uint32_t kFrontGrace = 3000;
 constexpr std::uint32_t kHoldToStop = 3000;
 constexpr float kHoldMoveLimit = 15.0f;
 constexpr std::uint32_t kPlayHintSettle = 500;
-constexpr int kNoTimeLimit = 6;
 
 constexpr ButtonSkin kAutoPlayOffSkin = {150, 151, 152, 164};
 constexpr ButtonSkin kAutoPlayOnSkin = {153, 154, 155, 159};
@@ -229,7 +228,7 @@ void CBaseTemplateDlg::ToggleAutoPlay() {
             pump.KillTimer(*this, id);
         }
     }
-    if (g_settings.PlayTime < kNoTimeLimit && !g_settings.AlwaysPlayAgain) g_settings.AlwaysPlayAgain = true;
+    if (HasTimeLimit(g_settings.PlayTime) && !g_settings.AlwaysPlayAgain) g_settings.AlwaysPlayAgain = true;
     if (g_autoPlay) {
         if (!m_screen.IsGameWindowForeground()) m_screen.BringGameWindowToFront();
         pump.SetTimer(*this, timer::kKeepFront, kFrontCheck);
@@ -241,7 +240,7 @@ void CBaseTemplateDlg::StartPlayTimeLimit() {
     const int playTime = g_settings.PlayTime;
     if (playTime == kNoTimeLimit) {
         platform_.pump.KillTimer(*this, timer::kPlayTime);
-    } else if (playTime >= 0 && playTime < kNoTimeLimit) {
+    } else if (HasTimeLimit(playTime)) {
         platform_.pump.SetTimer(*this, timer::kPlayTime, kPlayTimeLimits[playTime]);
     }
 }

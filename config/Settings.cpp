@@ -36,7 +36,6 @@ constexpr SettingKey kKeys[] = {
 };
 
 constexpr int kDefaultPlaySpeed = 6;
-constexpr int kNoTimeLimit = 6;
 
 }  // namespace
 
@@ -52,7 +51,8 @@ void LoadSettings(const std::string& modulePath) {
         if (k.text) loaded.*k.text = config.ReadText(k.section, k.key, defaults.*k.text);
     }
     if (loaded.PlaySpeed < 1 || loaded.PlaySpeed > 10) loaded.PlaySpeed = kDefaultPlaySpeed;
-    // A time limit only ends AutoPlay at the end of a game if games go on.
-    if (loaded.PlayTime < kNoTimeLimit && !loaded.AlwaysPlayAgain) loaded.AlwaysPlayAgain = true;
+    // A time limit only ends AutoPlay at the end of a game if games go on;
+    // without a limit the file's choice stands.
+    if (HasTimeLimit(loaded.PlayTime) && !loaded.AlwaysPlayAgain) loaded.AlwaysPlayAgain = true;
     g_settings = loaded;
 }

@@ -24,6 +24,11 @@ struct SettingsValues {
 
 extern SettingsValues g_settings;
 
+// PlayTime 0..5 limits AutoPlay; 6 is no limit, and anything else (the
+// options dialog writes -1 with no selection) is no limit either.
+constexpr int kNoTimeLimit = 6;
+constexpr bool HasTimeLimit(int playTime) { return playTime >= 0 && playTime < kNoTimeLimit; }
+
 // One key of the settings file and the value it holds; exactly one of the
 // three member pointers is set.
 struct SettingKey {

@@ -138,6 +138,20 @@ TEST_F(MainDialogTest, ThePlayTimeLimitStopsAtTheNextEndOfGame) {
     EXPECT_EQ(t_.table->ClickLog().size(), before);  // the Play button was not clicked
 }
 
+// A PlayTime outside the list (the options dialog writes -1 without a
+// selection) is no limit: switching AutoPlay on leaves "Always play again"
+// as the user set it.
+TEST_F(MainDialogTest, APlayTimeOutsideTheListKeepsPlayAgainOff) {
+    for (int playTime : {-1, 7}) {
+        g_settings.PlayTime = playTime;
+        g_settings.AlwaysPlayAgain = false;
+        AutoPlayOn("play-13-a");
+        EXPECT_FALSE(g_settings.AlwaysPlayAgain) << playTime;
+        dialog_.ToggleAutoPlay();
+        ASSERT_FALSE(g_autoPlay);
+    }
+}
+
 TEST_F(MainDialogTest, TheElapsedClockStaysBlankForAMinuteAndShowsTimeOfDay) {
     AutoPlayOn("play-13-a");
     Run(50000);
