@@ -32,17 +32,15 @@ struct Row {
 
 // A row of overlapping upright cards, left to right; the reader finds their
 // corner marks in the same order.
-// `read` says whether this is the hand the reader reads, `clickable`
-// whether its cards can be played now.
-void DrawRow(DibImage& image, const SimHand& hand, const Row& row, bool read, bool clickable,
-             ScreenTruth& truth, const CardHit& hit) {
+void DrawRow(DibImage& image, const SimHand& hand, const Row& row, HandRole role, ScreenTruth& truth,
+             const CardHit& hit) {
     for (std::size_t i = 0; i < hand.size() && i < 13; ++i) {
         const int left = row.left + row.step * static_cast<int>(i);
         DrawUprightCard(image, left, row.top, row.height, hand[i]);
         const bool last = i + 1 == hand.size();
         const TableRect area{left, row.top, left + (last ? 40 : row.step), row.top + row.height};
-        if (clickable) hit(area, static_cast<int>(i));
-        if (!read) continue;
+        if (role.clickable) hit(area, static_cast<int>(i));
+        if (!role.read) continue;
         truth.hand[i] = hand[i].Text();
         truth.handAreas[i] = area;
         truth.suitShown[i] = true;
@@ -62,13 +60,14 @@ void DrawLayoutA(DibImage& image, const GameView& view, ScreenTruth& truth, cons
     const bool clickable = view.elements.count(element::kCard) > 0;
     if (view.stage == Stage::Bidding) {
         // Just below the left seat number, which shares these rows' span.
-        DrawRow(image, view.hand, Row{kAnchorX - 312, kAnchorY + 32, 36, 56}, true, false, truth, hit);
+        DrawRow(image, view.hand, Row{kAnchorX - 312, kAnchorY + 32, 36, 56}, HandRole{true, false}, truth, hit);
         return;
     }
-    DrawRow(image, view.hand, Row{kAnchorX, kAnchorY + 64, 30, 56}, !view.topPlayable, clickable && !view.topPlayable, truth, hit);
+    const HandRole bottom{!view.topPlayable, clickable && !view.topPlayable};
+    const HandRole top{view.topPlayable, clickable && view.topPlayable};
+    DrawRow(image, view.hand, Row{kAnchorX, kAnchorY + 64, 30, 56}, bottom, truth, hit);
     // The dummy at the top: a narrow row of short cards.
-    DrawRow(image, view.topHand, Row{kAnchorX + 88, kAnchorY - 210, 18, 32}, view.topPlayable, clickable && view.topPlayable,
-            truth, hit);
+    DrawRow(image, view.topHand, Row{kAnchorX + 88, kAnchorY - 210, 18, 32}, top, truth, hit);
     DrawTableA(image, view, truth);
 }
 

@@ -10,6 +10,13 @@
 // hand it belongs to.
 using CardHit = std::function<void(const TableRect& area, int index)>;
 
+// What a drawn hand is to the reader: the hand it reads, and whether its
+// cards can be played now.
+struct HandRole {
+    bool read = false;
+    bool clickable = false;
+};
+
 // The hands and the table cards of the screen, in either layout, and what a
 // reader should read from them.
 void DrawCards(DibImage& image, const GameView& view, ScreenTruth& truth, const CardHit& hit);

@@ -156,8 +156,8 @@ bool BoxShows(const FanGeometry& fan, int k, const SimCard& card, const std::vec
     return true;
 }
 
-void DrawFan(DibImage& image, const SimHand& hand, const FanGeometry& fan, bool read, bool clickable,
-             ScreenTruth& truth, const CardHit& hit) {
+void DrawFan(DibImage& image, const SimHand& hand, const FanGeometry& fan, HandRole role, ScreenTruth& truth,
+             const CardHit& hit) {
     const int n = std::min<int>(static_cast<int>(hand.size()), 13);
     if (n == 0) return;
     const std::vector<int> positions = FanPositions(hand);
@@ -178,9 +178,9 @@ void DrawFan(DibImage& image, const SimHand& hand, const FanGeometry& fan, bool 
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int i = owner[static_cast<std::size_t>(y) * w + x];
-            if (i >= 0 && clickable) hit(TableRect{kAnchorX + fan.left + x, kAnchorY + fan.top + y, kAnchorX + fan.left + x + 1, kAnchorY + fan.top + y + 1}, i);
+            if (i >= 0 && role.clickable) hit(TableRect{kAnchorX + fan.left + x, kAnchorY + fan.top + y, kAnchorX + fan.left + x + 1, kAnchorY + fan.top + y + 1}, i);
         }
-    if (!read) return;
+    if (!role.read) return;
     for (int i = 0; i < n; ++i) {
         const int slot = 13 - n + i;
         const FanPosition& p = fan.positions[positions[n - 1 - i]];
@@ -239,7 +239,7 @@ std::vector<int> FanPositions(const SimHand& hand) {
 
 void DrawLayoutB(DibImage& image, const GameView& view, ScreenTruth& truth, const CardHit& hit) {
     const bool clickable = view.elements.count(element::kCard) > 0;
-    DrawFan(image, view.hand, kBottom, !view.topPlayable, clickable && !view.topPlayable, truth, hit);
-    DrawFan(image, view.topHand, kTop, view.topPlayable, clickable && view.topPlayable, truth, hit);
+    DrawFan(image, view.hand, kBottom, HandRole{!view.topPlayable, clickable && !view.topPlayable}, truth, hit);
+    DrawFan(image, view.topHand, kTop, HandRole{view.topPlayable, clickable && view.topPlayable}, truth, hit);
     DrawTableBoxes(image, view, truth);
 }
