@@ -68,9 +68,9 @@ bool MouseActions::ClickInRect(WindowHandle window, const ElementRect& rect, con
     // Pressed only where the pointer really is on the element: the window may
     // have moved or been covered while it travelled, or the pointer been kept
     // on another monitor.
-    const bool onTarget = PointerOnTarget(window, rect);
-    if (!onTarget) WriteDebugLog("click skipped: the pointer is not on the element at (%d, %d)", p.x, p.y);
-    if (onTarget) {
+    if (!PointerOnTarget(window, rect)) {
+        WriteDebugLog("click skipped: the pointer is not on the element at (%d, %d)", p.x, p.y);
+    } else {
         PressAndRelease(button);
         if (click.doubleClick) {
             platform_.clock.Sleep(10);

@@ -113,9 +113,9 @@ std::vector<std::int32_t> InkPlaces(const RunRows& rows) {
     return places;
 }
 
-long InkOf(std::span<const std::int32_t> list) {
+long InkOf(const RunRows& rows) {
     long ink = 0;
-    for (const auto& row : SplitRows(list)) ink += RowInk(row, 0);
+    for (const auto& row : rows) ink += RowInk(row, 0);
     return ink;
 }
 

@@ -25,7 +25,7 @@ int GlyphScore(const RunRows& glyphRows, const RunRows& recordRows);
 // lists score 100 exactly when they have ink and the same ink places.
 std::vector<std::int32_t> InkPlaces(const RunRows& rows);
 
-// The ink of a run list or record: its ink runs added up.
-long InkOf(std::span<const std::int32_t> list);
+// The ink of a run list or record split into rows: its ink runs added up.
+long InkOf(const RunRows& rows);
 // The highest score two lists with this much ink could reach.
 int ScoreBound(long inkA, long inkB);

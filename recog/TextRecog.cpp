@@ -66,9 +66,10 @@ const TextRecog::FontRecords& TextRecog::RecordsOf(int fontId) {
         std::size_t label = i;
         while (label < end && table_[label] >= 0) ++label;
         if (label >= end) break;
-        const auto record = table_.subspan(i, label - i + 1);
-        font.records.push_back(Record{SplitRows(record), InkOf(record), LabelChar(table_[label])});
-        if (font.records.back().ink > 0) font.perfect.emplace(InkPlaces(font.records.back().rows), font.records.size() - 1);
+        RunRows rows = SplitRows(table_.subspan(i, label - i + 1));
+        const long ink = InkOf(rows);
+        if (ink > 0) font.perfect.emplace(InkPlaces(rows), font.records.size());
+        font.records.push_back(Record{std::move(rows), ink, LabelChar(table_[label])});
         i = label + 1;
     }
     return fonts_.emplace(fontId, std::move(font)).first->second;
@@ -77,7 +78,7 @@ const TextRecog::FontRecords& TextRecog::RecordsOf(int fontId) {
 char TextRecog::RecogniseGlyph(const DibImage& glyph, ColorRef background, bool learn) {
     const std::vector<std::int32_t> runs = RunList(glyph, background);
     const RunRows rows = SplitRows(runs);
-    const long ink = InkOf(runs);
+    const long ink = InkOf(rows);
     const FontRecords& font = RecordsOf(fontId_);
     const int minScore = learn ? 100 : font.minScore;
     // The first record with the same ink scores 100, and nothing beats it.
@@ -87,10 +88,8 @@ char TextRecog::RecogniseGlyph(const DibImage& glyph, ColorRef background, bool 
     }
     int best = 0;
     char answer = '.';
-    // Records whose ink alone keeps them below the best so far are skipped,
-    // and nothing beats a perfect score.
+    // Records whose ink alone keeps them below the best so far are skipped.
     for (const Record& record : font.records) {
-        if (best == 100) break;
         const int bound = ScoreBound(ink, record.ink);
         if (bound < minScore || bound <= best) continue;
         const int score = GlyphScore(rows, record.rows);

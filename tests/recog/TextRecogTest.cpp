@@ -96,7 +96,7 @@ TEST(InkPlaces, EqualExactlyWhenTheScoreIsPerfect) {
         const unsigned a = random() % 40, b = random() % 40;
         const auto glyph = runs(rows, width, a, static_cast<int>(random() % 2));
         const auto record = runs(rows, width, b, static_cast<int>(random() % 2));
-        const bool same = InkOf(glyph) > 0 && InkPlaces(SplitRows(glyph)) == InkPlaces(SplitRows(record));
+        const bool same = InkOf(SplitRows(glyph)) > 0 && InkPlaces(SplitRows(glyph)) == InkPlaces(SplitRows(record));
         EXPECT_EQ(GlyphScore(glyph, record) == 100, same) << trial;
         perfect += same;
     }
