@@ -37,6 +37,9 @@ public:
     virtual void ShowControl(int id, bool shown) = 0;
     virtual void SetControlText(int id, const std::string& text) = 0;
     virtual Rect ControlRect(int id) = 0;
+    virtual Point ClientSize() = 0;
+    // The mean of the screen's horizontal and vertical dots per inch.
+    virtual int ScreenDotsPerInch() = 0;
     virtual void MoveControl(int id, const Rect& rect) = 0;
     // The dialog's window rectangle, in screen pixels.
     virtual Rect WindowRect() = 0;

@@ -1,20 +1,23 @@
 #include "app/HeadlessDialogView.h"
 
+#include "app/DialogLayout.h"
+#include "app/VesperDisplay.h"
+
 namespace {
 
-// The skin's size, and the template's places of the buttons and the panel.
-constexpr int kWidth = 227;
-constexpr int kHeight = 516;
-
+// The template's places of the buttons and the panel; no frame, so the
+// client area is the skin's size.
 struct ControlPlace {
     int id;
     const char* text;
     Rect rect;
 };
 constexpr ControlPlace kControls[] = {
-    {control::kShowHint, "Show Hint", {9, 421, 109, 451}},  {control::kPlayHint, "Play Hint", {9, 455, 109, 485}},
-    {control::kAutoPlay, "AutoPlay", {117, 421, 217, 451}}, {control::kCollapse, "Collapse", {117, 455, 217, 485}},
-    {control::kDisplay, "", {8, 11, 219, 191}},
+    {control::kShowHint, "Show Hint", ButtonRect(control::kShowHint)},
+    {control::kPlayHint, "Play Hint", ButtonRect(control::kPlayHint)},
+    {control::kAutoPlay, "AutoPlay", ButtonRect(control::kAutoPlay)},
+    {control::kCollapse, "Collapse", ButtonRect(control::kCollapse)},
+    {control::kDisplay, "", {kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight}},
 };
 
 }  // namespace
@@ -23,7 +26,7 @@ HeadlessDialogView::HeadlessDialogView(VirtualDesktop& desktop, Point topLeft) :
     VirtualWindowSpec desc;
     desc.title = "Bridge Vesper 1.1 - Pogo version";
     desc.className = "#32770";
-    desc.rect = Rect{topLeft.x, topLeft.y, topLeft.x + kWidth, topLeft.y + kHeight};
+    desc.rect = Rect{topLeft.x, topLeft.y, topLeft.x + kSkinWidth, topLeft.y + kSkinHeight};
     window_ = desktop_.CreateWindow(desc);
     for (const ControlPlace& c : kControls) {
         rects_[c.id] = c.rect;
@@ -67,6 +70,11 @@ Rect HeadlessDialogView::WindowRect() {
     Rect r;
     desktop_.GetWindowRect(window_, r);
     return r;
+}
+
+Point HeadlessDialogView::ClientSize() {
+    const Rect r = WindowRect();
+    return Point{r.Width(), r.Height()};
 }
 
 void HeadlessDialogView::SetWindowRect(const Rect& rect) { desktop_.MoveWindow(window_, rect); }

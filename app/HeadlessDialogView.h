@@ -15,6 +15,7 @@ public:
     HeadlessDialogView(const HeadlessDialogView&) = delete;
     HeadlessDialogView& operator=(const HeadlessDialogView&) = delete;
 
+    int dotsPerInch = 96;
     // Told of every slot text as it is set.
     std::function<void(int slot, const std::string& text)> onSlotText;
 
@@ -38,6 +39,8 @@ public:
     void ShowControl(int id, bool shown) override { hidden_[id] = !shown; }
     void SetControlText(int id, const std::string& text) override { texts_[id] = text; }
     Rect ControlRect(int id) override { return rects_[id]; }
+    Point ClientSize() override;
+    int ScreenDotsPerInch() override { return dotsPerInch; }
     void MoveControl(int id, const Rect& rect) override;
     Rect WindowRect() override;
     void SetWindowRect(const Rect& rect) override;

@@ -3,7 +3,9 @@
 #include <cctype>
 #include <cstdio>
 
+#include "app/DialogLayout.h"
 #include "app/MatchStatistics.h"
+#include "app/VesperDisplay.h"
 #include "config/Settings.h"
 #include "screen/AreaSearch.h"
 #include "state/AppFlags.h"
@@ -68,9 +70,29 @@ bool CBaseTemplateDlg::OnInitDialog() {
     m_hintReady = true;
     m_scanReady = true;
     view_.SetSlotText(kMatchesSlot, "Matches: 0", true);
+    LayOutWindow();
     platform_.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
     platform_.pump.SetTimer(*this, timer::kClockEnable, kClockEnableDelay);
     return true;
+}
+
+// The buttons and the ticker strip in client pixels; on a screen of more
+// than 96 dots per inch the panel and the window too, as the template's
+// dialog units grew with the font.
+void CBaseTemplateDlg::LayOutWindow() {
+    const Point client = view_.ClientSize();
+    view_.MoveControl(control::kTicker, TickerRect(client.x, client.y));
+    for (int id : {control::kShowHint, control::kPlayHint, control::kAutoPlay, control::kCollapse}) {
+        view_.MoveControl(id, ButtonRect(id));
+    }
+    const std::optional<Point> size = WindowSizeForResolution(view_.ScreenDotsPerInch());
+    if (!size) return;
+    view_.MoveControl(control::kDisplay,
+                      Rect{kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight});
+    Rect window = view_.WindowRect();
+    window.right = window.left + size->x;
+    window.bottom = window.top + size->y;
+    view_.SetWindowRect(window);
 }
 
 void CBaseTemplateDlg::PlayStartSound() {

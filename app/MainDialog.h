@@ -60,6 +60,7 @@ private:
     void SetAutoPlayLook(bool on);
     void SetCollapseLook(bool collapsed);
     void PlayStartSound();
+    void LayOutWindow();
     void MoveButtons(int dy);
     bool BugReportOpen();
     std::string ScanAndShow();

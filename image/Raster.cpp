@@ -44,3 +44,12 @@ void RasterBlit(DibImage& target, int x, int y, const DibImage& source) {
         for (int sx = sx1; sx < sx2; ++sx) RasterPut(target, x + sx, y + sy, RasterGet(source, sx, sy));
     }
 }
+
+void RasterBlitTransparent(DibImage& target, int x, int y, const DibImage& source, ColorRef transparent) {
+    for (int sy = 0; sy < source.Height(); ++sy) {
+        for (int sx = 0; sx < source.Width(); ++sx) {
+            const ColorRef colour = RasterGet(source, sx, sy);
+            if (colour != transparent) RasterPut(target, x + sx, y + sy, colour);
+        }
+    }
+}

@@ -25,3 +25,6 @@ void RasterFill(DibImage& image, int x1, int y1, int x2, int y2, ColorRef colour
 
 // Copies `source` with its top-left corner at (x, y) of `target`, clipped.
 void RasterBlit(DibImage& target, int x, int y, const DibImage& source);
+
+// As RasterBlit, leaving the target unchanged under pixels of the `transparent` colour.
+void RasterBlitTransparent(DibImage& target, int x, int y, const DibImage& source, ColorRef transparent);

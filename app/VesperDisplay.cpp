@@ -1,0 +1,219 @@
+#include "app/VesperDisplay.h"
+
+#include <cstring>
+
+#include "config/Settings.h"
+#include "image/Raster.h"
+#include "res/PictureTable.h"
+#include "state/CardTables.h"
+#include "state/EngineState.h"
+#include "state/ProcessState.h"
+#include "state/StateString.h"
+
+namespace {
+
+// The blink outlives the panel's repaints, as the paints since the last suggestion do.
+struct PanelBlink {
+    Point lastMarker = VesperDisplay::kNone;
+    bool hidden = false;
+    int paints = 0;
+};
+PanelBlink g_panelBlink;
+[[maybe_unused]] const bool kPanelBlinkReset = ResetsToDefault(g_panelBlink);
+
+constexpr int kArrow = 158;
+constexpr int kWhiteCard = 191, kOrangeCard = 201, kBlueCard = 244;
+constexpr char kRankOrder[] = "AKQJT98765432";
+constexpr int kBlackRanks[] = {179, 184, 186, 183, 189, 178, 180, 187, 188, 181, 182, 190, 185};
+constexpr int kRedRanks[] = {208, 213, 218, 212, 215, 207, 209, 219, 214, 210, 211, 216, 217};
+
+namespace panel {
+constexpr int kGreyOk = 228, kYes = 249, kNo = 250, kSubtract = 230, kAdd = 251, kStart = 224;
+constexpr int kStartGame = 232, kPass = 221, kTram = 246, kShowCards = 260, kOrangeSquare = 268;
+constexpr int kOrangeOk = 267, kPlay = 269;
+constexpr int kBidClubs = 280, kBidDiamonds = 281, kBidHearts = 282, kBidSpades = 283;
+}  // namespace panel
+
+constexpr int kHandRowY = 145;
+constexpr int kHistoryEntry = 56, kLastTrickEntry = 60, kVoidEntry = 64, kDeckEntry = 76, kTricksEntry = 78;
+constexpr int kNumberBox = 20;
+
+int SuitPicture(char suit) {
+    switch (suit) {
+        case 'C': return 197;
+        case 'S': return 196;
+        case 'D': return 198;
+        case 'H': return 199;
+        default: return 0;
+    }
+}
+
+int RankPicture(char rank, char suit) {
+    const char* at = rank ? std::strchr(kRankOrder, rank) : nullptr;
+    if (!at) return 0;
+    const bool red = suit == 'H' || suit == 'D';
+    return (red ? kRedRanks : kBlackRanks)[at - kRankOrder];
+}
+
+void AddPicture(PanelPlan& plan, int picture, Point at) { plan.push_back(PanelItem{picture, at, {}, {}}); }
+
+void AddNumber(PanelPlan& plan, int number, Rect box) { plan.push_back(PanelItem{0, {}, std::to_string(number), box}); }
+
+// A card with neither a rank nor a suit picture is an empty card: nothing.
+void AddCard(PanelPlan& plan, const CCard& card, Point at, bool handCard) {
+    const int rank = RankPicture(card.rank, card.suit);
+    const int suit = SuitPicture(card.suit);
+    if (!rank && !suit) return;
+    const int face = card.mark ? kOrangeCard : handCard && card.mark2 ? kBlueCard : kWhiteCard;
+    AddPicture(plan, face, Point{at.x - 2, at.y - 2});
+    if (rank) AddPicture(plan, rank, at);
+    if (suit) AddPicture(plan, suit, Point{at.x + 1, at.y + 13});
+}
+
+}  // namespace
+
+VesperDisplay::VesperDisplay() {
+    m_positions.fill(kNone);
+    for (int i = 0; i < kHandSlots; ++i) m_positions[i] = Point{2 + 11 * i, kHandRowY};
+    for (int i : {13, 14, 16, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 45, 46, 47, 48, 49, 50, 53}) {
+        m_positions[i] = Point{160, 140};
+    }
+    m_positions[23] = Point{155, 140};
+    m_positions[29] = Point{156, 141};
+    m_positions[52] = Point{148, 140};
+    m_positions[54] = Point{140, 140};
+    const Point history[] = {{4, 255}, {19, 242}, {34, 255}, {19, 268}};
+    const Point lastTrick[] = {{162, 78}, {177, 65}, {192, 78}, {177, 91}};
+    const Point tricks[] = {{154, 83}, {172, 64}, {190, 83}, {172, 102}};
+    for (int s = 0; s < kSeats; ++s) {
+        m_positions[kHistoryEntry + s] = history[s];
+        m_positions[kLastTrickEntry + s] = lastTrick[s];
+        m_positions[kTricksEntry + s] = tricks[s];
+    }
+    const int voidX[] = {2, 12, 22, 32, 54, 64, 74, 84, 106, 116, 126, 136};
+    for (int i = 0; i < 12; ++i) m_positions[kVoidEntry + i] = Point{voidX[i], 123};
+    m_positions[kDeckEntry] = Point{2, 11};
+}
+
+Point VesperDisplay::Entry(int index) const {
+    return index >= 0 && index < kLayoutEntries ? m_positions[index] : kNone;
+}
+
+void VesperDisplay::ShowActions(const ActionList& actions) {
+    m_marker = actions.empty() ? kNone : Entry(actions.front());
+    g_panelBlink.paints = 0;
+    if (m_marker.x != g_panelBlink.lastMarker.x && m_marker.y != g_panelBlink.lastMarker.y) {
+        g_panelBlink.hidden = false;
+    }
+    g_panelBlink.lastMarker = m_marker;
+}
+
+PanelPlan VesperDisplay::Paint() {
+    PanelPlan plan;
+    if (m_state.empty()) return plan;
+    PlanButton(plan);
+    PlanTricks(plan);
+    PlanHandAndDeck(plan);
+    PlanNumbers(plan);
+    PlanArrow(plan);
+    ++g_panelBlink.paints;
+    g_panelBlink.hidden = !g_panelBlink.hidden;
+    return plan;
+}
+
+// The button the game shows: the first rule that holds.
+void VesperDisplay::PlanButton(PanelPlan& plan) const {
+    const auto found = [this](int position) { return IsFound(m_state, position); };
+    const auto at = [&](int picture, int entry) { AddPicture(plan, picture, m_positions[entry]); };
+    const auto pointed = [this](int entry) { return m_marker == m_positions[entry]; };
+    const char strain = g_engine.ChosenStrain;
+    bool okShown = false;
+    for (int p : {18, 19, 20, 21, 22, 26, 27, 45}) okShown = okShown || found(p);
+    if (okShown) return at(panel::kGreyOk, 18);
+    if (found(28)) return at(g_settings.Cancel ? panel::kYes : panel::kNo, 28);
+    if (found(23) && pointed(23)) return at(panel::kSubtract, 23);
+    if (found(29) && pointed(29)) return at(panel::kAdd, 29);
+    if (found(13)) return at(panel::kStart, 13);
+    if (found(24) && g_settings.Robot) return at(panel::kStartGame, 24);
+    if (found(49) && strain == 'C') return at(panel::kBidClubs, 49);
+    if (found(48) && strain == 'D') return at(panel::kBidDiamonds, 48);
+    if (found(47) && strain == 'H') return at(panel::kBidHearts, 47);
+    if (found(46) && strain == 'S') return at(panel::kBidSpades, 46);
+    if (found(16) || found(50)) return at(panel::kPass, 16);
+    if (found(25)) return at(panel::kTram, 25);
+    if (found(54)) return at(panel::kShowCards, 54);
+    if (found(53)) return at(panel::kOrangeSquare, 53);
+    if (found(52)) return at(panel::kOrangeOk, 52);
+    if (found(14)) return at(panel::kPlay, 14);
+}
+
+// The last finished trick, and the deal's tricks four to a row.
+void VesperDisplay::PlanTricks(PanelPlan& plan) const {
+    for (int s = 0; s < kSeats; ++s) {
+        const Point p = m_positions[kLastTrickEntry + s];
+        AddCard(plan, g_engine.PreviousTrick[s], Point{p.x, p.y - 55}, false);
+    }
+    for (int k = 0; k < kHistoryTricks; ++k) {
+        for (int s = 0; s < kSeats; ++s) {
+            const Point p = m_positions[kHistoryEntry + s];
+            AddCard(plan, g_engine.TrickHistory[s][k], Point{p.x + 53 * (k % 4), p.y + 55 * (k / 4) - 55}, false);
+        }
+    }
+}
+
+// The hand, then the unseen cards (packed to the left when Collapse is on),
+// then the suits each other seat has shown out of.
+void VesperDisplay::PlanHandAndDeck(PanelPlan& plan) const {
+    for (int i = 0; i < kHandSlots; ++i) AddCard(plan, g_cards.HandCards[i], m_positions[i], true);
+    const Point deck = m_positions[kDeckEntry];
+    for (int r = 0; r < 4; ++r) {
+        int packed = 0;
+        for (int c = 0; c < 13; ++c) {
+            const CCard& card = g_cards.DeckCards[r * 13 + c];
+            const bool drawn = RankPicture(card.rank, card.suit) || SuitPicture(card.suit);
+            const int column = g_settings.Collapse ? packed : c;
+            AddCard(plan, card, Point{deck.x + 11 * column, deck.y + 26 * r}, false);
+            packed += drawn;
+        }
+    }
+    for (int i = 0; i < 12; ++i) {
+        const int suit = SuitPicture(g_engine.VoidMarks[i / 4][i % 4]);
+        if (suit) AddPicture(plan, suit, m_positions[kVoidEntry + i]);
+    }
+}
+
+void VesperDisplay::PlanNumbers(PanelPlan& plan) const {
+    for (int s = 0; s < kSeats; ++s) {
+        const Point p = m_positions[kTricksEntry + s];
+        AddNumber(plan, g_engine.TricksWon[s], Rect{p.x, p.y, p.x + kNumberBox, p.y + kNumberBox});
+    }
+    if (IsFound(m_state, 53)) {
+        const Point p = m_positions[53];
+        AddNumber(plan, g_engine.BidLevelShown, Rect{p.x + 1, p.y + 1, p.x + 17, p.y + 17});
+    }
+}
+
+// The arrow shows on every other paint, and goes after six paints, or
+// after its first when hints are not always shown.
+void VesperDisplay::PlanArrow(PanelPlan& plan) {
+    if (m_marker == kNone) return;
+    if (!g_panelBlink.hidden) {
+        const int x = m_marker.y == kHandRowY ? m_marker.x - 7 : m_marker.x;
+        AddPicture(plan, kArrow, Point{x, m_marker.y - 12});
+    }
+    if (g_panelBlink.paints > 5 || !g_settings.AlwaysHint) m_marker = kNone;
+}
+
+DibImage RenderPanel(const PanelPlan& plan, int width, int height) {
+    DibImage panel;
+    panel.Create(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), 24, 0);
+    DibImage skin;
+    if (LoadPicture(kSkinBitmap, skin)) RasterBlit(panel, -kPanelLeft, -kPanelTop, skin);
+    for (const PanelItem& item : plan) {
+        DibImage picture;
+        if (item.picture && LoadPicture(item.picture, picture)) {
+            RasterBlitTransparent(panel, item.at.x, item.at.y, picture, Rgb(255, 255, 255));
+        }
+    }
+    return panel;
+}

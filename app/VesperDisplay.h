@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/ActionCodes.h"
+#include "image/DibImage.h"
+#include "platform/PlatformTypes.h"
+
+// The panel's size as the dialog places it, in pixels.
+constexpr int kPanelLeft = 8;
+constexpr int kPanelTop = 11;
+constexpr int kPanelWidth = 212;
+constexpr int kPanelHeight = 350;
+// The dialog's skin, which the panel shows under its pictures.
+constexpr int kSkinBitmap = 156;
+
+// One step of a panel paint: a picture drawn with white transparent at a
+// point, or a number centred in a box in bold Arial 14.
+struct PanelItem {
+    int picture = 0;  // 0 for a text
+    Point at;
+    std::string text;
+    Rect box;
+};
+
+// What one paint draws over the skin, in order.
+using PanelPlan = std::vector<PanelItem>;
+
+// The hint panel's decisions: the table as the last scan and the engine
+// see it, and the blinking arrow at the suggestion. A view draws the plan
+// of each paint; nothing here touches a window.
+class VesperDisplay {
+public:
+    static constexpr int kLayoutEntries = 82;
+    static constexpr Point kNone{-1, -1};
+
+    VesperDisplay();
+
+    void SetState(const std::string& state) { m_state = state; }
+    void ShowActions(const ActionList& actions);
+    // What the next paint draws; each call is one paint, so it moves the blink on.
+    PanelPlan Paint();
+
+    const std::string& State() const { return m_state; }
+    Point Marker() const { return m_marker; }
+    Point Entry(int index) const;
+
+private:
+    void PlanButton(PanelPlan& plan) const;
+    void PlanTricks(PanelPlan& plan) const;
+    void PlanHandAndDeck(PanelPlan& plan) const;
+    void PlanNumbers(PanelPlan& plan) const;
+    void PlanArrow(PanelPlan& plan);
+
+    std::string m_state;
+    Point m_marker = kNone;
+    std::array<Point, kLayoutEntries> m_positions;
+};
+
+// The panel's pixels for a plan, without the numbers (they come from a
+// font): the skin under the panel, then every picture. Native tests and
+// the screenshot checks compare with this.
+DibImage RenderPanel(const PanelPlan& plan, int width = kPanelWidth, int height = kPanelHeight);
