@@ -8,6 +8,7 @@
 
 #include "image/Raster.h"
 #include "tests/support/TempDir.h"
+#include "tools/pictures/IconPictures.h"
 #include "tools/pictures/PictureSet.h"
 
 namespace {
@@ -77,6 +78,26 @@ TEST(PictureTable, DecodeChecksTheFileBeforeMakingThePicture) {
     EXPECT_FALSE(DecodeBmp(header.data(), header.size(), image));
     EXPECT_TRUE(image.IsEmpty());
     EXPECT_EQ(image.LastError(), "");  // no picture was tried
+}
+
+}  // namespace
+
+namespace {
+
+// The committed icons are exactly what the drawing code makes, and each
+// holds its 32 and 16 pixel image.
+TEST(PictureTable, CommittedIconsAreWhatTheToolDraws) {
+    for (const DrawnIcon& icon : DrawIcons()) {
+        const std::string path = std::string(BV_SOURCE_DIR) + "/res/icons/" + std::to_string(icon.id) + ".ico";
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<std::uint8_t> committed{std::istreambuf_iterator<char>(in), {}};
+        const std::vector<std::uint8_t> drawn = IconFileOf(icon);
+        EXPECT_EQ(committed, drawn) << path << ": run ./run draw-pictures";
+        ASSERT_GE(drawn.size(), 38u);
+        EXPECT_EQ(drawn[4], 2);   // two images
+        EXPECT_EQ(drawn[6], 32);  // the first 32 pixels wide
+        EXPECT_EQ(drawn[22], 16);
+    }
 }
 
 }  // namespace
