@@ -1,6 +1,7 @@
 #include "config/Settings.h"
 
 #include "config/Config.h"
+#include "config/Links.h"
 #include "state/ProcessState.h"
 
 SettingsValues g_settings;
@@ -55,4 +56,5 @@ void LoadSettings(const std::string& modulePath) {
     // without a limit the file's choice stands.
     if (HasTimeLimit(loaded.PlayTime) && !loaded.AlwaysPlayAgain) loaded.AlwaysPlayAgain = true;
     g_settings = loaded;
+    LoadLinks(modulePath);
 }

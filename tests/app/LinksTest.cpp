@@ -1,0 +1,38 @@
+#include "config/Links.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/MenuCommands.h"
+#include "config/Settings.h"
+#include "state/ProcessState.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+TEST(LinksTest, AddressesAreBuiltOnlyFromPlainHostsAndPaths) {
+    EXPECT_EQ(WebAddress("www.pogo.com", "/games/bridge", "tab=expert"), "http://www.pogo.com/games/bridge?tab=expert");
+    EXPECT_EQ(WebAddress("127.0.0.1:8080", "/x"), "http://127.0.0.1:8080/x");
+    for (const char* host : {"", "evil.com/path", "a b", "c:\\windows", "-x", "host:", "host:99999x", "a\"b"}) {
+        EXPECT_EQ(WebAddress(host, "/x"), "") << host;
+    }
+    for (const char* path : {"", "x", "/a b", "/a\"b", "/a|calc"}) EXPECT_EQ(WebAddress("h", path), "") << path;
+}
+
+TEST(LinksTest, RoomsOpenTheConfiguredHostAndBadValuesKeepTheirDefaults) {
+    ResetProcessState();
+    TempDir dir;
+    std::ofstream(dir.File("Tarnlo.ini"))
+        << "[LINKS]\nPogoHost=127.0.0.1:8000\nMakerHost=file://c:/x\nForumPath=/board\nSupportEmail=me\n";
+    LoadSettings(dir.File("BridgeVesper.exe"));
+    EXPECT_EQ(RoomAddress(command::kRoomSinglePlayer), "http://127.0.0.1:8000/games/bridgearkadium");
+    EXPECT_EQ(RoomAddress(command::kRoomSocial), "http://127.0.0.1:8000/games/bridge?tab=topics");
+    EXPECT_EQ(RoomAddress(command::kRoomMaster), "http://127.0.0.1:8000/games/bridge?tab=master");
+    EXPECT_EQ(RoomAddress(command::kAbout), "");
+    EXPECT_EQ(g_links.MakerHost, LinkValues{}.MakerHost);
+    EXPECT_EQ(g_links.SupportEmail, LinkValues{}.SupportEmail);
+    EXPECT_EQ(g_links.ForumPath, "/board");
+}
+
+}  // namespace
