@@ -142,6 +142,7 @@ void CBaseTemplateDlg::MonitorTick() {
 // Scans, counts and shows the table; the state string.
 std::string CBaseTemplateDlg::ScanAndShow() {
     const std::string state = m_screen.ScanScreen();
+    lastState_ = state;
     UpdateStatistics(state, m_screen, view_);
     view_.DisplayState(state);
     return state;

@@ -50,6 +50,8 @@ public:
     MouseActions& Mouse() { return m_mouse; }
     int CollapseState() const { return collapseState_; }
     int BackgroundOffset() const { return backgroundOffset_; }
+    // The state string of the last scan, whatever made it; empty before the first.
+    const std::string& LastState() const { return lastState_; }
 
 private:
     void MonitorTick();
@@ -79,6 +81,7 @@ private:
     int collapseState_ = 0;
     int backgroundOffset_ = 0;
 
+    std::string lastState_;
     std::string lastMonitoredState_;
     std::string lastAutoPlayState_;
     std::string lastShowHintState_;

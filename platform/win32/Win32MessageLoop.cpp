@@ -17,6 +17,16 @@ std::map<UINT_PTR, SinkTimer>& Timers() {
     return timers;
 }
 
+std::map<TimerSink*, HWND>& WindowSinks() {
+    static std::map<TimerSink*, HWND> sinks;
+    return sinks;
+}
+
+HWND WindowOf(TimerSink& sink) {
+    const auto it = WindowSinks().find(&sink);
+    return it == WindowSinks().end() ? nullptr : it->second;
+}
+
 UINT_PTR SystemIdOf(TimerSink& sink, std::uintptr_t id) {
     for (const auto& [systemId, timer] : Timers()) {
         if (timer.sink == &sink && timer.id == id) return systemId;
@@ -40,7 +50,10 @@ std::uint32_t Win32MessageLoop::GetTickCount() { return ::GetTickCount(); }
 
 void Win32MessageLoop::Sleep(std::uint32_t milliseconds) { ::Sleep(milliseconds); }
 
+void Win32MessageLoop::BindToWindow(TimerSink& sink, void* window) { WindowSinks()[&sink] = static_cast<HWND>(window); }
+
 bool Win32MessageLoop::SetTimer(TimerSink& sink, std::uintptr_t id, std::uint32_t elapse) {
+    if (HWND window = WindowOf(sink)) return ::SetTimer(window, id, elapse, nullptr) != 0;
     const UINT_PTR existing = SystemIdOf(sink, id);
     const UINT_PTR systemId = ::SetTimer(nullptr, existing, elapse, OnThreadTimer);
     if (!systemId) return false;
@@ -50,6 +63,7 @@ bool Win32MessageLoop::SetTimer(TimerSink& sink, std::uintptr_t id, std::uint32_
 }
 
 bool Win32MessageLoop::KillTimer(TimerSink& sink, std::uintptr_t id) {
+    if (HWND window = WindowOf(sink)) return ::KillTimer(window, id);
     const UINT_PTR systemId = SystemIdOf(sink, id);
     if (!systemId) return false;
     Timers().erase(systemId);
@@ -57,6 +71,8 @@ bool Win32MessageLoop::KillTimer(TimerSink& sink, std::uintptr_t id) {
 }
 
 void Win32MessageLoop::KillTimers(TimerSink& sink) {
+    // A bound sink's timers went with its window.
+    WindowSinks().erase(&sink);
     for (auto it = Timers().begin(); it != Timers().end();) {
         if (it->second.sink == &sink) {
             ::KillTimer(nullptr, it->first);

@@ -17,4 +17,9 @@ public:
     bool PumpMessages() override;
     int RunMessageLoop() override;
     void PostQuitMessage(int exitCode) override;
+
+    // From now on the sink's timers are window timers of `window` under
+    // their own ids: they die with the window, whose procedure passes
+    // WM_TIMER on to the sink.
+    void BindToWindow(TimerSink& sink, void* window);
 };

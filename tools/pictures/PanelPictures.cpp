@@ -73,10 +73,9 @@ DibImage ButtonFace(const std::string& label, Face face) {
 DibImage DialogSkin() {
     DibImage image = Canvas(227, 516, Rgb(12, 60, 32));
     for (int y = 0; y < 516; ++y) FillBox(image, 0, y, 227, y + 1, Rgb(10, 50 + y / 12, 28 + y / 20));
-    FillBox(image, 8, 11, 219, 300, Rgb(20, 90, 50));   // under the display panel
-    FrameBox(image, 7, 10, 220, 301, Rgb(200, 170, 60));
+    FillBox(image, 8, 11, 220, 361, Rgb(20, 90, 50));   // under the display panel
+    FrameBox(image, 7, 10, 221, 362, Rgb(200, 170, 60));
     FillBox(image, 0, 496, 227, 516, Rgb(5, 25, 12));    // status line, white text
-    DrawLabel(image, 60, 470, "BRIDGE VESPER", Rgb(200, 170, 60));
     return image;
 }
 

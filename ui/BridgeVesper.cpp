@@ -1,0 +1,17 @@
+// BridgeVesper.exe: the main dialog, run modally; the process ends with it.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "diag/DebugLog.h"
+#include "platform/win32/Win32Platform.h"
+#include "ui/MainWindow.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
+    Win32Platform platform;
+    PlaceDebugLogBeside(platform.services.GetModuleFileNameA());
+    MainWindow window(platform);
+    window.Run();
+    return 0;
+}

@@ -1,0 +1,188 @@
+#include "ui/MainWindow.h"
+
+#include "app/MenuCommands.h"
+#include "config/Settings.h"
+#include "state/AppFlags.h"
+#include "ui/AboutDialog.h"
+#include "ui/SupportLibrary.h"
+#include "ui/TrayIcon.h"
+
+namespace {
+
+constexpr int kMainTemplate = 102;
+constexpr int kSkinBackground = 156;
+constexpr int kProgramIcon = 128;
+constexpr int kPlaySoundIcon = 133;
+constexpr int kChooseSoundIcon = 134;
+constexpr int kTestButton = 1011;
+constexpr int kTrayMenu = 137;
+constexpr UINT kMinimizeToTrayDelay = 100;
+
+HICON LoadIconSized(int id, int size) {
+    return static_cast<HICON>(
+        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Win32Platform& platform)
+    : CSkinDialog(kSkinBackground), platform_(platform), m_dialog(platform.platform, *this) {
+    m_hIcon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kProgramIcon));
+}
+
+MainWindow::~MainWindow() {
+    for (HICON icon : m_soundIcons) {
+        if (icon) DestroyIcon(icon);
+    }
+}
+
+INT_PTR MainWindow::Run() {
+    return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kMainTemplate), nullptr, Proc,
+                           reinterpret_cast<LPARAM>(this));
+}
+
+INT_PTR CALLBACK MainWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrA(window, DWLP_USER, lParam);
+        return reinterpret_cast<MainWindow*>(lParam)->OnInitDialog(window);
+    }
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(window, DWLP_USER));
+    return self ? self->OnMessage(message, wParam, lParam) : FALSE;
+}
+
+INT_PTR MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_TIMER: m_dialog.OnTimer(wParam); return TRUE;
+        case WM_COMMAND: OnCommand(LOWORD(wParam)); return TRUE;
+        case WM_SYSCOMMAND: OnSysCommand(wParam); return FALSE;
+        case WM_PAINT:
+            if (OnIconicPaint()) return TRUE;
+            break;
+        case WM_QUERYDRAGICON: return reinterpret_cast<INT_PTR>(m_hIcon);
+        case WM_CLOSE: OnClose(); return TRUE;
+        case WM_TRAYNOTIFY: OnTrayNotify(wParam, lParam); return TRUE;
+        default: break;
+    }
+    INT_PTR result = FALSE;
+    return HandleSkinMessage(message, wParam, lParam, result) ? result : FALSE;
+}
+
+BOOL MainWindow::OnInitDialog(HWND window) {
+    CSkinDialog::OnInitDialog(window);
+    platform_.loop.BindToWindow(m_dialog, window);
+    SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    m_soundIcons[0] = LoadIconSized(kChooseSoundIcon, 16);
+    m_soundIcons[1] = LoadIconSized(kPlaySoundIcon, 16);
+    FillTrayData(window, m_hIcon);
+    m_dialog.OnInitDialog();
+    SetCollapse(m_dialog.CollapseState(), m_dialog.BackgroundOffset());
+    return TRUE;
+}
+
+void MainWindow::OnButton(int id) {
+    switch (id) {
+        case control::kAutoPlay: m_dialog.ToggleAutoPlay(); break;
+        case control::kShowHint: m_dialog.ShowHint(); break;
+        case control::kPlayHint: m_dialog.PlayHint(); break;
+        case control::kCollapse: m_dialog.ToggleCollapse(); break;
+        default: break;
+    }
+    SetCollapse(m_dialog.CollapseState(), m_dialog.BackgroundOffset());
+    SetBugReportState(m_dialog.LastState());
+}
+
+void MainWindow::OnCommand(int id) {
+    const std::string room = RoomAddress(id);
+    if (!room.empty()) {
+        platform_.services.ShellOpen(room);
+        return;
+    }
+    switch (id) {
+        case control::kAutoPlay:
+        case control::kShowHint:
+        case control::kPlayHint:
+        case control::kCollapse: OnButton(id); break;
+        case kTestButton: break;
+        case command::kProgramOptions:
+        case command::kTrayOptions: ProgramOptions(); break;
+        case command::kRequestAFeature: RequestAFeature(); break;
+        case command::kAbout: RunAboutDialog(m_window); break;
+        case command::kWebsite: Forum(); break;
+        case command::kInstructions: HelpFile(); break;
+        case command::kBugReport:
+            SetBugReportState(m_dialog.LastState());
+            BugReport("hlpmenu", reinterpret_cast<HWND>(m_dialog.Screen().GameWindow()));
+            break;
+        case command::kTrayRestore: RestoreFromTray(false); break;
+        case command::kExit: SendMessageA(m_window, WM_CLOSE, 0, 0); break;
+        default: break;
+    }
+}
+
+// Until the options dialog comes, the command does what follows its OK:
+// the settings file is read again and the topmost state follows it.
+void MainWindow::ProgramOptions() {
+    LoadSettings(platform_.services.GetModuleFileNameA());
+    SetTopmost(g_settings.AlwaysOnTop);
+}
+
+void MainWindow::OnSysCommand(WPARAM command) {
+    if ((command & 0xFFF0) == SC_MINIMIZE && g_settings.MinimizeToTray) {
+        platform_.loop.SetTimer(m_dialog, timer::kMinimizeToTray, kMinimizeToTrayDelay);
+    }
+}
+
+void MainWindow::HideToTray() {
+    ShowWindow(m_window, SW_HIDE);
+    AddTrayIcon();
+}
+
+bool MainWindow::OnIconicPaint() {
+    if (!IsIconic(m_window)) return false;
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(m_window, &paint);
+    SendMessageA(m_window, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    RECT client;
+    GetClientRect(m_window, &client);
+    const int x = (client.right - GetSystemMetrics(SM_CXICON) + 1) / 2;
+    const int y = (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2;
+    DrawIcon(dc, x, y, m_hIcon);
+    EndPaint(m_window, &paint);
+    return true;
+}
+
+void MainWindow::OnTrayNotify(WPARAM iconId, LPARAM mouseMessage) {
+    if (iconId != kTrayIconId) return;
+    switch (static_cast<UINT>(mouseMessage)) {
+        case WM_RBUTTONDOWN:
+        case WM_CONTEXTMENU: ShowTrayMenu(); break;
+        case WM_LBUTTONDBLCLK: RestoreFromTray(true); break;
+        default: break;
+    }
+}
+
+void MainWindow::ShowTrayMenu() {
+    POINT cursor;
+    GetCursorPos(&cursor);
+    SetForegroundWindow(m_window);
+    HMENU menu = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kTrayMenu));
+    if (!menu) return;
+    TrackPopupMenu(GetSubMenu(menu, 0), TPM_RIGHTALIGN | TPM_BOTTOMALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0,
+                   m_window, nullptr);
+    // Lets the menu go away when the user clicks elsewhere.
+    PostMessageA(m_window, WM_NULL, 0, 0);
+    DestroyMenu(menu);
+}
+
+void MainWindow::RestoreFromTray(bool activate) {
+    ShowWindow(m_window, activate ? SW_RESTORE : SW_SHOWNOACTIVATE);
+    RemoveTrayIcon();
+    if (activate) SetForegroundWindow(m_window);
+}
+
+void MainWindow::OnClose() {
+    RemoveTrayIcon();
+    if (g_autoPlay && !g_playingHint) m_dialog.ToggleAutoPlay();
+    EndDialog(m_window, IDCANCEL);
+}

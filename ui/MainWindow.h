@@ -1,0 +1,41 @@
+#pragma once
+
+#include <windows.h>
+
+#include "app/MainDialog.h"
+#include "platform/win32/Win32Platform.h"
+#include "ui/SkinDialog.h"
+
+// The main dialog on Windows: template 102 run modally, its messages
+// handed to the controller, the menus, the tray icon and the About box.
+class MainWindow : public CSkinDialog {
+public:
+    explicit MainWindow(Win32Platform& platform);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Runs the dialog until it closes; the dialog's result.
+    INT_PTR Run();
+
+    void HideToTray() override;
+
+private:
+    static INT_PTR CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    BOOL OnInitDialog(HWND window);
+    void OnCommand(int id);
+    void OnButton(int id);
+    void OnSysCommand(WPARAM command);
+    bool OnIconicPaint();
+    void OnTrayNotify(WPARAM iconId, LPARAM mouseMessage);
+    void ShowTrayMenu();
+    void RestoreFromTray(bool activate);
+    void ProgramOptions();
+    void OnClose();
+
+    Win32Platform& platform_;
+    CBaseTemplateDlg m_dialog;
+    HICON m_hIcon = nullptr;
+    HICON m_soundIcons[2] = {};  // 16 x 16, for the options dialog's two icon buttons
+};

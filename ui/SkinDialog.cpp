@@ -1,0 +1,173 @@
+#include "ui/SkinDialog.h"
+
+#include "app/DialogLayout.h"
+#include "diag/DebugLog.h"
+
+namespace {
+
+constexpr COLORREF kBlackText = RGB(0, 0, 0);
+constexpr COLORREF kWhiteText = RGB(255, 255, 255);
+
+RECT ToRect(const Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+Rect FromRect(const RECT& r) { return Rect{r.left, r.top, r.right, r.bottom}; }
+
+}  // namespace
+
+CSkinDialog::CSkinDialog(int backgroundId) { m_background.Load(backgroundId); }
+
+CSkinDialog::~CSkinDialog() {
+    if (m_slotFont) DeleteObject(m_slotFont);
+}
+
+void CSkinDialog::OnInitDialog(HWND window) {
+    m_window = window;
+    m_collapseState = 0;
+    m_autoPlay.Subclass(GetDlgItem(window, control::kAutoPlay));
+    m_playHint.Subclass(GetDlgItem(window, control::kPlayHint));
+    m_showHint.Subclass(GetDlgItem(window, control::kShowHint));
+    m_collapse.Subclass(GetDlgItem(window, control::kCollapse));
+    m_display.Subclass(GetDlgItem(window, control::kDisplay));
+    GetClientRect(window, &m_client);
+    OnSize(m_client.right, m_client.bottom);
+}
+
+void CSkinDialog::SetCollapse(int state, int backgroundOffset) {
+    m_collapseState = state;
+    m_backgroundOffset = backgroundOffset;
+}
+
+CBitmapBtn* CSkinDialog::ButtonOf(int id) {
+    switch (id) {
+        case control::kAutoPlay: return &m_autoPlay;
+        case control::kPlayHint: return &m_playHint;
+        case control::kShowHint: return &m_showHint;
+        case control::kCollapse: return &m_collapse;
+        default: return nullptr;
+    }
+}
+
+bool CSkinDialog::HandleSkinMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
+    switch (message) {
+        case WM_PAINT:
+            OnPaint();
+            result = TRUE;
+            return true;
+        case WM_ERASEBKGND:
+            result = FALSE;
+            return true;
+        case WM_SIZE:
+            OnSize(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+            return false;
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            CBitmapBtn* button = ButtonOf(static_cast<int>(wParam));
+            if (!button) return false;
+            button->DrawItem(item);
+            result = TRUE;
+            return true;
+        }
+        default: return false;
+    }
+}
+
+// The skin supplies every pixel of the client area; the text lines go over it.
+void CSkinDialog::OnPaint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(m_window, &paint);
+    GetClientRect(m_window, &m_client);
+    const int fromRow = m_collapseState != 0 ? m_backgroundOffset : 0;
+    m_background.Copy(dc, 0, 0, m_client.right, m_client.bottom, 0, fromRow);
+    if (!m_slotFont) CreateSlotFont("Arial", 10, false, false);
+    HGDIOBJ oldFont = SelectObject(dc, m_slotFont);
+    SetBkMode(dc, TRANSPARENT);
+    for (int slot : {2, 3, 4, 0, 1}) {
+        SetTextColor(dc, slot >= 2 ? kBlackText : kWhiteText);
+        DrawTextA(dc, m_slotTexts[slot].c_str(), -1, &m_slotRects[slot], DT_SINGLELINE | DT_LEFT | DT_TOP);
+    }
+    SelectObject(dc, oldFont);
+    EndPaint(m_window, &paint);
+}
+
+void CSkinDialog::OnSize(int width, int height) {
+    if (height <= 0) return;
+    GetClientRect(m_window, &m_client);
+    const auto rects = SlotRects(width, height);
+    for (std::size_t i = 0; i < rects.size(); ++i) m_slotRects[i] = ToRect(rects[i]);
+}
+
+// A fixed 96 dots per inch: the text lines fit the skin, which does not grow.
+void CSkinDialog::CreateSlotFont(const char* face, int pointSize, bool bold, bool italic) {
+    if (m_slotFont) DeleteObject(m_slotFont);
+    m_slotFont = CreateFontA(-MulDiv(pointSize, 96, 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, FALSE, FALSE,
+                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH,
+                             face);
+}
+
+WindowHandle CSkinDialog::ControlWindow(int id) {
+    return reinterpret_cast<WindowHandle>(GetDlgItem(m_window, id));
+}
+
+void CSkinDialog::SetSlotText(int slot, const std::string& text, bool repaint) {
+    if (slot < 0 || slot >= static_cast<int>(m_slotTexts.size())) return;
+    std::string& stored = m_slotTexts[static_cast<std::size_t>(slot)];
+    if (stored != text) WriteDebugLog("slot %d: %s", slot, text.c_str());
+    stored = text;
+    if (repaint) InvalidateRect(m_window, &m_slotRects[static_cast<std::size_t>(slot)], TRUE);
+}
+
+void CSkinDialog::SetButtonSkin(int id, const ButtonSkin& skin) {
+    if (CBitmapBtn* button = ButtonOf(id)) {
+        button->LoadBitmaps(skin[0], skin[1], skin[2], skin[3]);
+        InvalidateRect(button->Window(), nullptr, FALSE);
+    }
+}
+
+void CSkinDialog::EnableControl(int id, bool enabled) { EnableWindow(GetDlgItem(m_window, id), enabled); }
+
+void CSkinDialog::ShowControl(int id, bool shown) { ShowWindow(GetDlgItem(m_window, id), shown ? SW_SHOW : SW_HIDE); }
+
+void CSkinDialog::SetControlText(int id, const std::string& text) { SetDlgItemTextA(m_window, id, text.c_str()); }
+
+Rect CSkinDialog::ControlRect(int id) {
+    RECT r{};
+    HWND control = GetDlgItem(m_window, id);
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, m_window, reinterpret_cast<POINT*>(&r), 2);
+    return FromRect(r);
+}
+
+Point CSkinDialog::ClientSize() {
+    RECT r{};
+    GetClientRect(m_window, &r);
+    return Point{r.right, r.bottom};
+}
+
+int CSkinDialog::ScreenDotsPerInch() {
+    HDC screen = GetDC(nullptr);
+    const int mean = (GetDeviceCaps(screen, LOGPIXELSX) + GetDeviceCaps(screen, LOGPIXELSY)) / 2;
+    ReleaseDC(nullptr, screen);
+    return mean;
+}
+
+void CSkinDialog::MoveControl(int id, const Rect& rect) {
+    MoveWindow(GetDlgItem(m_window, id), rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
+}
+
+Rect CSkinDialog::WindowRect() {
+    RECT r{};
+    GetWindowRect(m_window, &r);
+    return FromRect(r);
+}
+
+void CSkinDialog::SetWindowRect(const Rect& rect) {
+    SetWindowPos(m_window, HWND_TOP, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
+}
+
+void CSkinDialog::SetTopmost(bool topmost) {
+    SetWindowPos(m_window, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void CSkinDialog::Invalidate() {
+    UpdateWindow(m_window);
+    InvalidateRect(m_window, nullptr, TRUE);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+
+#include "app/DialogView.h"
+#include "ui/BitmapBtn.h"
+#include "ui/DisplayPanel.h"
+#include "ui/TransBmp.h"
+
+// The main dialog's window: the client area painted from the skin bitmap
+// (from a lower row while collapsed), the four bitmap buttons, the five
+// text lines and the hint panel. The controller drives it as its view.
+class CSkinDialog : public DialogView {
+public:
+    explicit CSkinDialog(int backgroundId);
+    ~CSkinDialog() override;
+    CSkinDialog(const CSkinDialog&) = delete;
+    CSkinDialog& operator=(const CSkinDialog&) = delete;
+
+    // What a skinned dialog does with its messages; false leaves one to the caller.
+    bool HandleSkinMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result);
+    // Collapse state and background row, as the controller set them.
+    void SetCollapse(int state, int backgroundOffset);
+
+    WindowHandle Window() override { return reinterpret_cast<WindowHandle>(m_window); }
+    WindowHandle ControlWindow(int id) override;
+    void SetSlotText(int slot, const std::string& text, bool repaint) override;
+    void SetButtonSkin(int id, const ButtonSkin& skin) override;
+    void EnableControl(int id, bool enabled) override;
+    void ShowControl(int id, bool shown) override;
+    void SetControlText(int id, const std::string& text) override;
+    Rect ControlRect(int id) override;
+    Point ClientSize() override;
+    int ScreenDotsPerInch() override;
+    void MoveControl(int id, const Rect& rect) override;
+    Rect WindowRect() override;
+    void SetWindowRect(const Rect& rect) override;
+    void SetTopmost(bool topmost) override;
+    void Invalidate() override;
+    void DisplayState(const std::string& state) override { m_display.SetState(state); }
+    void DisplayActions(const ActionList& actions) override { m_display.ShowActions(actions); }
+
+    const std::string& SlotText(int slot) const { return m_slotTexts[static_cast<std::size_t>(slot)]; }
+
+protected:
+    // Binds the window, its buttons and its panel; collapse state 0.
+    void OnInitDialog(HWND window);
+    HWND m_window = nullptr;
+
+private:
+    CBitmapBtn* ButtonOf(int id);
+    void OnPaint();
+    void OnSize(int width, int height);
+    void CreateSlotFont(const char* face, int pointSize, bool bold, bool italic);
+
+    CBitmapBtn m_autoPlay, m_playHint, m_showHint, m_collapse;
+    DisplayPanel m_display;
+    HFONT m_slotFont = nullptr;
+    std::array<std::string, 5> m_slotTexts;
+    std::array<RECT, 5> m_slotRects{};
+    CTransBmp m_background;
+    RECT m_client{};
+    int m_collapseState = 0;
+    int m_backgroundOffset = 0;
+};
