@@ -1,6 +1,8 @@
 #include "app/VesperDisplay.h"
 
+#include <cstdio>
 #include <cstring>
+#include <sstream>
 
 #include "config/Settings.h"
 #include "image/Raster.h"
@@ -216,4 +218,44 @@ DibImage RenderPanel(const PanelPlan& plan, int width, int height) {
         }
     }
     return panel;
+}
+
+std::string DescribePlan(const PanelPlan& plan) {
+    std::string text;
+    char item[64];
+    for (const PanelItem& i : plan) {
+        if (i.picture) {
+            std::snprintf(item, sizeof item, "%d@%d,%d", i.picture, i.at.x, i.at.y);
+        } else {
+            std::snprintf(item, sizeof item, "#%.8s@%d,%d,%d,%d", i.text.c_str(), i.box.left, i.box.top, i.box.right,
+                          i.box.bottom);
+        }
+        if (!text.empty()) text += ' ';
+        text += item;
+    }
+    return text;
+}
+
+bool ParsePlan(const std::string& text, PanelPlan& plan) {
+    plan.clear();
+    std::istringstream in(text);
+    std::string word;
+    while (in >> word) {
+        PanelItem item;
+        char number[16] = {};
+        int used = 0;
+        if (std::sscanf(word.c_str(), "%d@%d,%d%n", &item.picture, &item.at.x, &item.at.y, &used) == 3 &&
+            used == static_cast<int>(word.size()) && item.picture > 0) {
+            plan.push_back(item);
+        } else if (std::sscanf(word.c_str(), "#%15[^@]@%d,%d,%d,%d%n", number, &item.box.left, &item.box.top,
+                               &item.box.right, &item.box.bottom, &used) == 5 &&
+                   used == static_cast<int>(word.size())) {
+            item.text = number;
+            plan.push_back(item);
+        } else {
+            plan.clear();
+            return false;
+        }
+    }
+    return true;
 }

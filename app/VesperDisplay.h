@@ -62,4 +62,9 @@ private:
 // The panel's pixels for a plan, without the numbers (they come from a
 // font): the skin under the panel, then every picture. Native tests and
 // the screenshot checks compare with this.
+// A plan as one line of text ("158@39,133" per picture, "#3@161,141,177,157"
+// per number), for the debug log, and back; false for a line that is not one.
+std::string DescribePlan(const PanelPlan& plan);
+bool ParsePlan(const std::string& text, PanelPlan& plan);
+
 DibImage RenderPanel(const PanelPlan& plan, int width = kPanelWidth, int height = kPanelHeight);

@@ -1,24 +1,20 @@
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "platform/MessagePump.h"
 #include "platform/virtual/VirtualDesktop.h"
-#include "sim/PracticeGame.h"
-#include "sim/TableScreen.h"
+#include "sim/TableSession.h"
 
 // The practice table as a browser window of the virtual desktop: it paints
-// the game, plays the other seats on its own timer and reacts to clicks. A
-// freshly opened window may start zoomed (nothing then matches the pictures)
-// until it gets Ctrl+0 while in front.
+// the game, plays the other seats on its own timer and reacts to clicks and
+// to Ctrl+0.
 class PracticeTable : public TimerSink {
 public:
-    static constexpr const char* kClassName = "Chrome_WidgetWin_1";
-    static constexpr const char* kTitle = "Bridge - Pogo Games - Google Chrome";
-    static constexpr std::uint32_t kTick = 100;
+    static constexpr const char* kClassName = TableSession::kWindowClass;
+    static constexpr const char* kTitle = TableSession::kWindowTitle;
+    static constexpr std::uint32_t kTick = TableSession::kTick;
+    using Click = TableSession::Click;
 
     struct Options {
         std::uint32_t seed = 1;
@@ -37,45 +33,17 @@ public:
     PracticeTable& operator=(const PracticeTable&) = delete;
 
     WindowHandle Window() const { return window_; }
-    // Shows this screen, still, in place of the live game; nullopt resumes the game.
-    void ShowScene(const std::optional<GameView>& scene);
-    PracticeGame& Game() { return game_; }
-    bool Zoomed() const { return zoomed_; }
-
-    // What a perfect reader would read now; nothing while zoomed.
-    ScreenTruth Truth();
-
-    struct Click {
-        Point window;  // window-relative
-        int element;
-        int detail;
-        bool hit;        // landed on an element's area
-        bool performed;  // the game took it
-        std::string card;  // the card clicked, for a card
-        bool secondOfDouble = false;  // the second click of a double click, taken with the first
-    };
-    const std::vector<Click>& ClickLog() const { return clicks_; }
+    void ShowScene(const std::optional<GameView>& scene) { session_.ShowScene(scene); }
+    PracticeGame& Game() { return session_.Game(); }
+    bool Zoomed() const { return session_.Zoomed(); }
+    ScreenTruth Truth() { return session_.Truth(); }
+    const std::vector<Click>& ClickLog() const { return session_.ClickLog(); }
 
     void OnTimer(std::uintptr_t id) override;
 
 private:
-    const TableScreen& Screen();
-    void Paint(DibImage& canvas);
-    void OnMouse(const MouseEvent& event);
-    void OnKey(const KeyEvent& event);
-    Point Unzoomed(Point p) const;
-    bool SecondOfDouble(Point window) const;
-
     VirtualDesktop& desktop_;
     MessagePump& pump_;
-    PracticeGame game_;
+    TableSession session_;
     WindowHandle window_ = 0;
-    bool zoomed_;
-    bool controlDown_ = false;
-    int screenVersion_ = -1;
-    std::optional<GameView> scene_;
-    std::unique_ptr<TableScreen> screen_;
-    std::vector<Click> clicks_;
-    int ticks_ = 0;
-    int lastClickTick_ = -100;
 };

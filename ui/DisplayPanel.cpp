@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "diag/DebugLog.h"
+
 namespace {
 
 constexpr UINT_PTR kPanelSubclassId = 2;
@@ -75,7 +77,12 @@ void DisplayPanel::ShowActions(const ActionList& actions) {
 
 void DisplayPanel::OnPaint() {
     CBufferDC buffer(window_);
-    Draw(buffer.Dc(), m_display.Paint());
+    const PanelPlan plan = m_display.Paint();
+    Draw(buffer.Dc(), plan);
+    // The log tells what each new look of the panel should be, for whoever checks the screen.
+    const std::string text = DescribePlan(plan);
+    if (text != lastLogged_) WriteDebugLog("panel: %s", text.c_str());
+    lastLogged_ = text;
 }
 
 // The skin under the panel, then the plan's pictures and numbers in order.

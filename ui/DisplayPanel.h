@@ -31,4 +31,5 @@ private:
     VesperDisplay m_display;
     CTransBmp m_background;
     std::map<int, std::unique_ptr<CTransBmp>> m_pictures;
+    std::string lastLogged_ = "none";
 };

@@ -194,3 +194,25 @@ TEST_F(VesperDisplayTest, RenderShowsTheSkinAndThePicturesOverIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PanelPlanTextTest, APlanSurvivesItsTextAndBadLinesAreRefused) {
+    const PanelPlan plan = {PanelItem{158, {-5, 133}, "", {}}, PanelItem{0, {}, "12", Rect{154, 83, 174, 103}}};
+    const std::string text = DescribePlan(plan);
+    EXPECT_EQ(text, "158@-5,133 #12@154,83,174,103");
+    PanelPlan back;
+    ASSERT_TRUE(ParsePlan(text, back));
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].picture, 158);
+    EXPECT_EQ(back[0].at, (Point{-5, 133}));
+    EXPECT_EQ(back[1].text, "12");
+    EXPECT_EQ(back[1].box, (Rect{154, 83, 174, 103}));
+    for (const char* bad : {"158@1", "x@1,2", "158@1,2junk", "#5@1,2,3", "0@1,2"}) {
+        EXPECT_FALSE(ParsePlan(bad, back)) << bad;
+        EXPECT_TRUE(back.empty());
+    }
+    EXPECT_TRUE(ParsePlan("", back));
+}
+
+}  // namespace

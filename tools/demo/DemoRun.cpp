@@ -9,6 +9,7 @@
 #include "app/MatchStatistics.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "sim/PracticeTable.h"
+#include "sim/TableTally.h"
 #include "state/AppFlags.h"
 #include "state/ProcessState.h"
 
@@ -59,7 +60,7 @@ public:
         }
         dialog_.ToggleAutoPlay();
         Log("AutoPlay %s\n", g_autoPlay ? "on" : "did not start");
-        while (result_.deals < options_.deals) {
+        while (tally_.deals < options_.deals) {
             const int finished = table_->Game().GamesFinished();
             if (!RunUntil([&] { return table_->Game().GamesFinished() > finished; }, kDealLimit)) {
                 result_.stuck = true;
@@ -107,38 +108,23 @@ private:
                 ++result_.clicksOutside;
             }
         }
-        const PracticeGame& game = table_->Game();
-        if (game.View().stage == Stage::Results && game.DealsPlayed() != lastDealCounted_) {
-            lastDealCounted_ = game.DealsPlayed();
-            dealPending_ = true;
-            CountTruth(game);
-        }
-        if (dealPending_ && game.GamesFinished() > result_.deals) ReportDeal();
-    }
-
-    void CountTruth(const PracticeGame& game) {
-        ++result_.matchesTruth;
-        result_.wonTruth += game.View().matchWon;
-        result_.tokensTruth += game.View().tokensWon;
-        const TrickPlay* play = game.Play();
-        us_ = play ? play->TricksOf(1) + play->TricksOf(3) : 0;
-        them_ = play ? play->TricksOf(0) + play->TricksOf(2) : 0;
-        const auto contract = game.CurrentContract();
-        contract_ = contract ? std::to_string(contract->bid.level) + std::string(1, contract->bid.strain) : "passed out";
+        if (tally_.Observe(table_->Game())) ReportDeal();
     }
 
     void ReportDeal() {
-        dealPending_ = false;
-        ++result_.deals;
-        result_.tricksUs += us_;
-        result_.tricksThem += them_;
         const MatchStatistics& s = g_statistics;
-        Log("deal %d: contract %s, tricks us %d them %d, matches %d/%d, won %d/%d, tokens %d/%d\n", result_.deals,
-            contract_.c_str(), us_, them_, s.matches, result_.matchesTruth, s.won, result_.wonTruth, s.tokens,
-            result_.tokensTruth);
+        Log("deal %d: contract %s, tricks us %d them %d, matches %d/%d, won %d/%d, tokens %d/%d\n", tally_.deals,
+            tally_.contract.c_str(), tally_.dealUs, tally_.dealThem, s.matches, tally_.matches, s.won, tally_.won,
+            s.tokens, tally_.tokens);
     }
 
     DemoResult Finish() {
+        result_.deals = tally_.deals;
+        result_.tricksUs = tally_.tricksUs;
+        result_.tricksThem = tally_.tricksThem;
+        result_.matchesTruth = tally_.matches;
+        result_.wonTruth = tally_.won;
+        result_.tokensTruth = tally_.tokens;
         result_.matches = g_statistics.matches;
         result_.won = g_statistics.won;
         result_.tokens = g_statistics.tokens;
@@ -153,10 +139,7 @@ private:
     CBaseTemplateDlg dialog_{world_.platform, view_};
     DemoResult result_;
     std::size_t clicksSeen_ = 0, desktopClicksSeen_ = 0;
-    int lastDealCounted_ = 0;
-    bool dealPending_ = false;
-    int us_ = 0, them_ = 0;
-    std::string contract_;
+    TableTally tally_;
 };
 
 }  // namespace

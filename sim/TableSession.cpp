@@ -1,0 +1,96 @@
+#include "sim/TableSession.h"
+
+#include <cstdlib>
+
+#include "image/Raster.h"
+
+namespace {
+// A zoomed page is drawn 10 % larger.
+constexpr int kZoomNumerator = 11;
+constexpr int kZoomDenominator = 10;
+// Within two ticks and four pixels, as Windows' double-click time and size.
+constexpr int kDoubleClickTicks = 2;
+constexpr int kDoubleClickSlop = 4;
+constexpr int kVkControl = 0x11;
+constexpr int kVk0 = 0x30;
+}  // namespace
+
+TableSession::TableSession(std::uint32_t seed, bool layoutB, bool startZoomed)
+    : game_(seed, layoutB), zoomed_(startZoomed) {}
+
+const TableScreen& TableSession::Screen() {
+    if (scene_) {
+        if (!screen_ || screenVersion_ != -2) screen_ = std::make_unique<TableScreen>(DrawTableScreen(*scene_));
+        screenVersion_ = -2;
+        return *screen_;
+    }
+    if (!screen_ || screenVersion_ != game_.Version()) {
+        screen_ = std::make_unique<TableScreen>(DrawTableScreen(game_.View()));
+        screenVersion_ = game_.Version();
+    }
+    return *screen_;
+}
+
+void TableSession::ShowScene(const std::optional<GameView>& scene) {
+    scene_ = scene;
+    screen_.reset();
+}
+
+ScreenTruth TableSession::Truth() { return zoomed_ ? ScreenTruth{} : Screen().truth; }
+
+void TableSession::Tick() {
+    ++ticks_;
+    if (!scene_) game_.Advance(kTick);
+}
+
+// A second press at the same place right after the first is a double click:
+// the game acted on the first.
+bool TableSession::SecondOfDouble(Point window) const {
+    if (clicks_.empty() || ticks_ - lastClickTick_ > kDoubleClickTicks) return false;
+    const Point last = clicks_.back().window;
+    return std::abs(window.x - last.x) <= kDoubleClickSlop && std::abs(window.y - last.y) <= kDoubleClickSlop &&
+           !clicks_.back().secondOfDouble;
+}
+
+Point TableSession::Unzoomed(Point p) const {
+    if (!zoomed_) return p;
+    return Point{p.x * kZoomDenominator / kZoomNumerator, p.y * kZoomDenominator / kZoomNumerator};
+}
+
+void TableSession::Paint(DibImage& canvas) {
+    const DibImage& image = Screen().image;
+    if (!zoomed_) {
+        RasterBlit(canvas, 0, 0, image);
+        return;
+    }
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x) {
+            const Point source = Unzoomed(Point{x, y});
+            RasterPut(canvas, x, y, RasterGet(image, source.x, source.y));
+        }
+}
+
+void TableSession::OnButtonDown(Point window) {
+    if (SecondOfDouble(window)) {
+        Click second = clicks_.back();
+        second.performed = false;
+        second.secondOfDouble = true;
+        clicks_.push_back(second);
+        return;
+    }
+    lastClickTick_ = ticks_;
+    const Point p = Unzoomed(window);
+    int detail = 0;
+    const int element = Screen().ElementAt(p.x, p.y, detail);
+    const GameView& view = game_.View();
+    const SimHand& hand = view.topPlayable ? view.topHand : view.hand;
+    const bool isCard = element == element::kCard && detail < static_cast<int>(hand.size());
+    const std::string card = isCard ? hand[static_cast<std::size_t>(detail)].Text() : "";
+    const bool performed = element != 0 && game_.Click(element, detail);
+    clicks_.push_back(Click{window, element, detail, element != 0, performed, card});
+}
+
+void TableSession::OnKey(int vk, bool down) {
+    if (vk == kVkControl) controlDown_ = down;
+    if (vk == kVk0 && down && controlDown_) zoomed_ = false;
+}

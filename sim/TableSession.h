@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/PlatformTypes.h"
+#include "sim/PracticeGame.h"
+#include "sim/TableScreen.h"
+
+// The practice table whatever window shows it: the game, its picture, the
+// zoom of a freshly opened browser window (nothing matches the pictures
+// until Ctrl+0), and every click with what it hit.
+class TableSession {
+public:
+    static constexpr std::uint32_t kTick = 100;
+    // The browser window the table is shown in.
+    static constexpr const char* kWindowClass = "Chrome_WidgetWin_1";
+    static constexpr const char* kWindowTitle = "Bridge - Pogo Games - Google Chrome";
+
+    TableSession(std::uint32_t seed, bool layoutB, bool startZoomed);
+
+    // One tick of the game's own clock.
+    void Tick();
+    // The window's pixels, the table at its top-left corner.
+    void Paint(DibImage& canvas);
+    // A primary button press at a window point.
+    void OnButtonDown(Point window);
+    void OnKey(int vk, bool down);
+
+    // Shows this screen, still, in place of the live game; nullopt resumes the game.
+    void ShowScene(const std::optional<GameView>& scene);
+    PracticeGame& Game() { return game_; }
+    const PracticeGame& Game() const { return game_; }
+    bool Zoomed() const { return zoomed_; }
+    // What a perfect reader would read now; nothing while zoomed.
+    ScreenTruth Truth();
+
+    struct Click {
+        Point window;  // window-relative
+        int element;
+        int detail;
+        bool hit;          // landed on an element's area
+        bool performed;    // the game took it
+        std::string card;  // the card clicked, for a card
+        bool secondOfDouble = false;  // the second click of a double click, taken with the first
+    };
+    const std::vector<Click>& ClickLog() const { return clicks_; }
+
+private:
+    const TableScreen& Screen();
+    Point Unzoomed(Point p) const;
+    bool SecondOfDouble(Point window) const;
+
+    PracticeGame game_;
+    bool zoomed_;
+    bool controlDown_ = false;
+    int screenVersion_ = -1;
+    std::optional<GameView> scene_;
+    std::unique_ptr<TableScreen> screen_;
+    std::vector<Click> clicks_;
+    int ticks_ = 0;
+    int lastClickTick_ = -100;
+};

@@ -1,0 +1,146 @@
+// PracticeTable.exe: the practice table as a Windows program, in a
+// top-level window of the browser's class, drawn 1:1, taking real mouse
+// input and Ctrl+0 (it opens zoomed, as a fresh browser window does).
+//   PracticeTable.exe [--seed S] [--layout-b] [--left X] [--top Y] [--speed K] [--out DIR]
+// With --out it writes DIR\clicks.txt (one line per press: window x y,
+// element, detail, hit, performed, second of a double click, card) and
+// DIR\truth.txt (deals, matches, won, tokens and tricks as played).
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "image/DibImage.h"
+#include "platform/win32/GdiBitmap.h"
+#include "sim/TableSession.h"
+#include "sim/TableTally.h"
+#include "tools/ToolOptions.h"
+
+namespace {
+
+struct Table {
+    TableSession session;
+    TableTally tally;
+    std::string out;
+    int speed = 1;
+    int shownVersion = -1;
+    bool shownZoomed = true;
+    DibImage canvas;
+};
+
+Table* g_table = nullptr;
+
+// Written whole and then moved over the old file, so a reader never sees half.
+void WriteTruth(const Table& t) {
+    if (t.out.empty()) return;
+    const std::string path = t.out + "\\truth.txt", temporary = path + ".new";
+    std::FILE* file = std::fopen(temporary.c_str(), "w");
+    if (!file) return;
+    std::fprintf(file, "deals %d\nmatches %d\nwon %d\ntokens %d\ntricks-us %d\ntricks-them %d\nclicks %zu\n",
+                 t.tally.deals, t.tally.matches, t.tally.won, t.tally.tokens, t.tally.tricksUs, t.tally.tricksThem,
+                 t.session.ClickLog().size());
+    std::fclose(file);
+    MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+void AppendClick(const Table& t) {
+    if (t.out.empty()) return;
+    std::FILE* file = std::fopen((t.out + "\\clicks.txt").c_str(), "a");
+    if (!file) return;
+    const TableSession::Click& c = t.session.ClickLog().back();
+    std::fprintf(file, "%d %d %d %d %d %d %d %s\n", c.window.x, c.window.y, c.element, c.detail, c.hit, c.performed,
+                 c.secondOfDouble, c.card.empty() ? "-" : c.card.c_str());
+    std::fclose(file);
+}
+
+void Repaint(HWND window, Table& t) {
+    if (t.session.Game().Version() == t.shownVersion && t.session.Zoomed() == t.shownZoomed) return;
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+void OnPaint(HWND window, Table& t) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    t.session.Paint(t.canvas);
+    t.shownVersion = t.session.Game().Version();
+    t.shownZoomed = t.session.Zoomed();
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = t.canvas.Width();
+    info.bmiHeader.biHeight = t.canvas.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    SetDIBitsToDevice(dc, 0, 0, t.canvas.Width(), t.canvas.Height(), 0, 0, 0, t.canvas.Height(),
+                      t.canvas.RowPointer(t.canvas.Height() - 1), &info, DIB_RGB_COLORS);
+    EndPaint(window, &paint);
+}
+
+LRESULT CALLBACK TableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Table& t = *g_table;
+    switch (message) {
+        case WM_TIMER:
+            for (int i = 0; i < t.speed; ++i) t.session.Tick();
+            if (t.tally.Observe(t.session.Game())) WriteTruth(t);
+            Repaint(window, t);
+            return 0;
+        case WM_PAINT: OnPaint(window, t); return 0;
+        case WM_ERASEBKGND: return 1;
+        case WM_LBUTTONDOWN:
+            t.session.OnButtonDown(Point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+            AppendClick(t);
+            WriteTruth(t);
+            Repaint(window, t);
+            return 0;
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+            t.session.OnKey(static_cast<int>(wParam), message == WM_KEYDOWN);
+            Repaint(window, t);
+            return 0;
+        case WM_DESTROY: PostQuitMessage(0); return 0;
+        default: return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SetProcessDPIAware();
+    std::uint32_t seed = 1;
+    bool layoutB = false;
+    int left = 0, top = 60, speed = 1;
+    std::string out;
+    if (!ToolOptions()
+             .Seed("--seed", seed)
+             .Flag("--layout-b", layoutB)
+             .Number("--left", left)
+             .Number("--top", top)
+             .Number("--speed", speed)
+             .Text("--out", out)
+             .Parse(argc, argv) ||
+        speed < 1) {
+        std::fprintf(stderr, "usage: PracticeTable.exe [--seed S] [--layout-b] [--left X] [--top Y] [--speed K] [--out DIR]\n");
+        return 2;
+    }
+    Table table{TableSession(seed, layoutB, true), {}, out, speed, -1, true, DibImage()};
+    table.canvas.Create(kTableWidth, kTableHeight, 24, 0);
+    g_table = &table;
+    if (!out.empty()) DeleteFileA((out + "\\clicks.txt").c_str());
+    WriteTruth(table);
+
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = TableProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    windowClass.lpszClassName = TableSession::kWindowClass;
+    RegisterClassA(&windowClass);
+    HWND window = CreateWindowExA(0, TableSession::kWindowClass, TableSession::kWindowTitle, WS_POPUP | WS_VISIBLE, left, top,
+                                  kTableWidth, kTableHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (!window) return 1;
+    SetTimer(window, 1, TableSession::kTick, nullptr);
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return 0;
+}

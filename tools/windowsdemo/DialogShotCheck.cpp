@@ -1,0 +1,76 @@
+#include "tools/windowsdemo/DialogShotCheck.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "app/DialogLayout.h"
+#include "image/Raster.h"
+#include "res/PictureTable.h"
+
+namespace {
+
+// Compares the shot with what `expected` says over a rectangle; pixels the
+// rule leaves out (nullopt-like: `skip`) are not counted.
+void Compare(const DibImage& shot, const Rect& area, const std::string& what, ShotResult& result,
+             const std::function<ColorRef(int, int)>& expected, const std::function<bool(int, int)>& skip) {
+    long wrong = 0;
+    Point first{-1, -1};
+    for (int y = std::max(area.top, 0); y < std::min(area.bottom, shot.Height()); ++y) {
+        for (int x = std::max(area.left, 0); x < std::min(area.right, shot.Width()); ++x) {
+            if (skip(x, y)) continue;
+            ++result.pixelsChecked;
+            if (RasterGet(shot, x, y) == expected(x, y)) continue;
+            if (!wrong++) first = Point{x, y};
+        }
+    }
+    if (wrong) {
+        result.problems.push_back(what + ": " + std::to_string(wrong) + " pixels differ, the first at (" +
+                                  std::to_string(first.x) + "," + std::to_string(first.y) + ")");
+    }
+}
+
+bool Inside(const Rect& r, int x, int y) { return r.Contains(x, y); }
+
+}  // namespace
+
+ShotResult CheckDialogShot(const DibImage& client, const DialogShot& expect) {
+    ShotResult result;
+    DibImage skin;
+    if (!LoadPicture(kSkinBitmap, skin)) {
+        result.problems.push_back("skin: no picture");
+        return result;
+    }
+    const auto covered = [&](int x, int y) {
+        for (const auto& b : expect.buttons)
+            if (Inside(b.rect, x, y)) return true;
+        for (const Rect& s : expect.slots)
+            if (Inside(s, x, y)) return true;
+        return expect.panelShown && Inside(expect.panel, x, y);
+    };
+    const Rect skinArea{0, 0, kSkinWidth, kSkinHeight - expect.backgroundRow};
+    Compare(client, skinArea, "skin", result,
+            [&](int x, int y) { return RasterGet(skin, x, y + expect.backgroundRow); }, covered);
+    for (const auto& b : expect.buttons) {
+        DibImage picture;
+        const std::string what = "button picture " + std::to_string(b.picture);
+        if (!LoadPicture(b.picture, picture)) {
+            result.problems.push_back(what + ": no picture");
+            continue;
+        }
+        Compare(client, b.rect, what, result,
+                [&](int x, int y) { return RasterGet(picture, x - b.rect.left, y - b.rect.top); },
+                [](int, int) { return false; });
+    }
+    if (expect.panelShown) {
+        const Rect& p = expect.panel;
+        const DibImage panel = RenderPanel(expect.plan, p.Width(), p.Height());
+        const auto numbers = [&](int x, int y) {
+            return std::any_of(expect.plan.begin(), expect.plan.end(), [&](const PanelItem& i) {
+                return !i.picture && Inside(i.box, x - p.left, y - p.top);
+            });
+        };
+        Compare(client, p, "panel", result, [&](int x, int y) { return RasterGet(panel, x - p.left, y - p.top); },
+                numbers);
+    }
+    return result;
+}
