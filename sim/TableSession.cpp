@@ -38,9 +38,9 @@ void TableSession::ShowScene(const std::optional<GameView>& scene) {
 
 ScreenTruth TableSession::Truth() { return zoomed_ ? ScreenTruth{} : Screen().truth; }
 
-void TableSession::Tick() {
+void TableSession::Tick(int gameTicks) {
     ++ticks_;
-    if (!scene_) game_.Advance(kTick);
+    for (int i = 0; i < gameTicks && !scene_; ++i) game_.Advance(kTick);
 }
 
 // A second press at the same place right after the first is a double click:

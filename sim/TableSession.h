@@ -21,8 +21,9 @@ public:
 
     TableSession(std::uint32_t seed, bool layoutB, bool startZoomed);
 
-    // One tick of the game's own clock.
-    void Tick();
+    // One tick of the window's timer; the game moves on `gameTicks` ticks
+    // (more than one plays faster than people would).
+    void Tick(int gameTicks = 1);
     // The window's pixels, the table at its top-left corner.
     void Paint(DibImage& canvas);
     // A primary button press at a window point.

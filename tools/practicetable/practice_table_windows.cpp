@@ -71,7 +71,7 @@ void OnPaint(HWND window, Table& t) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     SetDIBitsToDevice(dc, 0, 0, t.canvas.Width(), t.canvas.Height(), 0, 0, 0, t.canvas.Height(),
-                      t.canvas.RowPointer(t.canvas.Height() - 1), &info, DIB_RGB_COLORS);
+                      t.canvas.RowPointer(0), &info, DIB_RGB_COLORS);
     EndPaint(window, &paint);
 }
 
@@ -79,7 +79,7 @@ LRESULT CALLBACK TableProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     Table& t = *g_table;
     switch (message) {
         case WM_TIMER:
-            for (int i = 0; i < t.speed; ++i) t.session.Tick();
+            t.session.Tick(t.speed);
             if (t.tally.Observe(t.session.Game())) WriteTruth(t);
             Repaint(window, t);
             return 0;

@@ -1,0 +1,448 @@
+// The user's side of the Windows end-to-end run: finds BridgeVesper.exe
+// and PracticeTable.exe on the screen, presses the buttons with real
+// input, takes and checks the screenshots, lets AutoPlay play, and
+// compares the statistics the dialog shows with the table's truth.
+//   windows-demo-driver.exe --log FILE --table DIR --shots DIR --dpi D [--deals N] [--close]
+// Prints one line per step and ends with
+//   driver: deals D, matches M/M', clicks-outside C, screenshots S checked, problems P
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/DialogLayout.h"
+#include "app/DialogView.h"
+#include "app/MenuCommands.h"
+#include "app/VesperDisplay.h"
+#include "platform/win32/Win32ScreenCapture.h"
+#include "tools/ToolOptions.h"
+#include "tools/windowsdemo/DialogShotCheck.h"
+
+namespace {
+
+constexpr ULONG_PTR kDriverInput = 0xB5D7;  // marks the driver's own input for the hook
+constexpr UINT WM_TRAYNOTIFY = WM_USER + 25;
+constexpr const char* kDialogTitle = "Bridge Vesper 1.1 - Pogo version";
+constexpr const char* kTableClass = "Chrome_WidgetWin_1";
+constexpr POINT kDialogPlace{1040, 70};
+constexpr POINT kPointerRest{1270, 1010};
+
+struct Options {
+    int deals = 0;
+    int dpi = 96;
+    int timeout = 900;
+    bool close = false;
+    std::string log, table, shots;
+};
+
+HWND g_table = nullptr;
+int g_pressesOutside = 0;
+
+// Every press that is not the driver's own must land on the game.
+LRESULT CALLBACK MouseHook(int code, WPARAM message, LPARAM data) {
+    const auto& event = *reinterpret_cast<const MSLLHOOKSTRUCT*>(data);
+    if (code == HC_ACTION && (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) &&
+        event.dwExtraInfo != kDriverInput) {
+        HWND root = GetAncestor(WindowFromPoint(event.pt), GA_ROOT);
+        if (root != g_table) {
+            ++g_pressesOutside;
+            std::printf("press outside the game at %ld,%ld\n", event.pt.x, event.pt.y);
+        }
+    }
+    return CallNextHookEx(nullptr, code, message, data);
+}
+
+void PumpFor(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    do {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        Sleep(20);
+    } while (GetTickCount() - start < milliseconds);
+}
+
+bool WaitFor(const std::function<bool()>& done, DWORD limit) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > limit) return false;
+        PumpFor(100);
+    }
+    return true;
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::map<std::string, int> ReadTruth(const std::string& folder) {
+    std::map<std::string, int> truth;
+    std::ifstream in(folder + "\\truth.txt");
+    std::string key;
+    int value = 0;
+    while (in >> key >> value) truth[key] = value;
+    return truth;
+}
+
+void SendMouse(DWORD flags, POINT at) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    input.mi.dwExtraInfo = kDriverInput;
+    SendInput(1, &input, sizeof input);
+}
+
+void MovePointer(POINT at) {
+    SendMouse(0, at);
+    PumpFor(150);
+}
+
+void ClickAt(POINT at) {
+    MovePointer(at);
+    SendMouse(MOUSEEVENTF_LEFTDOWN, at);
+    PumpFor(80);
+    SendMouse(MOUSEEVENTF_LEFTUP, at);
+    PumpFor(200);
+    MovePointer(kPointerRest);
+}
+
+void PressKey(WORD vk) {
+    INPUT keys[2]{};
+    for (INPUT& k : keys) {
+        k.type = INPUT_KEYBOARD;
+        k.ki.wVk = vk;
+        k.ki.dwExtraInfo = kDriverInput;
+    }
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, keys, sizeof keys[0]);
+}
+
+Rect ClientRectOf(HWND dialog, HWND control) {
+    RECT r{};
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    return Rect{r.left, r.top, r.right, r.bottom};
+}
+
+class Driver {
+public:
+    explicit Driver(const Options& options) : o_(options) {}
+
+    int Run() {
+        if (!FindWindows()) return Finish();
+        SetWindowPos(dialog_, nullptr, kDialogPlace.x, kDialogPlace.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        CheckWindowSize();
+        SetForegroundWindow(g_table);
+        MovePointer(kPointerRest);
+        Expect(WaitForStatus("Monitoring game...", 60000), "the game was not found");
+        Shot("start", {150, 147, 144, 138}, 0, false);
+        Press(control::kShowHint);
+        Shot("hint", {150, 147, 144, 138}, 0, true);
+        Press(control::kCollapse);
+        Shot("collapse1", {150, 147, 144, 138}, 188, false);
+        Press(control::kCollapse);
+        Shot("collapse2", {150, 163, 144, 141}, 413, false);
+        Press(control::kCollapse);
+        About();
+        if (o_.deals > 0) {
+            Play();
+            // The user leaves it playing and quits from the tray.
+            Press(control::kAutoPlay);
+            Expect(WaitForStatus("Playing...", 20000), "AutoPlay did not start again");
+        }
+        const bool exitFromTray = o_.deals > 0;
+        TrayMenu(exitFromTray);
+        if (exitFromTray || o_.close) ExpectEnd(exitFromTray);
+        return Finish();
+    }
+
+private:
+    bool FindWindows() {
+        const bool found = WaitFor(
+            [&] {
+                dialog_ = FindWindowA("#32770", kDialogTitle);
+                g_table = FindWindowA(kTableClass, nullptr);
+                return dialog_ && g_table;
+            },
+            60000);
+        Expect(found, "BridgeVesper.exe or PracticeTable.exe did not show its window");
+        DWORD processId = 0;
+        GetWindowThreadProcessId(dialog_, &processId);
+        program_ = OpenProcess(SYNCHRONIZE, FALSE, processId);
+        return found;
+    }
+
+    void Expect(bool ok, const std::string& problem) {
+        if (ok) return;
+        ++problems_;
+        std::printf("problem: %s\n", problem.c_str());
+        std::fflush(stdout);
+    }
+
+    // The window's size follows the screen resolution above 96 dots per inch.
+    void CheckWindowSize() {
+        RECT r{};
+        GetWindowRect(dialog_, &r);
+        std::printf("dialog %ldx%ld at %d dots per inch\n", r.right - r.left, r.bottom - r.top, o_.dpi);
+        if (const auto size = WindowSizeForResolution(o_.dpi)) {
+            Expect(r.right - r.left == size->x && r.bottom - r.top == size->y, "the window is not sized for the resolution");
+        }
+    }
+
+    // The log's status lines after `from`; the last one wins.
+    bool WaitForStatus(const std::string& status, DWORD limit) {
+        const std::size_t from = logSeen_;
+        const bool seen = WaitFor(
+            [&] {
+                const auto lines = ReadLines(o_.log);
+                for (std::size_t i = from; i < lines.size(); ++i) {
+                    if (lines[i] == "slot 0: " + status) {
+                        logSeen_ = i + 1;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            limit);
+        return seen;
+    }
+
+    std::string LastLogged(const std::string& prefix) {
+        const auto lines = ReadLines(o_.log);
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+            if (it->rfind(prefix, 0) == 0) return it->substr(prefix.size());
+        }
+        return "";
+    }
+
+    void Press(int id) {
+        logSeen_ = ReadLines(o_.log).size();
+        RECT r{};
+        GetWindowRect(GetDlgItem(dialog_, id), &r);
+        ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        PumpFor(400);
+    }
+
+    DialogShot Expected(const std::vector<int>& looks, int row, const PanelPlan& plan) {
+        DialogShot shot;
+        shot.backgroundRow = row;
+        const int ids[] = {control::kAutoPlay, control::kShowHint, control::kPlayHint, control::kCollapse};
+        for (int i = 0; i < 4; ++i) shot.buttons.push_back({ClientRectOf(dialog_, GetDlgItem(dialog_, ids[i])), looks[i]});
+        HWND panel = GetDlgItem(dialog_, control::kDisplay);
+        shot.panelShown = IsWindowVisible(panel);
+        shot.panel = ClientRectOf(dialog_, panel);
+        shot.plan = plan;
+        RECT client{};
+        GetClientRect(dialog_, &client);
+        shot.slots = SlotRects(client.right, client.bottom);
+        return shot;
+    }
+
+    DibImage CaptureClient() {
+        RECT client{};
+        GetClientRect(dialog_, &client);
+        POINT origin{0, 0};
+        ClientToScreen(dialog_, &origin);
+        DibImage image;
+        capture_.CaptureScreen(Rect{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom}, image);
+        return image;
+    }
+
+    void Save(const std::string& name, DibImage& image) {
+        const std::string path = o_.shots + "\\" + name + "-" + std::to_string(o_.dpi) + ".bmp";
+        Expect(image.SaveToFile(path.c_str(), DibImage::kTypeBmp), "cannot write " + path);
+    }
+
+    // A shot is taken while the panel's plan stands still (the same before
+    // and after the capture), so the plan logged is the one on the screen.
+    void Shot(const std::string& name, const std::vector<int>& looks, int row, bool arrow) {
+        ShotResult result;
+        DibImage image;
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            const std::string before = LastLogged("panel: ");
+            image = CaptureClient();
+            const std::string after = LastLogged("panel: ");
+            PanelPlan plan;
+            const bool steady = before == after && ParsePlan(after, plan);
+            if (!steady || (arrow && after.find("158@") == std::string::npos)) {
+                PumpFor(100);
+                continue;
+            }
+            result = CheckDialogShot(image, Expected(looks, row, plan));
+            if (result.problems.empty()) break;
+            PumpFor(150);
+        }
+        Save(name, image);
+        ++shots_;
+        std::printf("screenshot %s-%d: %ld pixels checked%s\n", name.c_str(), o_.dpi, result.pixelsChecked,
+                    result.problems.empty() && result.pixelsChecked ? ", as they should be" : "");
+        Expect(result.pixelsChecked > 0, name + ": no steady picture to check");
+        for (const std::string& p : result.problems) Expect(false, name + ": " + p);
+    }
+
+    void SaveScreen(const std::string& name) {
+        DibImage image;
+        capture_.CaptureScreen(Rect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, image);
+        Save(name, image);
+    }
+
+    void Play() {
+        Press(control::kAutoPlay);
+        Expect(WaitForStatus("Playing...", 20000), "AutoPlay did not start");
+        Shot("autoplay", {153, 163, 162, 138}, 0, false);
+        const DWORD start = GetTickCount();
+        bool done = false;
+        bool shownInPlay = false;
+        while (!done && GetTickCount() - start < static_cast<DWORD>(o_.timeout) * 1000) {
+            PumpFor(500);
+            const auto truth = ReadTruth(o_.table);
+            done = truth.count("deals") && truth.at("deals") >= o_.deals;
+            if (!shownInPlay && truth.count("clicks") && truth.at("clicks") > 12) {
+                SaveScreen("desktop");
+                shownInPlay = true;
+            }
+        }
+        Expect(done, "the deals were not finished in time");
+        Press(control::kAutoPlay);
+        Expect(WaitForStatus("Monitoring game...", 20000), "AutoPlay did not stop");
+        CompareStatistics();
+    }
+
+    int Logged(const std::string& slot, const std::string& label) {
+        const std::string text = LastLogged("slot " + slot + ": " + label + ": ");
+        return text.empty() ? 0 : std::atoi(text.c_str());
+    }
+
+    void CompareStatistics() {
+        auto truth = ReadTruth(o_.table);
+        deals_ = truth["deals"];
+        matchesTruth_ = truth["matches"];
+        matches_ = Logged("2", "Matches");
+        const int won = Logged("3", "Won"), tokens = Logged("4", "Tokens");
+        std::printf("statistics: matches %d/%d, won %d/%d, tokens %d/%d\n", matches_, matchesTruth_, won,
+                    truth["won"], tokens, truth["tokens"]);
+        Expect(matches_ == matchesTruth_ && won == truth["won"] && tokens == truth["tokens"],
+               "the statistics differ from the table's truth");
+        std::ifstream clicks(o_.table + "\\clicks.txt");
+        int x, y, element, detail, hit, performed, second;
+        std::string card;
+        while (clicks >> x >> y >> element >> detail >> hit >> performed >> second >> card) {
+            if (!hit) {
+                ++tableMisses_;
+                std::printf("click on nothing of the game at %d,%d\n", x, y);
+            }
+        }
+    }
+
+    // Minimised to the tray, the tray icon's right button opens menu 137
+    // with its bottom-right corner at the pointer.
+    void TrayMenu(bool exit) {
+        PostMessageA(dialog_, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        Expect(WaitFor([&] { return !IsWindowVisible(dialog_); }, 5000), "minimise did not hide the dialog to the tray");
+        const POINT at{900, 700};
+        SetCursorPos(at.x, at.y);
+        PumpFor(200);
+        PostMessageA(dialog_, WM_TRAYNOTIFY, 1, WM_RBUTTONDOWN);
+        HWND menu = nullptr;
+        const bool open = WaitFor([&] { return (menu = FindWindowA("#32768", nullptr)) && IsWindowVisible(menu); }, 5000);
+        Expect(open, "the tray menu did not open");
+        if (open) {
+            PumpFor(300);
+            RECT r{};
+            GetWindowRect(menu, &r);
+            SaveScreen("tray-menu");
+            ++shots_;
+            const bool placed = std::abs(r.right - at.x) <= 1 && std::abs(r.bottom - at.y) <= 1;
+            std::printf("screenshot tray-menu-%d: menu at %ld,%ld-%ld,%ld, %s\n", o_.dpi, r.left, r.top, r.right,
+                        r.bottom, placed ? "its bottom-right corner at the pointer" : "misplaced");
+            Expect(placed, "the tray menu is not at the pointer");
+            if (exit) {
+                PressKey(VK_UP);  // from no selection to the last item, Exit
+                PressKey(VK_RETURN);
+                return;
+            }
+            PressKey(VK_ESCAPE);
+            PumpFor(300);
+        }
+        if (exit) return;
+        PostMessageA(dialog_, WM_COMMAND, command::kTrayRestore, 0);
+        Expect(WaitFor([&] { return IsWindowVisible(dialog_) != FALSE; }, 5000), "Restore did not bring the dialog back");
+        PumpFor(300);
+        MovePointer(kPointerRest);
+    }
+
+    void About() {
+        PostMessageA(dialog_, WM_COMMAND, command::kAbout, 0);
+        HWND about = nullptr;
+        const bool open = WaitFor([&] { return (about = FindWindowA("#32770", "About Bridge Vesper")) != nullptr; }, 5000);
+        Expect(open, "the About box did not open");
+        if (!open) return;
+        PumpFor(500);
+        RECT r{};
+        GetWindowRect(about, &r);
+        DibImage image;
+        capture_.CaptureScreen(Rect{r.left, r.top, r.right, r.bottom}, image);
+        Save("about", image);
+        ++shots_;
+        std::printf("screenshot about-%d: %ldx%ld\n", o_.dpi, r.right - r.left, r.bottom - r.top);
+        PostMessageA(about, WM_COMMAND, IDOK, 0);
+        Expect(WaitFor([&] { return !IsWindow(about); }, 5000), "the About box did not close");
+    }
+
+    // Closing the dialog ends the program: no window, no process left behind.
+    void ExpectEnd(bool closing) {
+        HANDLE process = program_;
+        if (!closing) PostMessageA(dialog_, WM_CLOSE, 0, 0);
+        Expect(WaitFor([&] { return !IsWindow(dialog_); }, 10000), "the dialog did not close");
+        const bool ended = process && WaitForSingleObject(process, 10000) == WAIT_OBJECT_0;
+        Expect(ended, "BridgeVesper.exe did not end with its dialog");
+        std::printf("closed: the program ended%s\n", ended ? "" : " not");
+    }
+
+    int Finish() {
+        if (program_) CloseHandle(program_);
+        std::printf("driver: deals %d, matches %d/%d, clicks-outside %d, screenshots %d checked, problems %d\n", deals_,
+                    matches_, matchesTruth_, tableMisses_ + g_pressesOutside, shots_, problems_);
+        return problems_ || tableMisses_ || g_pressesOutside ? 1 : 0;
+    }
+
+    Options o_;
+    HWND dialog_ = nullptr;
+    HANDLE program_ = nullptr;  // BridgeVesper.exe, to see it end
+    Win32ScreenCapture capture_;
+    std::size_t logSeen_ = 0;
+    int problems_ = 0, shots_ = 0, deals_ = 0, matches_ = 0, matchesTruth_ = 0, tableMisses_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SetProcessDPIAware();
+    setvbuf(stdout, nullptr, _IONBF, 0);
+    Options o;
+    if (!ToolOptions()
+             .Number("--deals", o.deals)
+             .Number("--dpi", o.dpi)
+             .Number("--timeout", o.timeout)
+             .Flag("--close", o.close)
+             .Text("--log", o.log)
+             .Text("--table", o.table)
+             .Text("--shots", o.shots)
+             .Parse(argc, argv) ||
+        o.log.empty() || o.table.empty() || o.shots.empty()) {
+        std::fprintf(stderr, "usage: windows-demo-driver.exe --log FILE --table DIR --shots DIR --dpi D [--deals N] [--close]\n");
+        return 2;
+    }
+    HHOOK hook = SetWindowsHookExA(WH_MOUSE_LL, MouseHook, GetModuleHandleA(nullptr), 0);
+    const int result = Driver(o).Run();
+    if (hook) UnhookWindowsHookEx(hook);
+    return result;
+}
