@@ -159,8 +159,11 @@ Rect CSkinDialog::WindowRect() {
     return FromRect(r);
 }
 
+// Raised to the top of its band: a topmost dialog stays topmost.
 void CSkinDialog::SetWindowRect(const Rect& rect) {
-    SetWindowPos(m_window, HWND_TOP, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
+    const bool topmost = (GetWindowLongA(m_window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    SetWindowPos(m_window, topmost ? HWND_TOPMOST : HWND_TOP, rect.left, rect.top, rect.Width(), rect.Height(),
+                 SWP_NOACTIVATE);
 }
 
 void CSkinDialog::SetTopmost(bool topmost) {

@@ -98,7 +98,8 @@ std::vector<DrawnPicture> PanelPictures() {
         set.push_back({black[i], std::string("panel: black rank ") + ranks[i], Rank(ranks[i], kBlack)});
         set.push_back({red[i], std::string("panel: red rank ") + ranks[i], Rank(ranks[i], kRed)});
     }
-    set.push_back({191, "panel: card", CardBack(kWhite)});
+    // Off white: the panel draws white as transparent, and a card face must show.
+    set.push_back({191, "panel: card", CardBack(Rgb(250, 250, 246))});
     set.push_back({201, "panel: card, marked", CardBack(Rgb(255, 190, 90))});
     set.push_back({244, "panel: card, second mark", CardBack(Rgb(150, 190, 255))});
     const ColorRef grey = Rgb(212, 208, 200);

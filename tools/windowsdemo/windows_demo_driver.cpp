@@ -281,9 +281,10 @@ private:
             PumpFor(150);
         }
         Save(name, image);
-        ++shots_;
+        const bool passed = result.problems.empty() && result.pixelsChecked > 0;
+        shots_ += passed;
         std::printf("screenshot %s-%d: %ld pixels checked%s\n", name.c_str(), o_.dpi, result.pixelsChecked,
-                    result.problems.empty() && result.pixelsChecked ? ", as they should be" : "");
+                    passed ? ", as they should be" : "");
         Expect(result.pixelsChecked > 0, name + ": no steady picture to check");
         for (const std::string& p : result.problems) Expect(false, name + ": " + p);
     }
@@ -305,7 +306,7 @@ private:
             PumpFor(500);
             const auto truth = ReadTruth(o_.table);
             done = truth.count("deals") && truth.at("deals") >= o_.deals;
-            if (!shownInPlay && truth.count("clicks") && truth.at("clicks") > 12) {
+            if (!shownInPlay && truth.count("clicks") && truth.at("clicks") > 40) {
                 SaveScreen("desktop");
                 shownInPlay = true;
             }
@@ -359,14 +360,13 @@ private:
             RECT r{};
             GetWindowRect(menu, &r);
             SaveScreen("tray-menu");
-            ++shots_;
             const bool placed = std::abs(r.right - at.x) <= 1 && std::abs(r.bottom - at.y) <= 1;
             std::printf("screenshot tray-menu-%d: menu at %ld,%ld-%ld,%ld, %s\n", o_.dpi, r.left, r.top, r.right,
                         r.bottom, placed ? "its bottom-right corner at the pointer" : "misplaced");
+            shots_ += placed;
             Expect(placed, "the tray menu is not at the pointer");
             if (exit) {
-                PressKey(VK_UP);  // from no selection to the last item, Exit
-                PressKey(VK_RETURN);
+                ClickAt(POINT{(r.left + r.right) / 2, r.bottom - 8});  // the last item, Exit
                 return;
             }
             PressKey(VK_ESCAPE);
@@ -391,8 +391,7 @@ private:
         DibImage image;
         capture_.CaptureScreen(Rect{r.left, r.top, r.right, r.bottom}, image);
         Save("about", image);
-        ++shots_;
-        std::printf("screenshot about-%d: %ldx%ld\n", o_.dpi, r.right - r.left, r.bottom - r.top);
+        std::printf("screenshot about-%d: %ldx%ld, taken (its pixels come from fonts and the system)\n", o_.dpi, r.right - r.left, r.bottom - r.top);
         PostMessageA(about, WM_COMMAND, IDOK, 0);
         Expect(WaitFor([&] { return !IsWindow(about); }, 5000), "the About box did not close");
     }
@@ -425,7 +424,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    SetProcessDPIAware();
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     setvbuf(stdout, nullptr, _IONBF, 0);
     Options o;
     if (!ToolOptions()
