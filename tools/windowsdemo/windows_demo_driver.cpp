@@ -138,7 +138,10 @@ public:
 
     int Run() {
         if (!FindWindows()) return Finish();
-        SetWindowPos(dialog_, nullptr, kDialogPlace.x, kDialogPlace.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // Its start-up done: the window shown and laid out.
+        WaitFor([&] { return IsWindowVisible(dialog_) != FALSE; }, 30000);
+        PumpFor(500);
+        PlaceDialog();
         CheckWindowSize();
         SetForegroundWindow(g_table);
         MovePointer(kPointerRest);
@@ -264,6 +267,7 @@ private:
     // A shot is taken while the panel's plan stands still (the same before
     // and after the capture), so the plan logged is the one on the screen.
     void Shot(const std::string& name, const std::vector<int>& looks, int row, bool arrow) {
+        PlaceDialog();
         ShotResult result;
         DibImage image;
         for (int attempt = 0; attempt < 40; ++attempt) {
@@ -287,6 +291,23 @@ private:
                     passed ? ", as they should be" : "");
         Expect(result.pixelsChecked > 0, name + ": no steady picture to check");
         for (const std::string& p : result.problems) Expect(false, name + ": " + p);
+        if (!passed) DescribeDialog();
+    }
+
+    // Where the dialog is, for a shot that went wrong.
+    void DescribeDialog() {
+        RECT r{};
+        GetWindowRect(dialog_, &r);
+        std::printf("the dialog: %ld,%ld-%ld,%ld, %s, %s, %s, foreground %s\n", r.left, r.top, r.right, r.bottom,
+                    IsWindowVisible(dialog_) ? "visible" : "hidden", IsIconic(dialog_) ? "minimised" : "not minimised",
+                    GetWindowLongA(dialog_, GWL_EXSTYLE) & WS_EX_TOPMOST ? "topmost" : "not topmost",
+                    GetForegroundWindow() == dialog_ ? "the dialog" : GetForegroundWindow() == g_table ? "the table" : "other");
+    }
+
+    // Beside the table, where the user keeps it.
+    void PlaceDialog() {
+        SetWindowPos(dialog_, nullptr, kDialogPlace.x, kDialogPlace.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        PumpFor(100);
     }
 
     void SaveScreen(const std::string& name) {
@@ -297,7 +318,9 @@ private:
 
     void Play() {
         Press(control::kAutoPlay);
-        Expect(WaitForStatus("Playing...", 20000), "AutoPlay did not start");
+        const bool started = WaitForStatus("Playing...", 20000);
+        Expect(started, "AutoPlay did not start");
+        if (!started) return;
         Shot("autoplay", {153, 163, 162, 138}, 0, false);
         const DWORD start = GetTickCount();
         bool done = false;
