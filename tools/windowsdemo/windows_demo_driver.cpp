@@ -267,7 +267,6 @@ private:
     // A shot is taken while the panel's plan stands still (the same before
     // and after the capture), so the plan logged is the one on the screen.
     void Shot(const std::string& name, const std::vector<int>& looks, int row, bool arrow) {
-        PlaceDialog();
         ShotResult result;
         DibImage image;
         for (int attempt = 0; attempt < 40; ++attempt) {
@@ -304,10 +303,24 @@ private:
                     GetForegroundWindow() == dialog_ ? "the dialog" : GetForegroundWindow() == g_table ? "the table" : "other");
     }
 
-    // Beside the table, where the user keeps it.
+    // Beside the table, where the user keeps it. Under Wine the first move
+    // from this process can land scaled by a stale screen resolution; the
+    // scale is measured and the move made again against it.
     void PlaceDialog() {
-        SetWindowPos(dialog_, nullptr, kDialogPlace.x, kDialogPlace.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        PumpFor(100);
+        int x = kDialogPlace.x, y = kDialogPlace.y;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            SetWindowPos(dialog_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            PumpFor(200);
+            RECT r{}, table{}, both{};
+            GetWindowRect(dialog_, &r);
+            GetWindowRect(g_table, &table);
+            if (!IntersectRect(&both, &r, &table) && r.right <= GetSystemMetrics(SM_CXSCREEN)) return;
+            if (r.left > 0 && r.top > 0) {
+                x = MulDiv(x, kDialogPlace.x, r.left);
+                y = MulDiv(y, kDialogPlace.y, r.top);
+            }
+        }
+        Expect(false, "the dialog could not be placed beside the table");
     }
 
     void SaveScreen(const std::string& name) {
