@@ -7,16 +7,13 @@
 #include "config/Links.h"
 #include "diag/DebugLog.h"
 #include "platform/ModulePath.h"
+#include "platform/win32/Win32Services.h"
 
 namespace {
 
 std::string g_lastState;
 
-std::string ModulePath() {
-    char path[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    return std::string(path, length < sizeof path ? length : 0);
-}
+std::string ModulePath() { return Win32Services().GetModuleFileNameA(); }
 
 void Open(const std::string& target) {
     if (!target.empty()) ShellExecuteA(nullptr, "open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);

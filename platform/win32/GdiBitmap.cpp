@@ -66,3 +66,11 @@ HBITMAP ToBitmapHandle(const DibImage& image, HDC dc) {
     ReleaseDC(nullptr, screen);
     return section;
 }
+
+void DrawImage(HDC dc, int x, int y, const DibImage& image) {
+    if (image.IsEmpty()) return;
+    InfoWithPalette info;
+    FillInfo(image, info);
+    SetDIBitsToDevice(dc, x, y, image.Width(), image.Height(), 0, 0, 0, image.Height(), image.RowPointer(0),
+                      reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS);
+}

@@ -13,3 +13,6 @@ bool FromBitmapHandle(DibImage& image, HBITMAP bitmap, HPALETTE palette = nullpt
 // With a device context a device-dependent bitmap, without one a DIB section;
 // null for an empty image. The caller deletes it.
 HBITMAP ToBitmapHandle(const DibImage& image, HDC dc = nullptr);
+
+// Draws the image at (x, y) of the device context, 1:1.
+void DrawImage(HDC dc, int x, int y, const DibImage& image);

@@ -8,6 +8,7 @@
 
 #include "config/Settings.h"
 #include "input/MouseActions.h"
+#include "platform/win32/GdiBitmap.h"
 #include "platform/win32/Win32Platform.h"
 #include "screen/GameScreen.h"
 #include "sim/SceneCatalogue.h"
@@ -33,10 +34,7 @@ LRESULT CALLBACK TableProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(window, &paint);
             g_session->Paint(*g_canvas);
-            BITMAPINFO info{};
-            info.bmiHeader = {sizeof info.bmiHeader, g_canvas->Width(), g_canvas->Height(), 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-            SetDIBitsToDevice(dc, 0, 0, g_canvas->Width(), g_canvas->Height(), 0, 0, 0, g_canvas->Height(),
-                              g_canvas->RowPointer(0), &info, DIB_RGB_COLORS);
+            DrawImage(dc, 0, 0, *g_canvas);
             EndPaint(window, &paint);
             return 0;
         }

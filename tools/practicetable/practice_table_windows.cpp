@@ -64,14 +64,7 @@ void OnPaint(HWND window, Table& t) {
     t.session.Paint(t.canvas);
     t.shownVersion = t.session.Game().Version();
     t.shownZoomed = t.session.Zoomed();
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = t.canvas.Width();
-    info.bmiHeader.biHeight = t.canvas.Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    SetDIBitsToDevice(dc, 0, 0, t.canvas.Width(), t.canvas.Height(), 0, 0, 0, t.canvas.Height(),
-                      t.canvas.RowPointer(0), &info, DIB_RGB_COLORS);
+    DrawImage(dc, 0, 0, t.canvas);
     EndPaint(window, &paint);
 }
 
