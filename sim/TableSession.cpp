@@ -11,8 +11,6 @@ constexpr int kZoomDenominator = 10;
 // Within two ticks and four pixels, as Windows' double-click time and size.
 constexpr int kDoubleClickTicks = 2;
 constexpr int kDoubleClickSlop = 4;
-constexpr int kVkControl = 0x11;
-constexpr int kVk0 = 0x30;
 }  // namespace
 
 TableSession::TableSession(std::uint32_t seed, bool layoutB, bool startZoomed)
@@ -91,6 +89,6 @@ void TableSession::OnButtonDown(Point window) {
 }
 
 void TableSession::OnKey(int vk, bool down) {
-    if (vk == kVkControl) controlDown_ = down;
-    if (vk == kVk0 && down && controlDown_) zoomed_ = false;
+    if (vk == win::kVkControl) controlDown_ = down;
+    if (vk == win::kVk0 && down && controlDown_) zoomed_ = false;
 }

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kMainTemplate = 102;
-constexpr int kSkinBackground = 156;
 constexpr int kProgramIcon = 128;
 constexpr int kPlaySoundIcon = 133;
 constexpr int kChooseSoundIcon = 134;
@@ -26,7 +25,7 @@ HICON LoadIconSized(int id, int size) {
 }  // namespace
 
 MainWindow::MainWindow(Win32Platform& platform)
-    : CSkinDialog(kSkinBackground), platform_(platform), m_dialog(platform.platform, *this) {
+    : CSkinDialog(kSkinBitmap), platform_(platform), m_dialog(platform.platform, *this) {
     m_hIcon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kProgramIcon));
 }
 
