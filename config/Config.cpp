@@ -22,3 +22,5 @@ bool CConfig::WriteInt(const char* section, const char* key, int value) {
 bool CConfig::WriteText(const char* section, const char* key, const std::string& text) {
     return ProfileWriteString(m_path, section, key, text);
 }
+
+bool CConfig::WriteAll(std::span<const ProfileEntry> entries) { return ProfileWriteStrings(m_path, entries); }

@@ -41,6 +41,18 @@ bool IsEmail(const std::string& email) {
     return at != std::string::npos && at > 0 && IsPlainUrlPart(email) && IsHost(email.substr(at + 1));
 }
 
+// "https://host/path" or "http://host/path", nothing else.
+bool IsWebAddress(const std::string& address) {
+    for (const char* scheme : {"https://", "http://"}) {
+        const std::string prefix = scheme;
+        if (address.rfind(prefix, 0) != 0) continue;
+        const std::size_t slash = address.find('/', prefix.size());
+        return slash != std::string::npos && IsHost(address.substr(prefix.size(), slash - prefix.size())) &&
+               IsPath(address.substr(slash));
+    }
+    return false;
+}
+
 }  // namespace
 
 void LoadLinks(const std::string& modulePath) {
@@ -51,6 +63,7 @@ void LoadLinks(const std::string& modulePath) {
     ReadLink(config, "SupportEmail", links.SupportEmail, IsEmail);
     ReadLink(config, "ForumPath", links.ForumPath, IsPath);
     ReadLink(config, "FeaturePath", links.FeaturePath, IsPath);
+    ReadLink(config, "TickerAddress", links.TickerAddress, IsWebAddress);
     g_links = links;
 }
 

@@ -10,6 +10,8 @@ struct LinkValues {
     std::string SupportEmail = "support@bridgevesper.com";
     std::string ForumPath = "/forum";
     std::string FeaturePath = "/request-a-feature";
+    // The news ticker's file; a web address, secure unless a user chose otherwise.
+    std::string TickerAddress = "https://www.bridgevesper.com/tickertext/ticker.txt";
 };
 
 extern LinkValues g_links;

@@ -171,6 +171,23 @@ bool ReplaceFile(const std::string& path, const std::string& text) {
     return !error;
 }
 
+void SetKey(std::vector<Line>& lines, const ProfileEntry& e) {
+    const Found found = Locate(lines, e.section, e.key);
+    if (found.keyLine) {
+        // The file's own spelling of the name stays.
+        lines[*found.keyLine].text = std::string(ParseKey(lines[*found.keyLine].text)->key) + "=" + e.value;
+        return;
+    }
+    if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = "\r\n";
+    const Line keyLine{e.key + "=" + e.value, "\r\n"};
+    if (found.sectionEnd) {
+        lines.insert(lines.begin() + static_cast<long>(*found.sectionEnd) + 1, keyLine);
+    } else {
+        lines.push_back(Line{"[" + e.section + "]", "\r\n"});
+        lines.push_back(keyLine);
+    }
+}
+
 }  // namespace
 
 std::string ProfileReadString(const std::string& path, const std::string& section,
@@ -210,30 +227,23 @@ int ProfileReadInt(const std::string& path, const std::string& section, const st
     return static_cast<int>(negative ? 0u - number : number);
 }
 
-bool ProfileWriteString(const std::string& path, const std::string& section, const std::string& key,
-                        const std::string& value) {
-    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
+bool ProfileWriteStrings(const std::string& path, std::span<const ProfileEntry> entries) {
+    for (const ProfileEntry& e : entries) {
+        if (HasLineBreak(e.section) || HasLineBreak(e.key) || HasLineBreak(e.value)) return false;
+    }
     std::error_code error;
     const bool exists = std::filesystem::exists(path, error);
     const auto text = ReadFile(path);
     if (exists && !text) return false;
     Lines file = SplitLines(text.value_or(""));
-    std::vector<Line>& lines = file.lines;
-    const Found found = Locate(lines, section, key);
-    const Line keyLine{key + "=" + value, "\r\n"};
-    if (found.keyLine) {
-        // The file's own spelling of the name stays.
-        lines[*found.keyLine].text = std::string(ParseKey(lines[*found.keyLine].text)->key) + "=" + value;
-    } else {
-        if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = "\r\n";
-        if (found.sectionEnd) {
-            lines.insert(lines.begin() + static_cast<long>(*found.sectionEnd) + 1, keyLine);
-        } else {
-            lines.push_back(Line{"[" + section + "]", "\r\n"});
-            lines.push_back(keyLine);
-        }
-    }
+    for (const ProfileEntry& e : entries) SetKey(file.lines, e);
     std::string out = file.mark;
-    for (const Line& line : lines) out += line.text + line.ending;
+    for (const Line& line : file.lines) out += line.text + line.ending;
     return ReplaceFile(path, out);
+}
+
+bool ProfileWriteString(const std::string& path, const std::string& section, const std::string& key,
+                        const std::string& value) {
+    const ProfileEntry entry{section, key, value};
+    return ProfileWriteStrings(path, std::span(&entry, 1));
 }

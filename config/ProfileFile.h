@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 // Reader and writer of the profile ("INI") format, giving the answers of the
@@ -30,3 +31,14 @@ int ProfileReadInt(const std::string& path, const std::string& section, const st
 // with line breaks would break the file and are refused.
 bool ProfileWriteString(const std::string& path, const std::string& section, const std::string& key,
                         const std::string& value);
+
+struct ProfileEntry {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+// Several writes as one: the file is replaced once with every entry set in
+// order, or left as it was when any value has a line break or the new file
+// cannot be written.
+bool ProfileWriteStrings(const std::string& path, std::span<const ProfileEntry> entries);

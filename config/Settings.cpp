@@ -1,5 +1,7 @@
 #include "config/Settings.h"
 
+#include <vector>
+
 #include "config/Config.h"
 #include "config/Links.h"
 #include "state/ProcessState.h"
@@ -57,4 +59,15 @@ void LoadSettings(const std::string& modulePath) {
     if (HasTimeLimit(loaded.PlayTime) && !loaded.AlwaysPlayAgain) loaded.AlwaysPlayAgain = true;
     g_settings = loaded;
     LoadLinks(modulePath);
+}
+
+bool SaveSettings(const SettingsValues& values, const std::string& modulePath) {
+    std::vector<ProfileEntry> entries;
+    for (const SettingKey& k : kKeys) {
+        const std::string value = k.number ? std::to_string(values.*k.number)
+                                  : k.flag ? std::string(values.*k.flag ? "1" : "0")
+                                           : values.*k.text;
+        entries.push_back(ProfileEntry{k.section, k.key, value});
+    }
+    return CConfig(modulePath).WriteAll(entries);
 }

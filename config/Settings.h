@@ -45,3 +45,8 @@ std::span<const SettingKey> SettingKeys();
 // Reads every key (missing ones take their defaults) and corrects what the
 // program cannot run with. Nothing is written back.
 void LoadSettings(const std::string& modulePath);
+
+// Writes every key of `values` in the file's order, flags as 0 or 1, in one
+// replacement of the file: false, with the old file kept whole, when it
+// cannot be written.
+bool SaveSettings(const SettingsValues& values, const std::string& modulePath);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <ctime>
 
 namespace {
 
@@ -101,6 +102,22 @@ std::int64_t TickerTime::Seconds() const {
     const int m = static_cast<int>(months - y * 12) + 1;
     const std::int64_t days = DaysFromCivil(y, m, 1) + (day - 1);
     return days * 86400 + std::int64_t{hour} * 3600 + std::int64_t{minute} * 60 + second;
+}
+
+TickerTime LocalNow() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &t);
+#else
+    localtime_r(&t, &local);
+#endif
+    return TickerTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+const std::vector<std::string>& ProgramTickerKeys() {
+    static const std::vector<std::string> keys = {"ALL", "BRIDGE", "CARD", "POGO"};
+    return keys;
 }
 
 bool ParseTickerFile(const std::string& text, std::vector<TickerRecord>& records, int* stoppedAt) {

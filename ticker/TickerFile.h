@@ -13,6 +13,9 @@ struct TickerTime {
     std::int64_t Seconds() const;
 };
 
+// The current local time.
+TickerTime LocalNow();
+
 // One entry of the ticker file.
 struct TickerRecord {
     TickerTime start;  // first moment the entry may be shown
@@ -34,3 +37,6 @@ bool ParseTickerFile(const std::string& text, std::vector<TickerRecord>& records
 // whose duration is greater than `elapsedTicks` (seconds since the start).
 void BuildTickerText(const std::vector<TickerRecord>& records, const std::vector<std::string>& keys,
                      const TickerTime& now, int elapsedTicks, std::string& out);
+
+// The keys this program shows: "ALL", "BRIDGE", "CARD", "POGO".
+const std::vector<std::string>& ProgramTickerKeys();

@@ -32,9 +32,10 @@ bool VirtualServices::DeleteUrlCacheEntryA(const std::string& url) {
     return true;
 }
 
-bool VirtualServices::URLDownloadToFileA(const std::string& url, const std::string& file) {
+bool VirtualServices::DownloadToFile(const std::string& url, const std::string& file, std::size_t maxBytes,
+                                     int /*timeoutMs*/) {
     const auto page = pages_.find(url);
-    if (page == pages_.end()) return false;
+    if (page == pages_.end() || page->second.size() > maxBytes) return false;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << page->second;
     out.close();

@@ -3,8 +3,28 @@
 #include <windows.h>
 #include <mmsystem.h>
 #include <shellapi.h>
-#include <urlmon.h>
 #include <wininet.h>
+
+#include <fstream>
+
+namespace {
+
+// An internet handle closed at the end of its scope.
+class InternetHandle {
+public:
+    explicit InternetHandle(HINTERNET handle) : handle_(handle) {}
+    ~InternetHandle() {
+        if (handle_) InternetCloseHandle(handle_);
+    }
+    InternetHandle(const InternetHandle&) = delete;
+    InternetHandle& operator=(const InternetHandle&) = delete;
+    operator HINTERNET() const { return handle_; }
+
+private:
+    HINTERNET handle_;
+};
+
+}  // namespace
 
 bool Win32Services::ShellOpen(const std::string& target) {
     const auto result = reinterpret_cast<INT_PTR>(
@@ -20,8 +40,38 @@ bool Win32Services::DeleteUrlCacheEntryA(const std::string& url) {
     return ::DeleteUrlCacheEntryA(url.c_str());
 }
 
-bool Win32Services::URLDownloadToFileA(const std::string& url, const std::string& file) {
-    return ::URLDownloadToFileA(nullptr, url.c_str(), file.c_str(), 0, nullptr) == S_OK;
+bool Win32Services::DownloadToFile(const std::string& url, const std::string& file, std::size_t maxBytes,
+                                   int timeoutMs) {
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+    const InternetHandle session(InternetOpenA("BridgeVesper", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+    if (!session) return false;
+    // A server that goes silent fails each wait; one that trickles meets the deadline below.
+    DWORD timeout = static_cast<DWORD>(timeoutMs);
+    for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT}) {
+        InternetSetOptionA(session, option, &timeout, sizeof timeout);
+    }
+    const DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_UI | INTERNET_FLAG_NO_COOKIES;
+    const InternetHandle request(InternetOpenUrlA(session, url.c_str(), nullptr, 0, flags, 0));
+    if (!request) return false;
+    DWORD status = 0;
+    DWORD size = sizeof status;
+    if (!HttpQueryInfoA(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr) ||
+        status != HTTP_STATUS_OK) {
+        return false;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    std::size_t total = 0;
+    char buffer[8192];
+    for (;;) {
+        DWORD read = 0;
+        if (!InternetReadFile(request, buffer, sizeof buffer, &read)) return false;
+        if (read == 0) break;
+        total += read;
+        if (total > maxBytes || GetTickCount64() > deadline) return false;
+        out.write(buffer, read);
+    }
+    out.close();
+    return static_cast<bool>(out);
 }
 
 std::string Win32Services::GetModuleFileNameA() {

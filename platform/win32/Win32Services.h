@@ -7,6 +7,6 @@ public:
     bool ShellOpen(const std::string& target) override;
     bool PlaySoundFile(const std::string& path) override;
     bool DeleteUrlCacheEntryA(const std::string& url) override;
-    bool URLDownloadToFileA(const std::string& url, const std::string& file) override;
+    bool DownloadToFile(const std::string& url, const std::string& file, std::size_t maxBytes, int timeoutMs) override;
     std::string GetModuleFileNameA() override;
 };

@@ -35,4 +35,25 @@ TEST(LinksTest, RoomsOpenTheConfiguredHostAndBadValuesKeepTheirDefaults) {
     EXPECT_EQ(g_links.ForumPath, "/board");
 }
 
+TEST(LinksTest, TheTickerAddressIsAWebAddressOrTheDefault) {
+    const std::string defaultAddress = LinkValues{}.TickerAddress;
+    EXPECT_EQ(defaultAddress.rfind("https://", 0), 0u);
+    EXPECT_NE(defaultAddress.find("/tickertext/ticker.txt"), std::string::npos);
+    const std::pair<const char*, std::string> cases[] = {
+        {"http://127.0.0.1:8123/tickertext/ticker.txt", "http://127.0.0.1:8123/tickertext/ticker.txt"},
+        {"https://news.example.org/t.txt", "https://news.example.org/t.txt"},
+        {"file:///c:/users/me/secret.txt", defaultAddress},
+        {"http://host", defaultAddress},
+        {"https://host/a b", defaultAddress},
+        {"ftp://host/t.txt", defaultAddress},
+    };
+    for (const auto& [value, expected] : cases) {
+        ResetProcessState();
+        TempDir dir;
+        std::ofstream(dir.File("Tarnlo.ini")) << "[LINKS]\nTickerAddress=" << value << "\n";
+        LoadSettings(dir.File("BridgeVesper.exe"));
+        EXPECT_EQ(g_links.TickerAddress, expected) << value;
+    }
+}
+
 }  // namespace

@@ -2,7 +2,6 @@
 // writes the file, before it goes online.
 // Usage: ticker-preview FILE [--now "YYYY-MM-DD HH:MM"] [--ticks N]
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,15 +10,6 @@
 #include "tools/ToolOptions.h"
 
 namespace {
-
-// The keys the program shows.
-const std::vector<std::string> kKeys = {"ALL", "BRIDGE", "CARD", "POGO"};
-
-TickerTime Now() {
-    const std::time_t t = std::time(nullptr);
-    const std::tm* local = std::localtime(&t);
-    return TickerTime{local->tm_year + 1900, local->tm_mon + 1, local->tm_mday, local->tm_hour, local->tm_min, local->tm_sec};
-}
 
 bool ParseNow(const std::string& text, TickerTime& now) {
     now = TickerTime{};
@@ -39,7 +29,7 @@ int main(int argc, char** argv) {
     std::string nowText;
     int ticks = 0;
     if (!ToolOptions().Text("--now", nowText).Number("--ticks", ticks).Parse(argc - 1, argv + 1) || ticks < 0) return Usage();
-    TickerTime now = Now();
+    TickerTime now = LocalNow();
     if (!nowText.empty() && !ParseNow(nowText, now)) return Usage();
 
     std::ifstream in(argv[1], std::ios::binary);
@@ -59,7 +49,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string shown;
-    BuildTickerText(records, kKeys, now, ticks, shown);
+    BuildTickerText(records, ProgramTickerKeys(), now, ticks, shown);
     std::printf("%s\n", shown.empty() ? "(nothing to show)" : shown.c_str());
     return 0;
 }
