@@ -20,6 +20,7 @@ public:
     std::string SpeedCaption() const;
 
     void SetPlaySpeed(int position) { values_.PlaySpeed = position; }
+    void SetPlayTime(int index) { values_.PlayTime = index; }
     void SetSoundFile(const std::string& text) { values_.SoundFile = text; }
     void SetFlag(bool SettingsValues::*flag, bool on) { values_.*flag = on; }
 

@@ -1,9 +1,12 @@
 #include "ui/MainWindow.h"
 
 #include "app/MenuCommands.h"
+#include "config/Links.h"
 #include "config/Settings.h"
 #include "state/AppFlags.h"
+#include "ticker/TickerFile.h"
 #include "ui/AboutDialog.h"
+#include "ui/ProgramOptions.h"
 #include "ui/SupportLibrary.h"
 #include "ui/TrayIcon.h"
 
@@ -76,6 +79,7 @@ BOOL MainWindow::OnInitDialog(HWND window) {
     FillTrayData(window, m_hIcon);
     m_dialog.OnInitDialog();
     SetCollapse(m_dialog.CollapseState(), m_dialog.BackgroundOffset());
+    StartNewsTicker();
     return TRUE;
 }
 
@@ -119,11 +123,21 @@ void MainWindow::OnCommand(int id) {
     }
 }
 
-// Until the options dialog comes, the command does what follows its OK:
-// the settings file is read again and the topmost state follows it.
 void MainWindow::ProgramOptions() {
+    CProgramOptions options(m_window, platform_.services, m_soundIcons[1], m_soundIcons[0]);
+    if (options.DoModal() != IDOK) return;
     LoadSettings(platform_.services.GetModuleFileNameA());
     SetTopmost(g_settings.AlwaysOnTop);
+}
+
+// Holding Ctrl while the program starts keeps the news away until it ends.
+void MainWindow::StartNewsTicker() {
+    const auto ctrlDown = [this] { return platform_.input.GetAsyncKeyState(VK_CONTROL) < 0; };
+    if (ctrlDown()) return;
+    m_ticker.TickerSetup(m_window, control::kTicker, g_links.TickerAddress, ProgramTickerKeys(), RGB(255, 255, 255),
+                         RGB(255, 0, 0));
+    if (ctrlDown()) return;
+    m_ticker.StartTicker(std::make_shared<Win32Services>());
 }
 
 void MainWindow::OnSysCommand(WPARAM command) {

@@ -1,0 +1,186 @@
+#include "ui/ProgramOptions.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "app/MainDialog.h"
+#include "platform/ModulePath.h"
+
+namespace {
+
+constexpr int kTemplate = 130;
+constexpr int kDefault = 1161;
+constexpr int kPlayTimeList = 1041;
+constexpr int kSoundFile = 1040;
+constexpr int kPlaySound = 1036;
+constexpr int kChooseSound = 1037;
+constexpr int kSpeedCaption = 1001;
+constexpr int kSpeedSlider = 1045;
+constexpr int kFastest = 1;
+constexpr int kSlowest = 10;
+
+struct CheckBox {
+    int id;
+    bool SettingsValues::*flag;
+};
+
+constexpr CheckBox kCheckBoxes[] = {
+    {1043, &SettingsValues::AlwaysOnTop},     {1044, &SettingsValues::AlwaysHint},
+    {1263, &SettingsValues::MinimizeToTray},  {1042, &SettingsValues::AlwaysPlayAgain},
+    {1047, &SettingsValues::PlaySoundOnStart2}, {1012, &SettingsValues::InPlace},
+    {1013, &SettingsValues::Collapse},        {1014, &SettingsValues::RemoveHand},
+    {1017, &SettingsValues::Robot},           {1018, &SettingsValues::Tram},
+    {1019, &SettingsValues::Cancel},
+};
+
+const char* const kPlayTimes[] = {"1 hour", "2 hour", "4 hour", "8 hour", "16 hour", "24 hour", "Never Stop"};
+
+std::string ControlText(HWND dialog, int id) {
+    HWND control = GetDlgItem(dialog, id);
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextA(control, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace
+
+CProgramOptions::CProgramOptions(HWND owner, SystemServices& services, HICON playIcon, HICON chooseIcon)
+    : owner_(owner), services_(services), playIcon_(playIcon), chooseIcon_(chooseIcon),
+      form_(OptionsForm::Open(g_settings)) {}
+
+INT_PTR CProgramOptions::DoModal() {
+    return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kTemplate), owner_, Proc,
+                           reinterpret_cast<LPARAM>(this));
+}
+
+INT_PTR CALLBACK CProgramOptions::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrA(window, DWLP_USER, lParam);
+        return reinterpret_cast<CProgramOptions*>(lParam)->OnInitDialog(window);
+    }
+    auto* self = reinterpret_cast<CProgramOptions*>(GetWindowLongPtrA(window, DWLP_USER));
+    return self ? self->OnMessage(message, wParam, lParam) : FALSE;
+}
+
+INT_PTR CProgramOptions::OnMessage(UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+        case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return TRUE;
+        case WM_HSCROLL: ShowSpeedCaption(); return TRUE;
+        default: return FALSE;
+    }
+}
+
+BOOL CProgramOptions::OnInitDialog(HWND window) {
+    window_ = window;
+    SendDlgItemMessageA(window, kSpeedSlider, TBM_SETRANGE, FALSE, MAKELPARAM(kFastest, kSlowest));
+    SendDlgItemMessageA(window, kSpeedSlider, TBM_SETTICFREQ, 1, 0);
+    SendDlgItemMessageA(window, kChooseSound, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(chooseIcon_));
+    SendDlgItemMessageA(window, kPlaySound, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(playIcon_));
+    for (const char* item : kPlayTimes) {
+        SendDlgItemMessageA(window, kPlayTimeList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    }
+    ShowForm();
+    return TRUE;
+}
+
+void CProgramOptions::ShowForm() {
+    const SettingsValues& v = form_.Values();
+    for (const CheckBox& box : kCheckBoxes) CheckDlgButton(window_, box.id, v.*box.flag ? BST_CHECKED : BST_UNCHECKED);
+    SendDlgItemMessageA(window_, kPlayTimeList, CB_SETCURSEL, static_cast<WPARAM>(v.PlayTime), 0);
+    SetDlgItemTextA(window_, kSoundFile, v.SoundFile.c_str());
+    SendDlgItemMessageA(window_, kSpeedSlider, TBM_SETPOS, TRUE, v.PlaySpeed);
+    SetDlgItemTextA(window_, kSpeedCaption, form_.SpeedCaption().c_str());
+    for (int id : {kSoundFile, kPlaySound, kChooseSound}) {
+        EnableWindow(GetDlgItem(window_, id), form_.SoundControlsEnabled());
+    }
+    EnableWindow(GetDlgItem(window_, kPlayTimeList), form_.PlayTimeEnabled());
+}
+
+void CProgramOptions::ReadControls() {
+    for (const CheckBox& box : kCheckBoxes) form_.SetFlag(box.flag, IsDlgButtonChecked(window_, box.id) == BST_CHECKED);
+    form_.SetPlayTime(static_cast<int>(SendDlgItemMessageA(window_, kPlayTimeList, CB_GETCURSEL, 0, 0)));
+    form_.SetSoundFile(ControlText(window_, kSoundFile));
+    form_.SetPlaySpeed(static_cast<int>(SendDlgItemMessageA(window_, kSpeedSlider, TBM_GETPOS, 0, 0)));
+}
+
+void CProgramOptions::ShowSpeedCaption() {
+    form_.SetPlaySpeed(static_cast<int>(SendDlgItemMessageA(window_, kSpeedSlider, TBM_GETPOS, 0, 0)));
+    SetDlgItemTextA(window_, kSpeedCaption, form_.SpeedCaption().c_str());
+}
+
+void CProgramOptions::OnCommand(int id, int notification) {
+    switch (id) {
+        case IDOK: OnOk(); break;
+        case IDCANCEL: EndDialog(window_, IDCANCEL); break;
+        case kDefault:
+            form_.Default();
+            ShowForm();
+            break;
+        case kPlaySound: PlaySound(); break;
+        case kChooseSound: ChooseSound(); break;
+        case kPlayTimeList:
+            if (notification != CBN_SELCHANGE) break;
+            ReadControls();
+            form_.PlayTimeSelected(form_.Values().PlayTime);
+            ShowForm();
+            break;
+        default:
+            if (notification == BN_CLICKED) OnCheckBoxClicked(id);
+            break;
+    }
+}
+
+void CProgramOptions::OnCheckBoxClicked(int id) {
+    const auto box = std::find_if(std::begin(kCheckBoxes), std::end(kCheckBoxes),
+                                  [id](const CheckBox& b) { return b.id == id; });
+    if (box == std::end(kCheckBoxes)) return;
+    // The box already shows its new state; the form's reaction compares it
+    // with the state it had.
+    const bool before = form_.Values().*box->flag;
+    ReadControls();
+    form_.SetFlag(box->flag, before);
+    const bool ticked = IsDlgButtonChecked(window_, id) == BST_CHECKED;
+    switch (id) {
+        case 1047: form_.PlaySoundOnStartClicked(ticked); break;
+        case 1042: form_.AlwaysPlayAgainClicked(ticked); break;
+        case 1012: form_.InPlaceClicked(ticked); break;
+        case 1013: form_.CollapseClicked(ticked); break;
+        default: form_.SetFlag(box->flag, ticked); break;
+    }
+    ShowForm();
+}
+
+void CProgramOptions::PlaySound() {
+    const std::string file = ControlText(window_, kSoundFile);
+    if (file.empty()) return;
+    services_.PlaySoundFile(ResolveSoundPath(file, services_.GetModuleFileNameA()));
+}
+
+void CProgramOptions::ChooseSound() {
+    char file[MAX_PATH] = "*.wav";
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = window_;
+    dialog.lpstrFile = file;
+    dialog.nMaxFile = sizeof file;
+    dialog.lpstrDefExt = "wav";
+    dialog.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+    if (GetOpenFileNameA(&dialog)) SetDlgItemTextA(window_, kSoundFile, file);
+}
+
+void CProgramOptions::OnOk() {
+    ReadControls();
+    const std::string module = services_.GetModuleFileNameA();
+    if (!SaveSettings(form_.Values(), module)) {
+        const std::string message = "The settings could not be saved to\n" + FileBesideModule(module, "Tarnlo.ini") +
+                                    "\n\nThe file is unchanged. Check that its folder can be written to, then press "
+                                    "OK again, or Cancel.";
+        MessageBoxA(window_, message.c_str(), "Program options", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    EndDialog(window_, IDOK);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <windows.h>
+
+#include "config/OptionsForm.h"
+#include "platform/SystemServices.h"
+
+// The program options dialog (template 130): the settings in memory to
+// edit, written to the settings file on OK; Cancel writes nothing.
+class CProgramOptions {
+public:
+    // `playIcon` and `chooseIcon` go on the two sound buttons.
+    CProgramOptions(HWND owner, SystemServices& services, HICON playIcon, HICON chooseIcon);
+
+    // IDOK once the settings are saved, IDCANCEL otherwise.
+    INT_PTR DoModal();
+
+private:
+    static INT_PTR CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    BOOL OnInitDialog(HWND window);
+    void OnCommand(int id, int notification);
+    void OnCheckBoxClicked(int id);
+    // The form into the controls, and the controls into the form.
+    void ShowForm();
+    void ReadControls();
+    void ShowSpeedCaption();
+    void PlaySound();
+    void ChooseSound();
+    void OnOk();
+
+    HWND owner_;
+    SystemServices& services_;
+    HICON playIcon_;
+    HICON chooseIcon_;
+    HWND window_ = nullptr;
+    OptionsForm form_;
+};
