@@ -42,7 +42,7 @@ int TemporaryTickerFiles() {
 // only the test that looks at the strip shows it.)
 class TickerParent {
 public:
-    explicit TickerParent(bool shown = false) {
+    explicit TickerParent(bool shown = true) {
         window_ = CreateWindowExA(0, "STATIC", "", WS_POPUP | (shown ? WS_VISIBLE : 0), 10, 10, 240, 90, nullptr,
                                   nullptr, nullptr, nullptr);
         CreateWindowExA(0, "STATIC", "", WS_CHILD, kPlaceholderRect.left, kPlaceholderRect.top,

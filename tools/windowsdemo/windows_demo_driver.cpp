@@ -21,10 +21,10 @@
 #include "platform/win32/Win32ScreenCapture.h"
 #include "tools/ToolOptions.h"
 #include "tools/windowsdemo/DialogShotCheck.h"
+#include "tools/windowsdemo/RealInput.h"
 
 namespace {
 
-constexpr ULONG_PTR kDriverInput = 0xB5D7;  // marks the driver's own input for the hook
 constexpr UINT WM_TRAYNOTIFY = WM_USER + 25;
 constexpr const char* kDialogTitle = "Bridge Vesper 1.1 - Pogo version";
 constexpr const char* kTableClass = "Chrome_WidgetWin_1";
@@ -56,24 +56,6 @@ LRESULT CALLBACK MouseHook(int code, WPARAM message, LPARAM data) {
     return CallNextHookEx(nullptr, code, message, data);
 }
 
-void PumpFor(DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    do {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-        Sleep(20);
-    } while (GetTickCount() - start < milliseconds);
-}
-
-bool WaitFor(const std::function<bool()>& done, DWORD limit) {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > limit) return false;
-        PumpFor(100);
-    }
-    return true;
-}
-
 std::vector<std::string> ReadLines(const std::string& path) {
     std::vector<std::string> lines;
     std::ifstream in(path);
@@ -88,41 +70,6 @@ std::map<std::string, int> ReadTruth(const std::string& folder) {
     int value = 0;
     while (in >> key >> value) truth[key] = value;
     return truth;
-}
-
-void SendMouse(DWORD flags, POINT at) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-    input.mi.dwExtraInfo = kDriverInput;
-    SendInput(1, &input, sizeof input);
-}
-
-void MovePointer(POINT at) {
-    SendMouse(0, at);
-    PumpFor(150);
-}
-
-void ClickAt(POINT at) {
-    MovePointer(at);
-    SendMouse(MOUSEEVENTF_LEFTDOWN, at);
-    PumpFor(80);
-    SendMouse(MOUSEEVENTF_LEFTUP, at);
-    PumpFor(200);
-    MovePointer(kPointerRest);
-}
-
-void PressKey(WORD vk) {
-    INPUT keys[2]{};
-    for (INPUT& k : keys) {
-        k.type = INPUT_KEYBOARD;
-        k.ki.wVk = vk;
-        k.ki.dwExtraInfo = kDriverInput;
-    }
-    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, keys, sizeof keys[0]);
 }
 
 Rect ClientRectOf(HWND dialog, HWND control) {
@@ -230,7 +177,7 @@ private:
         logSeen_ = ReadLines(o_.log).size();
         RECT r{};
         GetWindowRect(GetDlgItem(dialog_, id), &r);
-        ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, kPointerRest);
         PumpFor(400);
     }
 
@@ -402,7 +349,7 @@ private:
             shots_ += placed;
             Expect(placed, "the tray menu is not at the pointer");
             if (exit) {
-                ClickAt(POINT{(r.left + r.right) / 2, r.bottom - 8});  // the last item, Exit
+                ClickAt(POINT{(r.left + r.right) / 2, r.bottom - 8}, kPointerRest);  // the last item, Exit
                 return;
             }
             PressKey(VK_ESCAPE);

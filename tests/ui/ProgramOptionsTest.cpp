@@ -1,0 +1,280 @@
+// The options dialog of BridgeVesper.exe, opened from its menus with real
+// input: what OK writes to the settings file, byte for byte, and that
+// Cancel, Default then Cancel, and a file that cannot be written leave the
+// file as it was.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/TempDir.h"
+#include "tools/windowsdemo/RealInput.h"
+
+namespace {
+
+constexpr const char* kMainTitle = "Bridge Vesper 1.1 - Pogo version";
+constexpr const char* kOptionsTitle = "Program options";
+constexpr UINT WM_TRAYNOTIFY = WM_USER + 25;
+// No ticker news in these runs: nothing listens on port 1.
+constexpr const char* kLinks = "[LINKS]\r\nTickerAddress=http://127.0.0.1:1/t.txt\r\n";
+
+enum Control {
+    kDefault = 1161, kAlwaysOnTop = 1043, kAlwaysHint = 1044, kMinimizeToTray = 1263, kAlwaysPlayAgain = 1042,
+    kPlayTime = 1041, kPlaySoundOnStart = 1047, kSoundFile = 1040, kPlaySound = 1036, kChooseSound = 1037,
+    kSpeedCaption = 1001, kSpeedSlider = 1045, kInPlace = 1012, kCollapse = 1013, kRemoveHand = 1014
+};
+
+POINT PointerRest() { return POINT{2, GetSystemMetrics(SM_CYSCREEN) - 2}; }
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Asked of the window itself: another process's edit box keeps its text to itself.
+std::string TextOf(HWND window) {
+    char text[256] = {};
+    SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// A visible top-level window of the process with this title, other than `besides`.
+HWND FindProcessWindow(DWORD process, const char* title, HWND besides = nullptr) {
+    struct Search {
+        DWORD process;
+        const char* title;
+        HWND besides;
+        HWND found;
+    } search{process, title, besides, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner != s.process || window == s.besides || !IsWindowVisible(window) || TextOf(window) != s.title) {
+                return TRUE;
+            }
+            s.found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND VisibleWindowOfClass(const char* className) {
+    HWND window = FindWindowA(className, nullptr);
+    return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+// BridgeVesper.exe in a folder of its own with the given settings file.
+class Program {
+public:
+    explicit Program(const std::string& ini, bool unwritable = false) {
+        char self[MAX_PATH];
+        GetModuleFileNameA(nullptr, self, sizeof self);
+        const std::string exe = dir_.File("BridgeVesper.exe");
+        EXPECT_TRUE(CopyFileA((std::filesystem::path(self).parent_path() / "BridgeVesper.exe").string().c_str(),
+                              exe.c_str(), FALSE));
+        std::ofstream(Ini(), std::ios::binary) << ini;
+        // The settings are written beside the old file first: make that impossible.
+        if (unwritable) std::filesystem::create_directory(Ini() + ".new");
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        std::string commandLine = "\"" + exe + "\"";
+        EXPECT_TRUE(CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   dir_.Path().string().c_str(), &startup, &process_));
+        EXPECT_TRUE(WaitFor([&] { return (main_ = FindProcessWindow(process_.dwProcessId, kMainTitle)) != nullptr; },
+                            20000));
+        PumpFor(300);
+    }
+    ~Program() {
+        PostMessageA(main_, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process_.hProcess, 1);
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    std::string Ini() const { return dir_.File("Tarnlo.ini"); }
+    HWND Main() const { return main_; }
+    DWORD Id() const { return process_.dwProcessId; }
+
+    // Options, then Program options, with the pointer.
+    HWND OpenOptionsFromMenu() {
+        POINT client{0, 0};
+        ClientToScreen(main_, &client);
+        RECT window;
+        GetWindowRect(main_, &window);
+        ClickAt(POINT{window.left + 20, client.y - GetSystemMetrics(SM_CYMENU) / 2}, PointerRest(), kBriskPace);
+        HWND popup = nullptr;
+        EXPECT_TRUE(WaitFor([&] { return (popup = VisibleWindowOfClass("#32768")) != nullptr; }, 5000));
+        if (!popup) return nullptr;
+        RECT r;
+        GetWindowRect(popup, &r);
+        ClickAt(POINT{r.left + 30, r.top + 4 + GetSystemMetrics(SM_CYMENU) / 2}, PointerRest(), kBriskPace);
+        return WaitForOptions();
+    }
+
+    // Minimised to the tray, the tray menu's Options with the pointer.
+    HWND OpenOptionsFromTray() {
+        PostMessageA(main_, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main_); }, 5000));
+        PostMessageA(main_, WM_TRAYNOTIFY, 1, WM_RBUTTONDOWN);
+        HWND popup = nullptr;
+        EXPECT_TRUE(WaitFor([&] { return (popup = VisibleWindowOfClass("#32768")) != nullptr; }, 5000));
+        if (!popup) return nullptr;
+        // Restore, a separator, Options, a separator, Exit: Options is in the middle.
+        ClickAt(CentreOf(popup), PointerRest(), kBriskPace);
+        return WaitForOptions();
+    }
+
+    HWND WaitForOptions() {
+        HWND options = nullptr;
+        EXPECT_TRUE(WaitFor([&] { return (options = FindProcessWindow(Id(), kOptionsTitle)) != nullptr; }, 5000));
+        PumpFor(300);
+        return options;
+    }
+
+private:
+    TempDir dir_;
+    PROCESS_INFORMATION process_{};
+    HWND main_ = nullptr;
+};
+
+void Click(HWND dialog, int id) { ClickAt(CentreOf(GetDlgItem(dialog, id)), PointerRest(), kBriskPace); }
+
+bool Checked(HWND dialog, int id) { return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
+int PlayTimeShown(HWND dialog) { return static_cast<int>(SendDlgItemMessageA(dialog, kPlayTime, CB_GETCURSEL, 0, 0)); }
+int SpeedShown(HWND dialog) { return static_cast<int>(SendDlgItemMessageA(dialog, kSpeedSlider, TBM_GETPOS, 0, 0)); }
+
+// Opens the Play Time list and clicks its item.
+void ChoosePlayTime(HWND dialog, int index) {
+    Click(dialog, kPlayTime);
+    HWND list = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (list = VisibleWindowOfClass("ComboLBox")) != nullptr; }, 3000));
+    const int itemHeight = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+    RECT r;
+    GetWindowRect(list, &r);
+    ClickAt(POINT{(r.left + r.right) / 2, r.top + 1 + itemHeight * index + itemHeight / 2}, PointerRest(), kBriskPace);
+}
+
+void CloseWith(HWND dialog, int button) {
+    Click(dialog, button);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 5000));
+    PumpFor(300);
+}
+
+TEST(ProgramOptionsTest, OkWritesWhatTheControlsShow) {
+    Program program(std::string(kLinks) + "[GENERAL]\r\nAlwaysOnTop:=1\r\n");
+    EXPECT_TRUE(GetWindowLongA(program.Main(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    HWND options = program.OpenOptionsFromMenu();
+    ASSERT_TRUE(options);
+    EXPECT_EQ(TextOf(GetDlgItem(options, kSpeedCaption)), "Play Speed        6  ");
+    EXPECT_FALSE(Enabled(options, kSoundFile));
+    for (int id : {kAlwaysOnTop, kMinimizeToTray, kPlaySoundOnStart, kInPlace, kRemoveHand}) Click(options, id);
+    EXPECT_TRUE(Enabled(options, kSoundFile) && Enabled(options, kPlaySound) && Enabled(options, kChooseSound));
+    EXPECT_FALSE(Checked(options, kCollapse));  // kept opposite to "in place"
+    ChoosePlayTime(options, 2);
+    EXPECT_EQ(PlayTimeShown(options), 2);
+    // A click on the slider's channel right of the thumb pages towards "slow".
+    RECT slider;
+    GetWindowRect(GetDlgItem(options, kSpeedSlider), &slider);
+    ClickAt(POINT{slider.left + (slider.right - slider.left) * 3 / 4, (slider.top + slider.bottom) / 2}, PointerRest(), kBriskPace);
+    const int speed = SpeedShown(options);
+    EXPECT_GT(speed, 6);
+    EXPECT_EQ(TextOf(GetDlgItem(options, kSpeedCaption)), "Play Speed        " + std::to_string(speed) + "  ");
+    CloseWith(options, IDOK);
+
+    EXPECT_EQ(ReadAll(program.Ini()), std::string(kLinks) +
+                                          "[GENERAL]\r\nAlwaysOnTop:=0\r\nAlwaysHint:=1\r\nMinimizeToTray:=1\r\n"
+                                          "[SPEED]\r\nPlaySpeed:=" + std::to_string(speed) + "\r\n"
+                                          "[DECK]\r\nCollapse:=0\r\nInPlace:=1\r\nRemoveHand:=1\r\n"
+                                          "[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=2\r\n"
+                                          "[MULTIPLAYER]\r\nRobot:=1\r\nTram:=1\r\nCancel:=0\r\n"
+                                          "[SOUND]\r\nPlaySoundOnStart2:=1\r\nSoundFile:=Tarnlo.wav\r\n");
+    // The program read its settings again: no longer on top.
+    EXPECT_TRUE(WaitFor([&] { return !(GetWindowLongA(program.Main(), GWL_EXSTYLE) & WS_EX_TOPMOST); }, 5000));
+}
+
+TEST(ProgramOptionsTest, CancelAndDefaultThenCancelLeaveTheFile) {
+    const std::string ini = std::string("; my own notes\r\n") + kLinks +
+                            "[SPEED]\nPlaySpeed:=3\n[AUTO-PLAY]\nAlwaysPlayAgain:=0\nPlayTime:=6\n"
+                            "[GENERAL]\nMinimizeToTray:=1\nAlwaysOnTop:=0\n[SOUND]\nSoundFile:=bell.wav\n";
+    Program program(ini);
+    HWND options = program.OpenOptionsFromMenu();
+    ASSERT_TRUE(options);
+    EXPECT_EQ(SpeedShown(options), 3);
+    Click(options, kDefault);
+    EXPECT_TRUE(Checked(options, kAlwaysOnTop));
+    EXPECT_FALSE(Checked(options, kMinimizeToTray));
+    EXPECT_TRUE(Enabled(options, kPlayTime));
+    EXPECT_EQ(PlayTimeShown(options), 6);
+    EXPECT_EQ(SpeedShown(options), 6);
+    EXPECT_EQ(TextOf(GetDlgItem(options, kSpeedCaption)), "Play Speed        6  ");
+    EXPECT_EQ(TextOf(GetDlgItem(options, kSoundFile)), "Tarnlo.wav");
+    CloseWith(options, IDCANCEL);
+    EXPECT_EQ(ReadAll(program.Ini()), ini);
+
+    options = program.OpenOptionsFromTray();
+    ASSERT_TRUE(options);
+    EXPECT_EQ(SpeedShown(options), 3);  // Default changed nothing in memory
+    for (int id : {kAlwaysHint, kCollapse, kAlwaysPlayAgain}) Click(options, id);
+    CloseWith(options, IDCANCEL);
+    EXPECT_EQ(ReadAll(program.Ini()), ini);
+}
+
+TEST(ProgramOptionsTest, PlayTimeCases) {
+    Program program(std::string(kLinks) + "[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=9\r\n");
+    // Beyond the list: nothing selected, and OK saves that as -1.
+    HWND options = program.OpenOptionsFromMenu();
+    ASSERT_TRUE(options);
+    EXPECT_EQ(PlayTimeShown(options), -1);
+    EXPECT_FALSE(Enabled(options, kPlayTime));  // a time limit needs "Always play again"
+    CloseWith(options, IDOK);
+    std::string saved = ReadAll(program.Ini());
+    EXPECT_NE(saved.find("AlwaysPlayAgain:=0\r\nPlayTime:=-1\r\n"), std::string::npos) << saved;
+
+    // Read back, the file's "off" stands: no selection is no time limit.
+    options = program.OpenOptionsFromMenu();
+    ASSERT_TRUE(options);
+    EXPECT_FALSE(Checked(options, kAlwaysPlayAgain));
+    EXPECT_FALSE(Enabled(options, kPlayTime));
+    Click(options, kAlwaysPlayAgain);
+    EXPECT_TRUE(Enabled(options, kPlayTime));
+    ChoosePlayTime(options, 2);
+    EXPECT_EQ(PlayTimeShown(options), 2);
+    Click(options, kAlwaysPlayAgain);  // cleared with "4 hour" chosen
+    EXPECT_EQ(PlayTimeShown(options), 6);
+    EXPECT_FALSE(Enabled(options, kPlayTime));
+    CloseWith(options, IDOK);
+    saved = ReadAll(program.Ini());
+    EXPECT_NE(saved.find("AlwaysPlayAgain:=0\r\nPlayTime:=6\r\n"), std::string::npos) << saved;
+}
+
+TEST(ProgramOptionsTest, AFileThatCannotBeWrittenIsReportedAndKept) {
+    const std::string ini = std::string(kLinks) + "[GENERAL]\r\nAlwaysHint:=1\r\n[MINE]\r\nkeep=this\r\n";
+    Program program(ini, true);
+    HWND options = program.OpenOptionsFromMenu();
+    ASSERT_TRUE(options);
+    Click(options, kAlwaysHint);
+    Click(options, IDOK);
+    HWND message = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (message = FindProcessWindow(program.Id(), kOptionsTitle, options)) != nullptr; },
+                        5000));
+    EXPECT_EQ(GetWindow(message, GW_OWNER), options);
+    CloseWith(message, IDOK);
+    EXPECT_TRUE(IsWindowVisible(options));  // the user may try again or cancel
+    CloseWith(options, IDCANCEL);
+    EXPECT_EQ(ReadAll(program.Ini()), ini);
+}
+
+}  // namespace

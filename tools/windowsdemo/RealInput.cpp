@@ -1,0 +1,64 @@
+#include "tools/windowsdemo/RealInput.h"
+
+void PumpFor(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    do {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        Sleep(20);
+    } while (GetTickCount() - start < milliseconds);
+}
+
+bool WaitFor(const std::function<bool()>& done, DWORD limit) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > limit) return false;
+        PumpFor(100);
+    }
+    return true;
+}
+
+namespace {
+
+void SendMouse(DWORD flags, POINT at) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    input.mi.dwExtraInfo = kDriverInput;
+    SendInput(1, &input, sizeof input);
+}
+
+}  // namespace
+
+void MovePointer(POINT at, DWORD settle) {
+    SendMouse(0, at);
+    PumpFor(settle);
+}
+
+void ClickAt(POINT at, POINT rest, const ClickPace& pace) {
+    MovePointer(at, pace.settle);
+    SendMouse(MOUSEEVENTF_LEFTDOWN, at);
+    PumpFor(pace.hold);
+    SendMouse(MOUSEEVENTF_LEFTUP, at);
+    PumpFor(pace.after);
+    MovePointer(rest, pace.settle);
+}
+
+void PressKey(WORD vk) {
+    INPUT keys[2]{};
+    for (INPUT& k : keys) {
+        k.type = INPUT_KEYBOARD;
+        k.ki.wVk = vk;
+        k.ki.dwExtraInfo = kDriverInput;
+    }
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, keys, sizeof keys[0]);
+}
+
+POINT CentreOf(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+// Input as a user gives it, through SendInput, marked so that a low-level
+// hook can tell it from the program's own.
+inline constexpr ULONG_PTR kDriverInput = 0xB5D7;
+
+// Handles this thread's messages for a while, or until `done` holds (false
+// when it did not within `limit`).
+void PumpFor(DWORD milliseconds);
+bool WaitFor(const std::function<bool()>& done, DWORD limit);
+
+// How long a click lets the programs under the pointer take: after the
+// pointer arrives, while the button is down, and after it is up.
+struct ClickPace {
+    DWORD settle, hold, after;
+};
+// As a user clicks: room for hover looks and captures.
+inline constexpr ClickPace kUserPace{150, 80, 200};
+// For standard controls, which answer at once.
+inline constexpr ClickPace kBriskPace{40, 30, 80};
+
+void MovePointer(POINT at, DWORD settle = kUserPace.settle);
+// A left click at `at`, the pointer then going to `rest`.
+void ClickAt(POINT at, POINT rest, const ClickPace& pace = kUserPace);
+void PressKey(WORD vk);
+
+// The centre of a window on the screen.
+POINT CentreOf(HWND window);
