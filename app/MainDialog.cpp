@@ -80,19 +80,20 @@ bool CBaseTemplateDlg::OnInitDialog() {
 // than 96 dots per inch the panel and the window too, as the template's
 // dialog units grew with the font.
 void CBaseTemplateDlg::LayOutWindow() {
+    if (const std::optional<Point> size = WindowSizeForResolution(view_.ScreenDotsPerInch())) {
+        view_.MoveControl(control::kDisplay,
+                          Rect{kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight});
+        Rect window = view_.WindowRect();
+        window.right = window.left + size->x;
+        window.bottom = window.top + size->y;
+        view_.SetWindowRect(window);
+    }
+    // The strip keeps to the bottom corner of the window as finally sized.
     const Point client = view_.ClientSize();
     view_.MoveControl(control::kTicker, TickerRect(client.x, client.y));
     for (int id : {control::kShowHint, control::kPlayHint, control::kAutoPlay, control::kCollapse}) {
         view_.MoveControl(id, ButtonRect(id));
     }
-    const std::optional<Point> size = WindowSizeForResolution(view_.ScreenDotsPerInch());
-    if (!size) return;
-    view_.MoveControl(control::kDisplay,
-                      Rect{kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight});
-    Rect window = view_.WindowRect();
-    window.right = window.left + size->x;
-    window.bottom = window.top + size->y;
-    view_.SetWindowRect(window);
 }
 
 void CBaseTemplateDlg::PlayStartSound() {

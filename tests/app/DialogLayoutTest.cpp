@@ -37,15 +37,17 @@ TEST(DialogLayoutTest, AboveNinetySixDotsTheWindowAndPanelAreResized) {
         CBaseTemplateDlg dialog(world.platform, view);
         dialog.OnInitDialog();
         EXPECT_EQ(view.ControlRect(control::kPlayHint), (Rect{9, 455, 109, 485}));
-        EXPECT_EQ(view.ControlRect(control::kTicker), (Rect{152, 496, 223, 511}));
         const Rect panel = view.ControlRect(control::kDisplay);
         const Rect window = view.WindowRect();
         if (dpi == 96) {
             EXPECT_EQ(panel, (Rect{5, 5, 300, 300}));
             EXPECT_EQ(window.Height(), kSkinHeight);
+            EXPECT_EQ(view.ControlRect(control::kTicker), (Rect{152, 496, 223, 511}));
         } else {
             EXPECT_EQ(panel, (Rect{kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight}));
             EXPECT_EQ(window, (Rect{100, 100, 333, 817}));
+            // The news strip in the corner of the window as resized, not as the template had it.
+            EXPECT_EQ(view.ControlRect(control::kTicker), (Rect{158, 697, 229, 712}));
         }
     }
 }

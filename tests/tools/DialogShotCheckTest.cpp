@@ -52,4 +52,14 @@ TEST_F(DialogShotCheckTest, AWrongSkinRowButtonOrArrowIsFound) {
     EXPECT_FALSE(CheckDialogShot(shot_, expect_).problems.empty());
 }
 
+TEST_F(DialogShotCheckTest, TheNewsStripMustShowTextOnItsRed) {
+    const Rect strip{150, 305, 221, 320};
+    expect_.ticker = strip;
+    EXPECT_EQ(CheckDialogShot(shot_, expect_).problems.size(), 2u);  // the skin where the strip should be
+    RasterFill(shot_, strip.left, strip.top, strip.right, strip.bottom, Rgb(255, 0, 0));
+    EXPECT_EQ(CheckDialogShot(shot_, expect_).problems, std::vector<std::string>{"news strip: no text"});
+    RasterFill(shot_, 160, 309, 164, 316, Rgb(255, 255, 255));
+    EXPECT_TRUE(CheckDialogShot(shot_, expect_).problems.empty());
+}
+
 }  // namespace

@@ -109,17 +109,7 @@ public:
 
     // Options, then Program options, with the pointer.
     HWND OpenOptionsFromMenu() {
-        POINT client{0, 0};
-        ClientToScreen(main_, &client);
-        RECT window;
-        GetWindowRect(main_, &window);
-        ClickAt(POINT{window.left + 20, client.y - GetSystemMetrics(SM_CYMENU) / 2}, PointerRest(), kBriskPace);
-        HWND popup = nullptr;
-        EXPECT_TRUE(WaitFor([&] { return (popup = VisibleWindowOfClass("#32768")) != nullptr; }, 5000));
-        if (!popup) return nullptr;
-        RECT r;
-        GetWindowRect(popup, &r);
-        ClickAt(POINT{r.left + 30, r.top + 4 + GetSystemMetrics(SM_CYMENU) / 2}, PointerRest(), kBriskPace);
+        EXPECT_TRUE(ClickMenuThenFirstItem(main_, 20, PointerRest(), kBriskPace));
         return WaitForOptions();
     }
 

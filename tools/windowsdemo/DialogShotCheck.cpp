@@ -31,6 +31,22 @@ void Compare(const DibImage& shot, const Rect& area, const std::string& what, Sh
 
 bool Inside(const Rect& r, int x, int y) { return r.Contains(x, y); }
 
+// Mostly the strip's red, and some white where the text runs.
+void CheckTicker(const DibImage& shot, const Rect& strip, ShotResult& result) {
+    long red = 0, white = 0, all = 0;
+    for (int y = std::max(strip.top, 0); y < std::min(strip.bottom, shot.Height()); ++y) {
+        for (int x = std::max(strip.left, 0); x < std::min(strip.right, shot.Width()); ++x) {
+            const ColorRef c = RasterGet(shot, x, y);
+            red += c == Rgb(255, 0, 0);
+            white += RedOf(c) > 240 && GreenOf(c) > 240 && BlueOf(c) > 240;
+            ++all;
+        }
+    }
+    result.pixelsChecked += all;
+    if (all == 0 || red * 2 < all) result.problems.push_back("news strip: not its red");
+    if (white == 0) result.problems.push_back("news strip: no text");
+}
+
 }  // namespace
 
 ShotResult CheckDialogShot(const DibImage& client, const DialogShot& expect) {
@@ -45,6 +61,7 @@ ShotResult CheckDialogShot(const DibImage& client, const DialogShot& expect) {
             if (Inside(b.rect, x, y)) return true;
         for (const Rect& s : expect.slots)
             if (Inside(s, x, y)) return true;
+        if (expect.ticker && Inside(*expect.ticker, x, y)) return true;
         return expect.panelShown && Inside(expect.panel, x, y);
     };
     const Rect skinArea{0, 0, kSkinWidth, kSkinHeight - expect.backgroundRow};
@@ -61,6 +78,7 @@ ShotResult CheckDialogShot(const DibImage& client, const DialogShot& expect) {
                 [&](int x, int y) { return RasterGet(picture, x - b.rect.left, y - b.rect.top); },
                 [](int, int) { return false; });
     }
+    if (expect.ticker) CheckTicker(client, *expect.ticker, result);
     if (expect.panelShown) {
         const Rect& p = expect.panel;
         const DibImage panel = RenderPanel(expect.plan, p.Width(), p.Height());

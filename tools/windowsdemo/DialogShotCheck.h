@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct DialogShot {
     Rect panel;
     PanelPlan plan;
     std::array<Rect, 5> slots{};  // text lines, drawn with a font
+    // The news strip while it shows: its red, with a line of white text.
+    std::optional<Rect> ticker;
 };
 
 struct ShotResult {

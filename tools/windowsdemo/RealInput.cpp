@@ -62,3 +62,19 @@ POINT CentreOf(HWND window) {
     GetWindowRect(window, &r);
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
+
+bool ClickMenuThenFirstItem(HWND window, int x, POINT rest, const ClickPace& pace) {
+    POINT client{0, 0};
+    ClientToScreen(window, &client);
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    // The menu bar lies just above the client area.
+    ClickAt(POINT{frame.left + x, client.y - GetSystemMetrics(SM_CYMENU) / 2}, rest, pace);
+    HWND popup = nullptr;
+    const bool opened = WaitFor([&] { return (popup = FindWindowA("#32768", nullptr)) && IsWindowVisible(popup); }, 5000);
+    if (!opened) return false;
+    RECT menu{};
+    GetWindowRect(popup, &menu);
+    ClickAt(POINT{menu.left + 30, menu.top + 4 + GetSystemMetrics(SM_CYMENU) / 2}, rest, pace);
+    return true;
+}

@@ -28,5 +28,10 @@ void MovePointer(POINT at, DWORD settle = kUserPace.settle);
 void ClickAt(POINT at, POINT rest, const ClickPace& pace = kUserPace);
 void PressKey(WORD vk);
 
+// Clicks `window`'s menu bar `x` pixels from the window's left edge, then
+// the first item of the menu that opens, resting the pointer at `rest`;
+// false when no menu opened.
+bool ClickMenuThenFirstItem(HWND window, int x, POINT rest, const ClickPace& pace = kUserPace);
+
 // The centre of a window on the screen.
 POINT CentreOf(HWND window);

@@ -6,6 +6,7 @@
 // Prints one line per step and ends with
 //   driver: deals D, matches M/M', clicks-outside C, screenshots S checked, problems P
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <fstream>
@@ -30,6 +31,11 @@ constexpr const char* kDialogTitle = "Bridge Vesper 1.1 - Pogo version";
 constexpr const char* kTableClass = "Chrome_WidgetWin_1";
 constexpr POINT kDialogPlace{1040, 70};
 constexpr POINT kPointerRest{1270, 1010};
+constexpr const char* kNewsStripClass = "MyStatusBarClass";
+constexpr const char* kOptionsTitle = "Program options";
+constexpr int kSpeedCaption = 1001;
+constexpr int kSpeedSlider = 1045;
+constexpr int kMinimizeToTray = 1263;
 
 struct Options {
     int deals = 0;
@@ -102,6 +108,7 @@ public:
         Shot("collapse2", {150, 163, 144, 141}, 413, false);
         Press(control::kCollapse);
         About();
+        ProgramOptions();
         if (o_.deals > 0) {
             Play();
             // The user leaves it playing and quits from the tray.
@@ -193,6 +200,13 @@ private:
         RECT client{};
         GetClientRect(dialog_, &client);
         shot.slots = SlotRects(client.right, client.bottom);
+        // The strip stays where the dialog's full height put it; collapsed,
+        // the dialog no longer reaches it.
+        HWND strip = FindWindowExA(dialog_, nullptr, kNewsStripClass, nullptr);
+        if (strip && IsWindowVisible(strip)) {
+            const Rect r = ClientRectOf(dialog_, strip);
+            if (r.bottom <= client.bottom) shot.ticker = r;
+        }
         return shot;
     }
 
@@ -216,6 +230,7 @@ private:
     void Shot(const std::string& name, const std::vector<int>& looks, int row, bool arrow) {
         ShotResult result;
         DibImage image;
+        DialogShot expected;
         for (int attempt = 0; attempt < 40; ++attempt) {
             const std::string before = LastLogged("panel: ");
             image = CaptureClient();
@@ -226,15 +241,19 @@ private:
                 PumpFor(100);
                 continue;
             }
-            result = CheckDialogShot(image, Expected(looks, row, plan));
+            expected = Expected(looks, row, plan);
+            result = CheckDialogShot(image, expected);
             if (result.problems.empty()) break;
             PumpFor(150);
         }
         Save(name, image);
         const bool passed = result.problems.empty() && result.pixelsChecked > 0;
         shots_ += passed;
-        std::printf("screenshot %s-%d: %ld pixels checked%s\n", name.c_str(), o_.dpi, result.pixelsChecked,
-                    passed ? ", as they should be" : "");
+        const bool news = expected.ticker.has_value();
+        std::printf("screenshot %s-%d: %ld pixels checked%s%s\n", name.c_str(), o_.dpi, result.pixelsChecked,
+                    news ? ", the news strip showing a line" : "", passed ? ", as they should be" : "");
+        // The run serves news valid for its whole length.
+        if (row == 0) Expect(news, name + ": no news strip");
         Expect(result.pixelsChecked > 0, name + ": no steady picture to check");
         for (const std::string& p : result.problems) Expect(false, name + ": " + p);
         if (!passed) DescribeDialog();
@@ -377,6 +396,33 @@ private:
         std::printf("screenshot about-%d: %ldx%ld, taken (its pixels come from fonts and the system)\n", o_.dpi, r.right - r.left, r.bottom - r.top);
         PostMessageA(about, WM_COMMAND, IDOK, 0);
         Expect(WaitFor([&] { return !IsWindow(about); }, 5000), "the About box did not close");
+    }
+
+    // Options, then Program options, with the pointer: the dialog shows the
+    // settings file the run wrote (speed 2, minimise to tray); Cancel.
+    void ProgramOptions() {
+        Expect(ClickMenuThenFirstItem(dialog_, 20, kPointerRest), "the Options menu did not open");
+        HWND options = nullptr;
+        const bool open = WaitFor([&] { return (options = FindWindowA("#32770", kOptionsTitle)) != nullptr; }, 5000);
+        Expect(open, "the options dialog did not open");
+        if (!open) return;
+        PumpFor(500);
+        RECT r{};
+        GetWindowRect(options, &r);
+        DibImage image;
+        capture_.CaptureScreen(Rect{r.left, r.top, r.right, r.bottom}, image);
+        Save("options", image);
+        char caption[64] = {};
+        GetDlgItemTextA(options, kSpeedCaption, caption, sizeof caption);
+        const bool shown = SendDlgItemMessageA(options, kSpeedSlider, TBM_GETPOS, 0, 0) == 2 &&
+                           std::string(caption) == "Play Speed        2  " &&
+                           IsDlgButtonChecked(options, kMinimizeToTray) == BST_CHECKED;
+        shots_ += shown;
+        std::printf("screenshot options-%d: %ldx%ld, %s\n", o_.dpi, r.right - r.left, r.bottom - r.top,
+                    shown ? "showing the settings file's speed 2 and minimise to tray" : "not showing the settings file");
+        Expect(shown, "the options dialog does not show the settings file");
+        ClickAt(CentreOf(GetDlgItem(options, IDCANCEL)), kPointerRest);
+        Expect(WaitFor([&] { return !IsWindow(options); }, 5000), "the options dialog did not close");
     }
 
     // Closing the dialog ends the program: no window, no process left behind.
