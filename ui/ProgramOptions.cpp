@@ -20,6 +20,10 @@ constexpr int kPlaySound = 1036;
 constexpr int kChooseSound = 1037;
 constexpr int kSpeedCaption = 1001;
 constexpr int kSpeedSlider = 1045;
+constexpr int kAlwaysPlayAgain = 1042;
+constexpr int kPlaySoundOnStart = 1047;
+constexpr int kInPlace = 1012;
+constexpr int kCollapse = 1013;
 constexpr int kFastest = 1;
 constexpr int kSlowest = 10;
 
@@ -29,12 +33,17 @@ struct CheckBox {
 };
 
 constexpr CheckBox kCheckBoxes[] = {
-    {1043, &SettingsValues::AlwaysOnTop},     {1044, &SettingsValues::AlwaysHint},
-    {1263, &SettingsValues::MinimizeToTray},  {1042, &SettingsValues::AlwaysPlayAgain},
-    {1047, &SettingsValues::PlaySoundOnStart2}, {1012, &SettingsValues::InPlace},
-    {1013, &SettingsValues::Collapse},        {1014, &SettingsValues::RemoveHand},
-    {1017, &SettingsValues::Robot},           {1018, &SettingsValues::Tram},
-    {1019, &SettingsValues::Cancel},
+    {1043, &SettingsValues::AlwaysOnTop},
+    {1044, &SettingsValues::AlwaysHint},
+    {1263, &SettingsValues::MinimizeToTray},
+    {kAlwaysPlayAgain, &SettingsValues::AlwaysPlayAgain},
+    {kPlaySoundOnStart, &SettingsValues::PlaySoundOnStart2},
+    {kInPlace, &SettingsValues::InPlace},
+    {kCollapse, &SettingsValues::Collapse},
+    {1014, &SettingsValues::RemoveHand},
+    {1017, &SettingsValues::Robot},
+    {1018, &SettingsValues::Tram},  // hidden, its value kept
+    {1019, &SettingsValues::Cancel},  // hidden, its value kept
 };
 
 const char* const kPlayTimes[] = {"1 hour", "2 hour", "4 hour", "8 hour", "16 hour", "24 hour", "Never Stop"};
@@ -145,10 +154,10 @@ void CProgramOptions::OnCheckBoxClicked(int id) {
     form_.SetFlag(box->flag, before);
     const bool ticked = IsDlgButtonChecked(window_, id) == BST_CHECKED;
     switch (id) {
-        case 1047: form_.PlaySoundOnStartClicked(ticked); break;
-        case 1042: form_.AlwaysPlayAgainClicked(ticked); break;
-        case 1012: form_.InPlaceClicked(ticked); break;
-        case 1013: form_.CollapseClicked(ticked); break;
+        case kPlaySoundOnStart: form_.PlaySoundOnStartClicked(ticked); break;
+        case kAlwaysPlayAgain: form_.AlwaysPlayAgainClicked(ticked); break;
+        case kInPlace: form_.InPlaceClicked(ticked); break;
+        case kCollapse: form_.CollapseClicked(ticked); break;
         default: form_.SetFlag(box->flag, ticked); break;
     }
     ShowForm();
