@@ -62,4 +62,18 @@ TEST_F(DialogShotCheckTest, TheNewsStripMustShowTextOnItsRed) {
     EXPECT_TRUE(CheckDialogShot(shot_, expect_).problems.empty());
 }
 
+TEST_F(DialogShotCheckTest, BelowTheSkinItsLastRowContinues) {
+    DibImage taller;
+    taller.Create(227, 360, 24, 0);
+    RasterBlit(taller, 0, 0, shot_);
+    DibImage skin, lastRow;
+    ASSERT_TRUE(LoadPicture(156, skin));
+    lastRow.Create(227, 1, 24, 0);
+    RasterBlit(lastRow, 0, -(kSkinHeight - 1), skin);
+    for (int y = 328; y < 360; ++y) RasterBlit(taller, 0, y, lastRow);
+    EXPECT_TRUE(CheckDialogShot(taller, expect_).problems.empty());
+    RasterFill(taller, 0, 340, 227, 360, Rgb(240, 240, 240));  // the dialog's own background showing
+    EXPECT_FALSE(CheckDialogShot(taller, expect_).problems.empty());
+}
+
 }  // namespace

@@ -64,9 +64,11 @@ ShotResult CheckDialogShot(const DibImage& client, const DialogShot& expect) {
         if (expect.ticker && Inside(*expect.ticker, x, y)) return true;
         return expect.panelShown && Inside(expect.panel, x, y);
     };
-    const Rect skinArea{0, 0, kSkinWidth, kSkinHeight - expect.backgroundRow};
+    // Below its end the skin continues its last row.
+    const Rect skinArea{0, 0, kSkinWidth, client.Height()};
     Compare(client, skinArea, "skin", result,
-            [&](int x, int y) { return RasterGet(skin, x, y + expect.backgroundRow); }, covered);
+            [&](int x, int y) { return RasterGet(skin, x, std::min(y + expect.backgroundRow, kSkinHeight - 1)); },
+            covered);
     for (const auto& b : expect.buttons) {
         DibImage picture;
         const std::string what = "button picture " + std::to_string(b.picture);
