@@ -7,6 +7,7 @@
 #include "app/MatchStatistics.h"
 #include "app/VesperDisplay.h"
 #include "config/Settings.h"
+#include "pack/PicturePack.h"
 #include "screen/AreaSearch.h"
 #include "state/AppFlags.h"
 #include "state/ProcessState.h"
@@ -63,6 +64,7 @@ bool CBaseTemplateDlg::OnInitDialog() {
     m_screen.SetOwnWindow(view_.Window());
     platform_.random.SeedAtStart();
     LoadSettings(platform_.services.GetModuleFileNameA());
+    m_screen.UseGlyphTable(LoadPicturePack(platform_.services.GetModuleFileNameA()));
     view_.SetTopmost(g_settings.AlwaysOnTop);
     if (g_settings.AlwaysOnTop) platform_.windows.SetForegroundWindow(view_.Window());
     PlayStartSound();

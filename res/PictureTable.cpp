@@ -2,11 +2,16 @@
 
 #include <cstring>
 
+#include "state/ProcessState.h"
+
 // Made by the build from the files under res/pictures.
 extern const EmbeddedPicture kEmbeddedPictures[];
 extern const std::size_t kEmbeddedPictureCount;
 
 namespace {
+
+std::map<int, DibImage> g_packPictures;
+[[maybe_unused]] const bool kPackPicturesReset = ResetsToDefault(g_packPictures);
 
 std::uint32_t Le32(const std::uint8_t* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -40,7 +45,14 @@ bool DecodeBmp(const std::uint8_t* bytes, std::size_t size, DibImage& image) {
     return true;
 }
 
+void InstallPackPictures(std::map<int, DibImage> pictures) { g_packPictures = std::move(pictures); }
+
 bool LoadPicture(int resourceId, DibImage& image) {
+    const auto packed = g_packPictures.find(resourceId);
+    if (packed != g_packPictures.end()) {
+        image = packed->second;
+        return true;
+    }
     const EmbeddedPicture* picture = FindEmbeddedPicture(resourceId);
     if (picture) return DecodeBmp(picture->bytes, picture->size, image);
     image.Clear();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 
 #include "image/DibImage.h"
 
@@ -21,6 +22,11 @@ std::size_t EmbeddedPictureCount();
 // anything inconsistent.
 bool DecodeBmp(const std::uint8_t* bytes, std::size_t size, DibImage& image);
 
-// The picture with this id, as LoadBitmapA gives it on a true-colour screen;
-// false and an empty image for an unknown id.
+// Pictures taken from the game by the user, used in place of the embedded
+// ones with the same ids until replaced (an empty map puts all back).
+void InstallPackPictures(std::map<int, DibImage> pictures);
+
+// The picture with this id, as LoadBitmapA gives it on a true-colour screen:
+// the installed pack's, else the embedded one; false and an empty image for
+// an unknown id.
 bool LoadPicture(int resourceId, DibImage& image);

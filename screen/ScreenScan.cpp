@@ -221,7 +221,8 @@ void GameScreen::ScanDialogs(std::string& state) {
         std::uint32_t value;
         int left, top, right, bottom;
     };
-    const Checksum kAreas[] = {{23, kAdjustMinusChecksum, 99, 143, 147, 162}, {29, kAdjustPlusChecksum, 159, 145, 200, 160}};
+    const Checksum kAreas[] = {{kAdjustMinusPosition, DialogChecksum(kAdjustMinusPosition), 99, 143, 147, 162},
+                               {kAdjustPlusPosition, DialogChecksum(kAdjustPlusPosition), 159, 145, 200, 160}};
     for (const Checksum& c : kAreas) {
         Point centre;
         const bool found = capture_.MatchAreaChecksum(gameWindow_, c.value, centre, a + c.left, b + c.top,

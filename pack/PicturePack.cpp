@@ -1,0 +1,226 @@
+#include "pack/PicturePack.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "config/Config.h"
+#include "diag/DebugLog.h"
+#include "platform/ModulePath.h"
+#include "recog/GlyphTable.h"
+#include "res/DialogChecksums.h"
+#include "res/PictureTable.h"
+#include "state/ProcessState.h"
+
+namespace {
+
+// No picture or table of the set comes near this; a larger file is not one.
+constexpr std::uintmax_t kLargestPackFile = 8u << 20;
+constexpr int kLowestLabel = -127;
+constexpr int kZeroLabel = -9999;
+constexpr std::int32_t kLongestRun = 4096;
+
+std::vector<std::int32_t> g_packGlyphs;
+[[maybe_unused]] const bool kPackGlyphsReset = ResetsToDefault(g_packGlyphs);
+
+bool ReadSmallFile(const std::filesystem::path& path, std::string& bytes, std::string& problem) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        problem = "cannot be read";
+        return false;
+    }
+    if (size > kLargestPackFile) {
+        problem = "larger than any piece of a pack (" + std::to_string(size) + " bytes)";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.eof() && in.fail()) {
+        problem = "cannot be read";
+        return false;
+    }
+    return true;
+}
+
+std::string SizeText(const DibImage& image) {
+    return std::to_string(image.Width()) + "x" + std::to_string(image.Height());
+}
+
+// "<id>.bmp": the picture, if it may stand in for the embedded one.
+std::string PictureProblem(const std::string& name, const std::string& bytes, DibImage& picture) {
+    const std::string stem = name.substr(0, name.size() - 4);
+    const bool numeric = !stem.empty() && stem.size() <= 6 &&
+                         std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isdigit(c); });
+    DibImage embedded;
+    if (!numeric || !LoadPicture(std::stoi(stem), embedded)) return "no picture of the set has this id";
+    if (!DecodeBmp(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), picture)) {
+        return "not an uncompressed 24-bit BMP, or cut short";
+    }
+    if (picture.Width() != embedded.Width() || picture.Height() != embedded.Height()) {
+        return "is " + SizeText(picture) + ", this id's picture is " + SizeText(embedded);
+    }
+    return "";
+}
+
+// "23 0xB679DD58" lines; '#' starts a comment.
+std::string ChecksumsProblem(const std::string& text, std::map<int, std::uint32_t>& checksums) {
+    std::istringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        line = line.substr(0, line.find('#'));
+        std::istringstream fields(line);
+        std::string position, value, rest;
+        if (!(fields >> position)) continue;
+        const auto where = " on line " + std::to_string(number);
+        if (!(fields >> value) || (fields >> rest)) return "not \"position value\"" + where;
+        if (position != std::to_string(kAdjustMinusPosition) && position != std::to_string(kAdjustPlusPosition)) {
+            return "no dialog area is read by checksum at position " + position + where;
+        }
+        std::size_t used = 0;
+        unsigned long long parsed = 0;
+        try {
+            parsed = std::stoull(value, &used, 0);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used != value.size() || parsed > 0xFFFFFFFFull) return "\"" + value + "\" is no 32-bit value" + where;
+        checksums[std::stoi(position)] = static_cast<std::uint32_t>(parsed);
+    }
+    return "";
+}
+
+// Numbers separated by commas and blanks, as the table's text holds them.
+bool ParseNumbers(const std::string& text, std::vector<std::int32_t>& numbers, std::string& problem) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == ',' || std::isspace(c)) {
+            ++i;
+            continue;
+        }
+        std::size_t used = 0;
+        long long value = 0;
+        try {
+            value = std::stoll(text.substr(i, 12), &used, 10);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used == 0 || value < INT32_MIN || value > INT32_MAX) {
+            problem = "not a number at byte " + std::to_string(i + 1);
+            return false;
+        }
+        numbers.push_back(static_cast<std::int32_t>(value));
+        i += used;
+    }
+    return true;
+}
+
+bool IsFont(std::int32_t id) {
+    for (int font : {FontId::Tokens, FontId::RankA, FontId::SuitA, FontId::FanRank, FontId::FanSuit,
+                     FontId::TableRankB, FontId::TableSuitB}) {
+        if (id == font) return true;
+    }
+    return false;
+}
+
+bool IsLabel(std::int32_t value) { return value == kZeroLabel || (value >= kLowestLabel && value < 0); }
+
+}  // namespace
+
+std::string GlyphTableProblem(std::span<const std::int32_t> table) {
+    std::size_t i = 0;
+    const auto at = [&](const std::string& what) { return what + " at number " + std::to_string(i + 1); };
+    std::vector<std::int32_t> seen;
+    if (table.empty()) return "no sections";
+    while (i < table.size()) {
+        const std::int32_t font = table[i];
+        if (!IsFont(font)) return at("unknown section id " + std::to_string(font));
+        if (std::find(seen.begin(), seen.end(), font) != seen.end()) return at("section " + std::to_string(font) + " twice");
+        seen.push_back(font);
+        if (i + 2 >= table.size() || table[i + 1] < 0 || table[i + 1] > 100 || table[i + 2] != 0) {
+            return at("a section starts with its id, a lowest score of 0 to 100 and 0");
+        }
+        i += 3;
+        while (i < table.size() && table[i] != kSectionEnd) {
+            // A record: rows of run lengths, each ended by 0, then its label.
+            bool rowEnded = false;
+            while (i < table.size() && table[i] >= 0 && table[i] != kSectionEnd) {
+                if (table[i] > kLongestRun) return at("a run of " + std::to_string(table[i]) + " pixels");
+                rowEnded = table[i] == 0;
+                ++i;
+            }
+            if (i >= table.size() || table[i] == kSectionEnd) return at("a record without its label");
+            if (!rowEnded) return at("a record whose last row has no end");
+            if (!IsLabel(table[i])) return at("label " + std::to_string(table[i]) + " is no character");
+            ++i;
+        }
+        if (i >= table.size()) return "a section without its end (2000)";
+        ++i;
+    }
+    return "";
+}
+
+PicturePack ReadPicturePack(const std::string& folder) {
+    PicturePack pack;
+    std::error_code error;
+    std::filesystem::directory_iterator files(folder, error);
+    if (error) return pack;
+    for (const auto& entry : files) {
+        const std::string name = entry.path().filename().string();
+        std::string bytes, problem;
+        const std::string lower = [&] {
+            std::string l = name;
+            for (char& c : l) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return l;
+        }();
+        const bool picture = lower.size() > 4 && lower.compare(lower.size() - 4, 4, ".bmp") == 0;
+        if (!picture && lower != "checksums.txt" && lower != "glyphs.txt") continue;
+        if (!ReadSmallFile(entry.path(), bytes, problem)) {
+            pack.problems.push_back(name + ": " + problem);
+            continue;
+        }
+        if (picture) {
+            DibImage image;
+            problem = PictureProblem(lower, bytes, image);
+            if (problem.empty()) pack.pictures[std::stoi(lower)] = std::move(image);
+        } else if (lower == "checksums.txt") {
+            std::map<int, std::uint32_t> checksums;
+            problem = ChecksumsProblem(bytes, checksums);
+            if (problem.empty()) pack.checksums = std::move(checksums);
+        } else {
+            std::vector<std::int32_t> glyphs;
+            if (ParseNumbers(bytes, glyphs, problem)) problem = GlyphTableProblem(glyphs);
+            if (problem.empty()) pack.glyphs = std::move(glyphs);
+        }
+        if (!problem.empty()) pack.problems.push_back(name + ": " + problem);
+    }
+    return pack;
+}
+
+std::string PicturePackFolder(const std::string& modulePath) {
+    const std::string folder = CConfig(modulePath).ReadText("PICTURES", "Pack", "pictures");
+    const std::filesystem::path path(folder);
+    return path.is_absolute() || (folder.size() > 1 && folder[1] == ':') ? folder : FileBesideModule(modulePath, folder);
+}
+
+std::span<const std::int32_t> LoadPicturePack(const std::string& modulePath) {
+    const std::string folder = PicturePackFolder(modulePath);
+    PicturePack pack = ReadPicturePack(folder);
+    for (const std::string& problem : pack.problems) WriteDebugLog("picture pack: left out %s", problem.c_str());
+    if (!pack.pictures.empty() || !pack.checksums.empty() || !pack.glyphs.empty()) {
+        WriteDebugLog("picture pack %s: %d pictures, %d checksums, glyph table %s", folder.c_str(),
+                      static_cast<int>(pack.pictures.size()), static_cast<int>(pack.checksums.size()),
+                      pack.glyphs.empty() ? "embedded" : "from the pack");
+    }
+    InstallPackPictures(std::move(pack.pictures));
+    InstallPackChecksums(std::move(pack.checksums));
+    g_packGlyphs = std::move(pack.glyphs);
+    if (g_packGlyphs.empty()) return GlyphTable();
+    return g_packGlyphs;
+}

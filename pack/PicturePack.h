@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "image/DibImage.h"
+
+// A picture pack: what the reader compares the game with, taken by the
+// user from the game's own screens, in a folder:
+//   <id>.bmp        a picture, 24-bit, of the size its id has in the embedded set
+//   checksums.txt   "<state position> <value>" lines for the dialog areas (23, 29)
+//   glyphs.txt      the glyph table, numbers as the learning dump writes them
+// Each piece stands in for the embedded one; a file that is not right is
+// left out with its reason, and the embedded piece stays.
+struct PicturePack {
+    std::map<int, DibImage> pictures;
+    std::map<int, std::uint32_t> checksums;
+    std::vector<std::int32_t> glyphs;   // empty: the embedded table
+    std::vector<std::string> problems;  // "file: reason", one per piece left out
+};
+
+PicturePack ReadPicturePack(const std::string& folder);
+
+// Why a glyph table cannot be used ("" when it can): its sections, scores,
+// records and labels checked as the reader walks them.
+std::string GlyphTableProblem(std::span<const std::int32_t> table);
+
+// The pack folder: the settings file's [PICTURES] Pack, or "pictures",
+// taken beside the executable unless it is a full path.
+std::string PicturePackFolder(const std::string& modulePath);
+
+// Reads the pack of the settings and puts its pictures and checksums in
+// place of the embedded ones, each problem and the outcome logged; the
+// glyph table to read with (the pack's, or the embedded one).
+std::span<const std::int32_t> LoadPicturePack(const std::string& modulePath);

@@ -1,0 +1,133 @@
+#include "pack/PicturePack.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "diag/DebugLog.h"
+#include "image/Raster.h"
+#include "recog/GlyphTable.h"
+#include "res/DialogChecksums.h"
+#include "res/PictureIds.h"
+#include "res/PictureTable.h"
+#include "state/ProcessState.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr int kSkin = 156;
+
+class PicturePackTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
+
+    void Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_.File(name), std::ios::binary) << bytes;
+    }
+    // The embedded picture of `id` as a file, with its first pixel changed.
+    std::string ChangedPicture(int id) {
+        DibImage picture;
+        EXPECT_TRUE(LoadPicture(id, picture));
+        RasterPut(picture, 0, 0, RasterGet(picture, 0, 0) ^ 0x00FFFF);
+        const std::string path = dir_.File("scratch.bmp");
+        EXPECT_TRUE(picture.SaveToFile(path.c_str(), DibImage::kTypeBmp));
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        std::remove(path.c_str());
+        return bytes;
+    }
+    std::vector<std::string> Problems() { return ReadPicturePack(dir_.Path().string()).problems; }
+
+    TempDir dir_;
+};
+
+TEST_F(PicturePackTest, APackStandsInForTheEmbeddedPieces) {
+    const std::string skin = ChangedPicture(kSkin);
+    Write("156.bmp", skin);
+    Write("checksums.txt", "# taken from the game\n23 0x12345678\n29 305419896\n");
+    Write("glyphs.txt", "2001, 90, 0,\n1,2,1,0,-55,\n2000,\n");
+    std::ofstream(dir_.File("Tarnlo.ini")) << "[PICTURES]\nPack=" << dir_.Path().string() << "\n";
+    const std::span<const std::int32_t> glyphs = LoadPicturePack(dir_.File("BridgeVesper.exe"));
+    EXPECT_EQ(std::vector<std::int32_t>(glyphs.begin(), glyphs.end()),
+              (std::vector<std::int32_t>{2001, 90, 0, 1, 2, 1, 0, -55, 2000}));
+    DibImage loaded, embedded;
+    ASSERT_TRUE(LoadPicture(kSkin, loaded));
+    DecodeBmp(reinterpret_cast<const std::uint8_t*>(skin.data()), skin.size(), embedded);
+    EXPECT_EQ(RasterGet(loaded, 0, 0), RasterGet(embedded, 0, 0));
+    EXPECT_EQ(DialogChecksum(23), 0x12345678u);
+    EXPECT_EQ(DialogChecksum(29), 305419896u);
+
+    ResetProcessState();  // the embedded set again
+    ASSERT_TRUE(LoadPicture(kSkin, loaded));
+    EXPECT_NE(RasterGet(loaded, 0, 0), RasterGet(embedded, 0, 0));
+    EXPECT_EQ(DialogChecksum(23), kAdjustMinusChecksum);
+}
+
+TEST_F(PicturePackTest, NoPackChangesNothing) {
+    const std::span<const std::int32_t> glyphs = LoadPicturePack(dir_.File("BridgeVesper.exe"));
+    EXPECT_EQ(glyphs.data(), GlyphTable().data());
+    EXPECT_EQ(DialogChecksum(29), kAdjustPlusChecksum);
+    EXPECT_TRUE(Problems().empty());
+}
+
+TEST_F(PicturePackTest, EachBadFileIsLeftOutWithItsReason) {
+    const std::string skin = ChangedPicture(kSkin);
+    DibImage small;
+    small.Create(3, 3, 24, 0);
+    ASSERT_TRUE(small.SaveToFile(dir_.File("150.bmp").c_str(), DibImage::kTypeBmp));  // a button is larger
+    DibImage arrow, palette;
+    ASSERT_TRUE(LoadPicture(158, arrow));
+    palette.Create(arrow.Width(), arrow.Height(), 8, 0);
+    ASSERT_TRUE(palette.SaveToFile(dir_.File("158.bmp").c_str(), DibImage::kTypeBmp));
+    const struct Case {
+        const char* file;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"156.bmp", skin.substr(0, skin.size() / 2), "156.bmp: not an uncompressed 24-bit BMP, or cut short"},
+        {"31999.bmp", skin, "31999.bmp: no picture of the set has this id"},
+        {"checksums.txt", "23 0xZZ\n", "checksums.txt: \"0xZZ\" is no 32-bit value on line 1"},
+        {"glyphs.txt", "2001,90,0,1,2,1,0,-55,", "glyphs.txt: a section without its end (2000)"},
+    };
+    for (const Case& c : cases) Write(c.file, c.bytes);
+    std::vector<std::string> expected;
+    for (const Case& c : cases) expected.push_back(c.reason);
+    expected.push_back("150.bmp: is 3x3, this id's picture is 100x30");
+    expected.push_back("158.bmp: not an uncompressed 24-bit BMP, or cut short");
+    std::vector<std::string> problems = Problems();
+    std::sort(problems.begin(), problems.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(problems, expected);
+    const PicturePack pack = ReadPicturePack(dir_.Path().string());
+    EXPECT_TRUE(pack.pictures.empty() && pack.checksums.empty() && pack.glyphs.empty());
+
+    // Loaded at start-up: each file named in the log, the embedded pieces in use.
+    std::ofstream(dir_.File("Tarnlo.ini")) << "[PICTURES]\nPack=" << dir_.Path().string() << "\n";
+    PlaceDebugLogBeside(dir_.File("BridgeVesper.exe"));
+    EXPECT_EQ(LoadPicturePack(dir_.File("BridgeVesper.exe")).data(), GlyphTable().data());
+    std::ifstream log(dir_.File("DebugLog.txt"));
+    const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    for (const std::string& problem : expected) {
+        EXPECT_NE(logged.find("picture pack: left out " + problem), std::string::npos) << problem;
+    }
+    EXPECT_EQ(DialogChecksum(23), kAdjustMinusChecksum);
+}
+
+TEST_F(PicturePackTest, GlyphTablesAreCheckedAsTheReaderWalksThem) {
+    const std::pair<std::vector<std::int32_t>, const char*> cases[] = {
+        {{}, "no sections"},
+        {{2099, 90, 0, 2000}, "unknown section id 2099 at number 1"},
+        {{2001, 101, 0, 2000}, "a section starts with its id, a lowest score of 0 to 100 and 0 at number 1"},
+        {{2001, 90, 0, 1, 2, -55, 2000}, "a record whose last row has no end at number 6"},
+        {{2001, 90, 0, 1, 2, 0, 2000}, "a record without its label at number 7"},
+        {{2001, 90, 0, 1, 0, -300, 2000}, "label -300 is no character at number 6"},
+        {{2001, 90, 0, 99999, 0, -55, 2000}, "a run of 99999 pixels at number 4"},
+        {{2001, 90, 0, 2000, 2001, 90, 0, 2000}, "section 2001 twice at number 5"},
+    };
+    for (const auto& [table, problem] : cases) EXPECT_EQ(GlyphTableProblem(table), problem);
+    EXPECT_EQ(GlyphTableProblem(GlyphTable()), "");
+}
+
+}  // namespace
