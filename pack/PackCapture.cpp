@@ -1,0 +1,167 @@
+#include "pack/PackCapture.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "image/Raster.h"
+#include "recog/PixelHelpers.h"
+#include "res/DialogChecksums.h"
+#include "res/PictureIds.h"
+#include "res/PictureTable.h"
+
+namespace {
+
+struct Role {
+    std::vector<int> ids;
+    const char* role;
+};
+
+// The reader's pictures, by what they are on the game's screens.
+const std::vector<Role>& Roles() {
+    using namespace picture;
+    static const std::vector<Role> roles = {
+        {{std::begin(kLobbyBarEdge), std::end(kLobbyBarEdge)}, "lobby: edge of the Play bar"},
+        {{kAnchorKind1}, "anchor of screen kind 1"},
+        {{kAnchorKind2}, "anchor of screen kind 2"},
+        {{kAnchorKind3}, "anchor of screen kind 3"},
+        {{kAnchorKind4}, "anchor of screen kind 4"},
+        {{std::begin(kAnchorKind5), std::end(kAnchorKind5)}, "anchor of screen kind 5"},
+        {{kAnchorKind6}, "anchor of screen kind 6"},
+        {{kAnchorKind7}, "anchor of screen kind 7"},
+        {{std::begin(kAnchorKind8), std::end(kAnchorKind8)}, "layout B: the gold plus button"},
+        {{kAnchorKind9}, "anchor of screen kind 9"},
+        {{kAnchorKind10}, "anchor of screen kind 10"},
+        {{kAnchorResults}, "results screen anchor"},
+        {{std::begin(kAnchorKind11), std::end(kAnchorKind11)}, "anchor of screen kind 11"},
+        {{std::begin(kAnchorKind12), std::end(kAnchorKind12)}, "anchor and main button of screen kind 12"},
+        {{kMainButton}, "main button"},
+        {{std::begin(kMainButtonWords), std::end(kMainButtonWords)}, "main button words: Yes, Use..., Resu..."},
+        {{kMainButtonKind1}, "main button of screen kind 1"},
+        {{std::begin(kMainButtonKinds2To5), std::end(kMainButtonKinds2To5)}, "main button of screen kinds 2 to 5"},
+        {{std::begin(kMainButtonKind6), std::end(kMainButtonKind6)}, "main button of screen kind 6"},
+        {{kPlayButton}, "Play button"},
+        {{std::begin(kPlayTypeKind7), std::end(kPlayTypeKind7)}, "play type of screen kind 7"},
+        {{std::begin(kStartGame), std::end(kStartGame)}, "Start Game, Play Again, orange OK"},
+        {{kBlueOk}, "blue OK"},
+        {{kOrangeOk}, "orange OK"},
+        {{kShow}, "Show button"},
+        {{kLowestBidDigit1, kLowestBidDigit1 + 1, kLowestBidDigit1 + 2, kLowestBidDigit1 + 3}, "lowest bid level 1 to 4"},
+        {{kUserTurnA}, "your turn, layout A"},
+        {{std::begin(kUserTurnB), std::end(kUserTurnB)}, "your turn, layout B"},
+        {{kPartnerTurnA}, "partner's turn, layout A"},
+        {{kPartnerTurnB}, "partner's turn, layout B"},
+        {{std::begin(kStrainsB), std::end(kStrainsB)}, "bidding box strain, layout B (spades to no trump)"},
+        {{std::begin(kStrainsA), std::end(kStrainsA)}, "bidding box strain, layout A (spades to no trump)"},
+        {{kTrumpDiamondsB, kTrumpSpadesB, kTrumpHeartsB, kTrumpClubsB}, "trump sign, layout B"},
+        {{kDialogOk}, "dialog OK"},
+        {{kDialogYes}, "dialog Yes"},
+        {{kDialogNo}, "dialog No"},
+        {{kCornerMarkWhite}, "card corner mark, white"},
+        {{kCornerMarkGrey}, "card corner mark, grey"},
+        {{kMatchWon}, "match won"},
+        {{std::begin(picture::kSeatDigits), std::end(picture::kSeatDigits)}, "seat number digit 0 to 9"},
+    };
+    return roles;
+}
+
+// The checksum areas relative to the game area's origin, inclusive.
+struct ChecksumArea {
+    int position;
+    const char* role;
+    Rect area;
+};
+constexpr ChecksumArea kChecksumAreas[] = {
+    {kAdjustMinusPosition, "adjust dialog: its minus", Rect{99, 143, 147, 162}},
+    {kAdjustPlusPosition, "adjust dialog: its plus", Rect{159, 145, 200, 160}},
+};
+
+}  // namespace
+
+std::vector<PackPiece> PackPieces() {
+    std::vector<PackPiece> pieces;
+    for (const Role& role : Roles()) {
+        for (int id : role.ids) {
+            DibImage embedded;
+            if (!LoadPicture(id, embedded)) continue;
+            pieces.push_back({PackPiece::Kind::kPicture, id, role.role, embedded.Width(), embedded.Height()});
+        }
+    }
+    for (const ChecksumArea& c : kChecksumAreas) {
+        pieces.push_back({PackPiece::Kind::kChecksum, c.position, c.role, c.area.right - c.area.left + 1,
+                          c.area.bottom - c.area.top + 1});
+    }
+    return pieces;
+}
+
+PackCapture::PackCapture() : pieces_(PackPieces()) {}
+
+bool PackCapture::Taken(std::size_t index) const { return pictures_.count(index) || checksums_.count(index); }
+
+std::vector<std::size_t> PackCapture::Missing() const {
+    std::vector<std::size_t> missing;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        if (!Taken(i)) missing.push_back(i);
+    }
+    return missing;
+}
+
+bool PackCapture::Take(std::size_t index, const DibImage& screen, Point corner, std::string& message) {
+    if (index >= pieces_.size()) {
+        message = "no such piece";
+        return false;
+    }
+    const PackPiece& piece = pieces_[index];
+    if (corner.x < 0 || corner.y < 0 || corner.x + piece.width > screen.Width() ||
+        corner.y + piece.height > screen.Height()) {
+        message = "a " + std::to_string(piece.width) + "x" + std::to_string(piece.height) + " piece at (" +
+                  std::to_string(corner.x) + "," + std::to_string(corner.y) +
+                  ") would reach outside the picture of the game: choose its top-left corner again";
+        return false;
+    }
+    DibImage cut;
+    cut.Create(piece.width, piece.height, 24, 0);
+    RasterBlit(cut, -corner.x, -corner.y, screen);
+    if (piece.kind == PackPiece::Kind::kPicture) {
+        pictures_[index] = std::move(cut);
+    } else {
+        std::uint32_t checksum = 0;
+        PixelChecksum(cut, checksum);
+        checksums_[index] = checksum;
+    }
+    message.clear();
+    return true;
+}
+
+bool PackCapture::Write(const std::string& folder, std::string& message) const {
+    for (const auto& [index, picture] : pictures_) {
+        const std::string path = folder + "/" + std::to_string(pieces_[index].id) + ".bmp";
+        DibImage file = picture;  // saving is not a const operation of the image
+        if (!file.SaveToFile(path.c_str(), DibImage::kTypeBmp)) {
+            message = "cannot write " + path;
+            return false;
+        }
+    }
+    if (checksums_.empty()) return true;
+    std::ostringstream text;
+    text << "# state position, checksum of its dialog area\n";
+    for (const auto& [index, checksum] : checksums_) {
+        text << pieces_[index].id << " 0x" << std::hex << std::uppercase << checksum << std::dec << "\n";
+    }
+    const std::string path = folder + "/checksums.txt";
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text.str();
+    out.close();
+    if (!out) message = "cannot write " + path;
+    return static_cast<bool>(out);
+}
+
+std::string PackCapture::Summary() const {
+    std::size_t pictures = 0;
+    for (const PackPiece& p : pieces_) pictures += p.kind == PackPiece::Kind::kPicture;
+    std::string missing;
+    for (std::size_t i : Missing()) missing += (missing.empty() ? "" : " ") + std::to_string(pieces_[i].id);
+    return "pictures " + std::to_string(pictures_.size()) + "/" + std::to_string(pictures) + ", checksums " +
+           std::to_string(checksums_.size()) + "/" + std::to_string(std::size(kChecksumAreas)) + ", missing " +
+           (missing.empty() ? "none" : missing);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "image/DibImage.h"
+#include "platform/PlatformTypes.h"
+
+// One piece of a pack the user takes from the game's screen: a picture the
+// reader searches for, or a dialog area it recognises by checksum.
+struct PackPiece {
+    enum class Kind { kPicture, kChecksum };
+    Kind kind;
+    int id;            // picture id, or the state position of a checksum area
+    std::string role;  // what it is on the screen, for the user
+    int width, height;
+};
+
+// Every piece, pictures in the order of the reader's roles, then the two
+// checksum areas; sizes as the embedded set has them.
+std::vector<PackPiece> PackPieces();
+
+// The user's progress through the pieces: each taken from a screen picture
+// at the top-left corner the user chose.
+class PackCapture {
+public:
+    PackCapture();
+
+    const std::vector<PackPiece>& Pieces() const { return pieces_; }
+    bool Taken(std::size_t index) const;
+    std::vector<std::size_t> Missing() const;
+
+    // Cuts piece `index` out of `screen` at `corner`; refused, with the
+    // reason in `message`, when it would reach outside the screen.
+    bool Take(std::size_t index, const DibImage& screen, Point corner, std::string& message);
+
+    // The taken pieces into `folder` as a pack (pictures as <id>.bmp,
+    // checksums.txt); false with the reason when a file cannot be written.
+    bool Write(const std::string& folder, std::string& message) const;
+
+    // "pictures P/P', checksums C/2, missing none" (or the ids missing).
+    std::string Summary() const;
+
+private:
+    std::vector<PackPiece> pieces_;
+    std::map<std::size_t, DibImage> pictures_;
+    std::map<std::size_t, std::uint32_t> checksums_;
+};
