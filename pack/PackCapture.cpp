@@ -83,7 +83,7 @@ std::vector<PackPiece> PackPieces() {
     for (const Role& role : Roles()) {
         for (int id : role.ids) {
             DibImage embedded;
-            if (!LoadPicture(id, embedded)) continue;
+            if (!LoadEmbeddedPicture(id, embedded)) continue;
             pieces.push_back({PackPiece::Kind::kPicture, id, role.role, embedded.Width(), embedded.Height()});
         }
     }
@@ -156,12 +156,14 @@ bool PackCapture::Write(const std::string& folder, std::string& message) const {
     return static_cast<bool>(out);
 }
 
-std::string PackCapture::Summary() const {
+std::string PackCapture::Summary(int glyphsLabelled) const {
     std::size_t pictures = 0;
     for (const PackPiece& p : pieces_) pictures += p.kind == PackPiece::Kind::kPicture;
-    std::string missing;
-    for (std::size_t i : Missing()) missing += (missing.empty() ? "" : " ") + std::to_string(pieces_[i].id);
-    return "pictures " + std::to_string(pictures_.size()) + "/" + std::to_string(pictures) + ", checksums " +
-           std::to_string(checksums_.size()) + "/" + std::to_string(std::size(kChecksumAreas)) + ", missing " +
-           (missing.empty() ? "none" : missing);
+    std::ostringstream line;
+    line << "pictures " << pictures_.size() << "/" << pictures << ", checksums " << checksums_.size() << "/"
+         << std::size(kChecksumAreas) << ", glyphs " << glyphsLabelled << " labelled, missing";
+    const std::vector<std::size_t> missing = Missing();
+    if (missing.empty()) line << " none";
+    for (std::size_t i : missing) line << " " << pieces_[i].id;
+    return line.str();
 }

@@ -41,8 +41,9 @@ public:
     // checksums.txt); false with the reason when a file cannot be written.
     bool Write(const std::string& folder, std::string& message) const;
 
-    // "pictures P/P', checksums C/2, missing none" (or the ids missing).
-    std::string Summary() const;
+    // "pictures P/P', checksums C/2, glyphs G labelled, missing none" (or
+    // the ids still missing).
+    std::string Summary(int glyphsLabelled) const;
 
 private:
     std::vector<PackPiece> pieces_;

@@ -57,7 +57,7 @@ std::string PictureProblem(const std::string& name, const std::string& bytes, Di
     const bool numeric = !stem.empty() && stem.size() <= 6 &&
                          std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isdigit(c); });
     DibImage embedded;
-    if (!numeric || !LoadPicture(std::stoi(stem), embedded)) return "no picture of the set has this id";
+    if (!numeric || !LoadEmbeddedPicture(std::stoi(stem), embedded)) return "no picture of the set has this id";
     if (!DecodeBmp(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), picture)) {
         return "not an uncompressed 24-bit BMP, or cut short";
     }
@@ -218,6 +218,10 @@ std::span<const std::int32_t> LoadPicturePack(const std::string& modulePath) {
                       static_cast<int>(pack.pictures.size()), static_cast<int>(pack.checksums.size()),
                       pack.glyphs.empty() ? "embedded" : "from the pack");
     }
+    return InstallPicturePack(std::move(pack));
+}
+
+std::span<const std::int32_t> InstallPicturePack(PicturePack pack) {
     InstallPackPictures(std::move(pack.pictures));
     InstallPackChecksums(std::move(pack.checksums));
     g_packGlyphs = std::move(pack.glyphs);

@@ -32,6 +32,10 @@ std::string GlyphTableProblem(std::span<const std::int32_t> table);
 // taken beside the executable unless it is a full path.
 std::string PicturePackFolder(const std::string& modulePath);
 
+// Puts the pack's pictures and checksums in place of the embedded ones;
+// the glyph table to read with (the pack's, or the embedded one).
+std::span<const std::int32_t> InstallPicturePack(PicturePack pack);
+
 // Reads the pack of the settings and puts its pictures and checksums in
 // place of the embedded ones, each problem and the outcome logged; the
 // glyph table to read with (the pack's, or the embedded one).

@@ -47,16 +47,18 @@ bool DecodeBmp(const std::uint8_t* bytes, std::size_t size, DibImage& image) {
 
 void InstallPackPictures(std::map<int, DibImage> pictures) { g_packPictures = std::move(pictures); }
 
-bool LoadPicture(int resourceId, DibImage& image) {
-    const auto packed = g_packPictures.find(resourceId);
-    if (packed != g_packPictures.end()) {
-        image = packed->second;
-        return true;
-    }
+bool LoadEmbeddedPicture(int resourceId, DibImage& image) {
     const EmbeddedPicture* picture = FindEmbeddedPicture(resourceId);
     if (picture) return DecodeBmp(picture->bytes, picture->size, image);
     image.Clear();
     return false;
+}
+
+bool LoadPicture(int resourceId, DibImage& image) {
+    const auto packed = g_packPictures.find(resourceId);
+    if (packed == g_packPictures.end()) return LoadEmbeddedPicture(resourceId, image);
+    image = packed->second;
+    return true;
 }
 
 std::size_t EmbeddedPictureCount() { return kEmbeddedPictureCount; }

@@ -22,6 +22,10 @@ std::size_t EmbeddedPictureCount();
 // anything inconsistent.
 bool DecodeBmp(const std::uint8_t* bytes, std::size_t size, DibImage& image);
 
+// The embedded picture with this id, whatever pack is installed: the
+// practice table draws with these; false and an empty image for an unknown id.
+bool LoadEmbeddedPicture(int resourceId, DibImage& image);
+
 // Pictures taken from the game by the user, used in place of the embedded
 // ones with the same ids until replaced (an empty map puts all back).
 void InstallPackPictures(std::map<int, DibImage> pictures);

@@ -30,8 +30,9 @@ public:
     // Draws a picture with its top-left at (x, y); returns its area.
     TableRect Picture(int id, int x, int y) {
         DibImage picture;
-        LoadPicture(id, picture);
+        LoadEmbeddedPicture(id, picture);
         RasterBlit(s_.image, x, y, picture);
+        s_.pictures.push_back(PlacedPicture{id, x, y});
         return TableRect{x, y, x + picture.Width(), y + picture.Height()};
     }
     // The area clicks on it go to `element`.
@@ -55,7 +56,7 @@ void DrawChrome(Drawer& d) {
 // The anchor picture, with its match point (its centre) on the anchor.
 void DrawAnchor(Drawer& d, const GameView& view) {
     DibImage picture;
-    LoadPicture(view.anchorId, picture);
+    LoadEmbeddedPicture(view.anchorId, picture);
     // Anchor 287 stands for the point (122, 6) to the right of where it matches.
     const int mx = view.anchorId == 287 ? X - 122 : X;
     const int my = view.anchorId == 287 ? Y - 6 : Y;

@@ -40,11 +40,18 @@ struct ScreenTruth {
     int tokensWon = 0;
 };
 
+// A picture of the set as the table drew it, its top-left corner in the window.
+struct PlacedPicture {
+    int id;
+    int left, top;
+};
+
 // One drawn screen: the window's pixels, which element each pixel clicks,
-// and the truth about it.
+// the pictures drawn, and the truth about it.
 struct TableScreen {
     DibImage image;
     std::vector<int> hits;  // per pixel: element * 16 + detail, 0 for nothing
+    std::vector<PlacedPicture> pictures;
     ScreenTruth truth;
 
     // The element under a window point, or 0; `detail` gets the card or level.

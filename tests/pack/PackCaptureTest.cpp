@@ -73,9 +73,9 @@ TEST(PackCaptureTest, PiecesTakenFromAScreenMakeAPackTheReaderAccepts) {
     for (int y = 0; y < mark.Height(); ++y)
         for (int x = 0; x < mark.Width(); ++x) ASSERT_EQ(RasterGet(taken, x, y), RasterGet(mark, x, y));
 
-    const std::string summary = capture.Summary();
+    const std::string summary = capture.Summary(0);
     EXPECT_EQ(summary.rfind("pictures 1/", 0), 0u) << summary;
-    EXPECT_NE(summary.find(", checksums 2/2, missing "), std::string::npos) << summary;
+    EXPECT_NE(summary.find(", checksums 2/2, glyphs 0 labelled, missing "), std::string::npos) << summary;
     EXPECT_EQ(summary.find("missing none"), std::string::npos);
 }
 

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "image/Raster.h"
+#include "res/PictureIds.h"
+#include "sim/SceneCatalogue.h"
+#include "tests/support/TempDir.h"
+#include "tools/capture/TableCapture.h"
+
 namespace {
 
 // Every awkward case, twice over, on scenes of the run's own choosing.
@@ -22,6 +28,37 @@ TEST(ReadCheck, ReportsAScreenItCannotRead) {
     GameView scene = ReadCheckScene(3, 0);
     scene.anchorId = 0;  // no anchor picture: the game area cannot be found
     EXPECT_FALSE(check.Check(scene, Awkward::None).empty());
+}
+
+// A pack captured from the table's screens reads every case as the
+// embedded set does; the same pack with one anchor spoiled loses that
+// screen kind, so the reader does compare with the pack.
+TEST(ReadCheck, ReadsWithAPackCapturedFromTheScreens) {
+    PackCapture capture;
+    CaptureFromTable(capture, 1, 20);
+    TempDir dir;
+    std::string message;
+    ASSERT_TRUE(capture.Write(dir.Path().string(), message)) << message;
+    PicturePack pack = ReadPicturePack(dir.Path().string());
+    ASSERT_TRUE(pack.problems.empty());
+    ASSERT_EQ(pack.checksums.size(), 2u);
+    ASSERT_TRUE(pack.pictures.count(picture::kAnchorKind2));
+
+    ReadCheck check;
+    check.UsePack(pack);
+    const int cases = static_cast<int>(Awkward::Count);
+    for (int index = 0; index < cases; ++index) {
+        for (const std::string& line : check.Check(ReadCheckScene(5, index), ReadCheckCase(index))) {
+            ADD_FAILURE() << "scene " << index << ": " << line;
+        }
+    }
+    const auto scene = FindView([](const GameView& v) { return v.anchorId == picture::kAnchorKind2; }, false, 1, 300);
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(check.Check(*scene, Awkward::None).empty());
+    DibImage& anchor = pack.pictures.at(picture::kAnchorKind2);
+    RasterFill(anchor, 0, 0, anchor.Width(), anchor.Height(), Rgb(255, 0, 255));
+    check.UsePack(pack);
+    EXPECT_FALSE(check.Check(*scene, Awkward::None).empty());
 }
 
 }  // namespace

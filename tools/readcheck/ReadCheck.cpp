@@ -283,6 +283,8 @@ std::string ReadCoverage::Describe() const {
 std::vector<std::string> ReadCheck::Check(const GameView& scene, Awkward how) {
     std::vector<std::string> mismatches;
     Session session(scene, how == Awkward::Zoomed, monitor_);
+    // Each session starts from a reset process: the pack goes in afresh.
+    if (pack_) session.screen_.UseGlyphTable(InstallPicturePack(*pack_));
     if (how == Awkward::CoveredAnchor) {
         session.OpenWindow("Untitled - Notepad", "Notepad", Point{kAnchorX - kCoverSize / 2, kAnchorY - kCoverSize / 2},
                            kCoverSize, kCoverSize);

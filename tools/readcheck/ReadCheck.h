@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "pack/PicturePack.h"
 #include "sim/PracticeGame.h"
 #include "tools/SecondMonitor.h"
 
@@ -43,9 +45,13 @@ public:
     // One scene in one awkward case; the mismatches, each a line of detail.
     std::vector<std::string> Check(const GameView& scene, Awkward how);
     const ReadCoverage& Coverage() const { return coverage_; }
+    // The reader compares with this pack's pieces in place of the embedded
+    // ones (the table still draws its own pictures).
+    void UsePack(PicturePack pack) { pack_ = std::move(pack); }
 
 private:
     SecondMonitor monitor_;
+    std::optional<PicturePack> pack_;
     ReadCoverage coverage_;
 };
 

@@ -1,11 +1,12 @@
 // Reads random practice-table screens through the whole reading path, in
 // every awkward case in turn, and compares each answer with the table's
-// truth. Usage: read-check [--scenes N] [--seed S] [--monitor left|right|below]
+// truth. Usage: read-check [--scenes N] [--seed S] [--monitor left|right|below] [--pack DIR]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "pack/PicturePack.h"
 #include "tools/Progress.h"
 #include "tools/ToolOptions.h"
 #include "tools/readcheck/ReadCheck.h"
@@ -24,17 +25,26 @@ constexpr std::size_t kDetailsShown = 20;
 
 int main(int argc, char** argv) {
     Options options;
-    std::string monitor;
+    std::string monitor, packFolder;
     if (!ToolOptions()
              .Number("--scenes", options.scenes)
              .Seed("--seed", options.seed)
              .Text("--monitor", monitor)
+             .Text("--pack", packFolder)
              .Parse(argc, argv) ||
         options.scenes <= 0 || !ParseSecondMonitor(monitor, options.monitor)) {
-        std::fprintf(stderr, "usage: read-check [--scenes N] [--seed S] [--monitor left|right|below]\n");
+        std::fprintf(stderr, "usage: read-check [--scenes N] [--seed S] [--monitor left|right|below] [--pack DIR]\n");
         return 2;
     }
     ReadCheck check(options.monitor);
+    if (!packFolder.empty()) {
+        // The reader compares with the pack's pieces; the table draws as ever.
+        PicturePack pack = ReadPicturePack(packFolder);
+        for (const std::string& problem : pack.problems) std::printf("pack: left out %s\n", problem.c_str());
+        std::printf("pack: %zu pictures, %zu checksums, glyph table %s\n", pack.pictures.size(), pack.checksums.size(),
+                    pack.glyphs.empty() ? "embedded" : "from the pack");
+        check.UsePack(std::move(pack));
+    }
     int mismatched = 0;
     std::vector<std::string> details;
     {
