@@ -203,6 +203,27 @@ PicturePack ReadPicturePack(const std::string& folder) {
     return pack;
 }
 
+std::string GlyphTableLines(std::span<const std::int32_t> table, const std::string& indent) {
+    std::string text;
+    std::string line;
+    // A section's start is its id, score and 0; a record ends at its label.
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const bool sectionStart = IsFont(table[i]) && (i == 0 || table[i - 1] == kSectionEnd);
+        if (sectionStart) {
+            text += indent + std::to_string(table[i]) + ", " + std::to_string(table[i + 1]) + ", " +
+                    std::to_string(table[i + 2]) + ",\n";
+            i += 2;
+            continue;
+        }
+        line += std::to_string(table[i]) + ",";
+        if (table[i] < 0 || table[i] == kSectionEnd) {
+            text += indent + line + "\n";
+            line.clear();
+        }
+    }
+    return text;
+}
+
 std::string PicturePackFolder(const std::string& modulePath) {
     const std::string folder = CConfig(modulePath).ReadText("PICTURES", "Pack", "pictures");
     const std::filesystem::path path(folder);

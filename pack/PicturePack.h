@@ -28,6 +28,11 @@ PicturePack ReadPicturePack(const std::string& folder);
 // records and labels checked as the reader walks them.
 std::string GlyphTableProblem(std::span<const std::int32_t> table);
 
+// A glyph table as text, a line for each section's start, each record and
+// each section's end, every number followed by a comma: what glyphs.txt and
+// the embedded table's source hold.
+std::string GlyphTableLines(std::span<const std::int32_t> table, const std::string& indent);
+
 // The pack folder: the settings file's [PICTURES] Pack, or "pictures",
 // taken beside the executable unless it is a full path.
 std::string PicturePackFolder(const std::string& modulePath);

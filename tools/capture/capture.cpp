@@ -1,15 +1,19 @@
 // Takes a picture pack from the practice table's screens as a user takes
 // one from the game: each piece cut out of a screen at the corner where it
-// shows, the table's own account of where it drew what standing in for the
-// user's clicks. Nothing but the screens' pixels reaches the pack.
+// shows, and the glyphs collected by reading with learning on, the table's
+// own account standing in for the user's clicks and key presses. Nothing
+// but the screens' pixels reaches the pack.
 // Usage: capture --out DIR [--seed S] [--scenes N]
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "pack/PackCapture.h"
+#include "pack/PicturePack.h"
 #include "tools/ToolOptions.h"
 #include "tools/capture/TableCapture.h"
+#include "tools/learnglyphs/GlyphLearner.h"
 
 int main(int argc, char** argv) {
     std::string out;
@@ -24,12 +28,17 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out, error);
     PackCapture capture;
     const int shown = CaptureFromTable(capture, seed, scenes);
+    const LearnedGlyphs glyphs = LearnGlyphsFromTable();
     std::string message;
-    if (!capture.Write(out, message)) {
-        std::fprintf(stderr, "capture: %s\n", message.c_str());
+    std::ofstream glyphFile(out + "/glyphs.txt", std::ios::binary | std::ios::trunc);
+    glyphFile << GlyphTableLines(glyphs.table, "");
+    glyphFile.close();
+    if (!glyphFile || !capture.Write(out, message)) {
+        std::fprintf(stderr, "capture: %s\n", message.empty() ? "cannot write glyphs.txt" : message.c_str());
         return 1;
     }
-    std::printf("capture: %d screens gave pieces, pack in %s\n", shown, out.c_str());
-    std::printf("capture: %s\n", capture.Summary(0).c_str());
-    return capture.Missing().empty() ? 0 : 1;
+    std::printf("capture: %d screens gave pieces, %d glyphs labelled twice differently, pack in %s\n", shown,
+                glyphs.conflicts, out.c_str());
+    std::printf("capture: %s\n", capture.Summary(glyphs.records).c_str());
+    return capture.Missing().empty() && glyphs.conflicts == 0 ? 0 : 1;
 }

@@ -1,0 +1,242 @@
+#include "tools/learnglyphs/GlyphLearner.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+
+#include "diag/DebugLog.h"
+#include "platform/virtual/VirtualPlatform.h"
+#include "recog/CaptureState.h"
+#include "recog/GlyphTable.h"
+#include "recog/RunList.h"
+#include "screen/GameScreen.h"
+#include "sim/FanPainter.h"
+#include "sim/PracticeTable.h"
+#include "tools/Progress.h"
+
+namespace {
+
+constexpr char kRanks[] = "23456789TJQKA";
+constexpr char kSuits[] = "CDHS";
+
+// The sections in table order, with their lowest scores.
+constexpr std::pair<int, int> kSections[] = {{FontId::TableSuitB, 75}, {FontId::TableRankB, 85},
+                                            {FontId::FanSuit, 85},    {FontId::FanRank, 85},
+                                            {FontId::Tokens, 75},     {FontId::RankA, 1},
+                                            {FontId::SuitA, 2}};
+
+bool IsSuitFont(int font) {
+    return font == FontId::SuitA || font == FontId::FanSuit || font == FontId::TableSuitB;
+}
+
+std::int32_t LabelValue(char c) {
+    if (c == '0') return -9999;
+    if (c >= '1' && c <= '9') return -(c - '0');
+    return -static_cast<std::int32_t>(c);
+}
+
+class Learner {
+public:
+    Learner() {
+        // The learning dump's files and log lines go to a scratch folder.
+        const auto scratch = std::filesystem::temp_directory_path() / "learn-glyphs";
+        std::filesystem::create_directories(scratch);
+        g_debugLog.path = (scratch / "DebugLog.txt").string();
+        world_.services = VirtualServices((scratch / "Release" / "learn-glyphs").string());
+        PracticeTable::Options options;
+        options.startZoomed = false;
+        table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
+        // Every glyph starts unknown: the sections without records.
+        for (const auto& [font, minScore] : kSections) empty_.insert(empty_.end(), {font, minScore, 0, kSectionEnd});
+        screen_.UseGlyphTable(empty_);
+        screen_.SetGlyphLearner([this](int font, int place, int index, const DibImage& glyph, ColorRef bg) {
+            Label(font, place, index, glyph, bg);
+        });
+    }
+
+    // Reads the screen with learning on; true when it held a glyph not yet known.
+    bool Learn(const GameView& view) {
+        view_ = view;
+        table_->ShowScene(view);
+        truth_ = table_->Truth();
+        unknown_ = false;
+        // Every screen has its anchor where the last one had it, so the
+        // search starts there and sweeps the window only if that fails.
+        screen_.ScanScreen();
+        for (int tick = 0; tick < 7 && !screen_.HasGameArea(); ++tick) screen_.ScanScreen();
+        if (view.stage == Stage::Results) screen_.ReadTokensWon();
+        return unknown_;
+    }
+
+    LearnedGlyphs Result() const;
+    std::size_t Records() const { return records_.size(); }
+
+    // Reads on with what was learned so far: a fan's suit is read only after
+    // its rank was recognised.
+    void UseLearned() {
+        learned_ = Result().table;
+        screen_.UseGlyphTable(learned_);
+    }
+
+private:
+    // The character a glyph read at this place shows, or 0 when it shows none.
+    char Truth(int font, int place, int index) const {
+        if (font == FontId::Tokens) {
+            const std::string digits = std::to_string(view_.tokensWon);
+            return index < static_cast<int>(digits.size()) ? digits[index] : 0;
+        }
+        if (index != 0) return 0;  // a read's first glyph is its card's
+        std::string card;
+        if (place >= kTablePlace) {
+            card = truth_.table[place - kTablePlace];
+        } else if (font == FontId::FanRank || font == FontId::FanSuit) {
+            card = FanCard(place);
+        } else {
+            card = truth_.hand[place];
+        }
+        if (card.size() != 2) return 0;
+        return IsSuitFont(font) ? card[1] : card[0];
+    }
+
+    // The card at a fan position, or "" for an empty position or a hidden suit.
+    std::string FanCard(int position) const {
+        const SimHand& hand = view_.topPlayable ? view_.topHand : view_.hand;
+        const int n = static_cast<int>(hand.size());
+        const std::vector<int> positions = FanPositions(hand);
+        for (int i = 0; i < n; ++i) {
+            if (positions[n - 1 - i] != position) continue;
+            const int slot = 13 - n + i;
+            return truth_.suitShown[slot] ? hand[i].Text() : std::string{hand[i].rank, '?'};
+        }
+        return "";
+    }
+
+    void Label(int font, int place, int index, const DibImage& glyph, ColorRef background) {
+        unknown_ = true;
+        const char label = Truth(font, place, index);
+        if (!label || label == '?') return;
+        const auto key = std::make_pair(font, RunList(glyph, background));
+        const auto [it, added] = records_.emplace(key, label);
+        if (!added && it->second != label) conflicts_.insert(key);
+    }
+
+    VirtualPlatform world_;
+    std::vector<std::int32_t> empty_;
+    std::vector<std::int32_t> learned_;
+    GameScreen screen_{world_.platform};
+    std::unique_ptr<PracticeTable> table_;
+    GameView view_;
+    ScreenTruth truth_;
+    bool unknown_ = false;
+    std::map<std::pair<int, std::vector<std::int32_t>>, char> records_;
+    std::set<std::pair<int, std::vector<std::int32_t>>> conflicts_;
+};
+
+LearnedGlyphs Learner::Result() const {
+    LearnedGlyphs learned;
+    for (const auto& [font, minScore] : kSections) {
+        learned.table.insert(learned.table.end(), {font, minScore, 0});
+        for (const auto& [key, label] : records_) {
+            if (key.first != font) continue;
+            learned.table.insert(learned.table.end(), key.second.begin(), key.second.end() - 1);
+            learned.table.push_back(LabelValue(label));
+            ++learned.records;
+        }
+        learned.table.push_back(kSectionEnd);
+    }
+    learned.conflicts = static_cast<int>(conflicts_.size());
+    return learned;
+}
+
+// n cards in `groups` runs of one suit, split at places the shift picks: a
+// fan spaces its cards by suit, so this moves cards across its positions.
+SimHand GroupedCards(int n, int shift, int groups) {
+    std::vector<int> cuts(static_cast<std::size_t>(std::max(n - 1, 0)));
+    for (int i = 0; i < n - 1; ++i) cuts[static_cast<std::size_t>(i)] = i + 1;
+    std::mt19937 random(static_cast<std::uint32_t>(n * 131 + shift * 7 + groups));
+    std::shuffle(cuts.begin(), cuts.end(), random);
+    cuts.resize(static_cast<std::size_t>(std::min(groups - 1, n - 1)));
+    SimHand hand;
+    int group = 0;
+    for (int i = 0; i < n; ++i) {
+        group += std::count(cuts.begin(), cuts.end(), i);
+        hand.push_back(SimCard{kRanks[(i + shift) % 13], kSuits[(group + shift) % 4]});
+    }
+    return hand;
+}
+
+GameView PlayView(bool layoutB, SimHand hand, SimHand top, bool topPlays, std::array<std::optional<SimCard>, 4> table) {
+    GameView v;
+    v.stage = Stage::Play;
+    v.layoutB = layoutB;
+    v.anchorId = layoutB ? 292 : 157;
+    v.screenKind = 10;
+    v.hand = std::move(hand);
+    v.topHand = std::move(top);
+    v.topPlayable = topPlays;
+    v.table = table;
+    v.trump = 'S';
+    v.elements = {topPlays ? element::kPartnerTurn : element::kUserTurn, element::kCard};
+    return v;
+}
+
+// Every screen the reader must know the glyphs of.
+std::vector<GameView> EveryScreen() {
+    std::vector<GameView> views;
+    for (bool b : {false, true}) {
+        for (int n = 1; n <= 13; ++n) {
+            for (int shift = 0; shift < 13; ++shift) {
+                std::array<std::optional<SimCard>, 4> table;
+                for (int seat = 0; seat < 4; ++seat) table[seat] = SimCard{kRanks[(shift + 3 * seat) % 13], kSuits[(shift + seat) % 4]};
+                // Rows do not depend on suits; fans take every way of grouping them.
+                for (int groups : b ? std::vector<int>{1, 2, 3, 4, n} : std::vector<int>{n}) {
+                    const SimHand hand = GroupedCards(n, shift, groups), other = GroupedCards(n, shift + 5, groups);
+                    views.push_back(PlayView(b, hand, other, false, table));
+                    views.push_back(PlayView(b, other, hand, true, table));
+                }
+            }
+        }
+        // The bidding screens read the hand again from their own row or fan.
+        GameView bidding = PlayView(b, GroupedCards(13, 0, 13), {}, false, {});
+        bidding.stage = Stage::Bidding;
+        bidding.anchorId = b ? 292 : 276;
+        bidding.screenKind = b ? 10 : 9;
+        bidding.elements = {};
+        views.push_back(bidding);
+    }
+    for (int tokens : {0, 1234, 5678, 90, 25, 30}) {
+        GameView results;
+        results.stage = Stage::Results;
+        results.anchorId = 287;
+        results.screenKind = 10;
+        results.matchWon = true;
+        results.tokensWon = tokens;
+        views.push_back(results);
+    }
+    return views;
+}
+
+}  // namespace
+
+LearnedGlyphs LearnGlyphsFromTable() {
+    Learner learner;
+    // Passes until nothing new is learned. A screen whose glyphs were all
+    // known stays known with more records, so only the others are read again.
+    std::vector<GameView> screens = EveryScreen();
+    int pass = 0;
+    for (std::size_t before = 0; !screens.empty() && (before == 0 || learner.Records() != before);) {
+        before = learner.Records();
+        std::vector<GameView> unknown;
+        Progress progress("learn-glyphs: pass " + std::to_string(++pass) + ", screens", static_cast<int>(screens.size()));
+        for (const GameView& view : screens) {
+            progress.Done(static_cast<int>(&view - screens.data()));
+            if (learner.Learn(view)) unknown.push_back(view);
+        }
+        screens = std::move(unknown);
+        learner.UseLearned();
+    }
+    return learner.Result();
+}

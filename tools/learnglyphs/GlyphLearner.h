@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The glyph table learned from the practice table: screens holding every
+// rank and suit at every place the reader reads are scanned with learning
+// on, and each unknown glyph is labelled from the table's truth, as a user
+// labels the glyphs collected from the game.
+struct LearnedGlyphs {
+    std::vector<std::int32_t> table;  // sections in the reader's order
+    int records = 0;
+    int conflicts = 0;  // glyphs that were given two labels
+};
+
+LearnedGlyphs LearnGlyphsFromTable();
