@@ -7,6 +7,7 @@
 #include "app/HeadlessDialogView.h"
 #include "app/MainDialog.h"
 #include "app/MatchStatistics.h"
+#include "pack/PicturePack.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "sim/PracticeTable.h"
 #include "sim/TableTally.h"
@@ -52,6 +53,7 @@ public:
 
     DemoResult Run() {
         dialog_.OnInitDialog();
+        if (!options_.pack.empty()) UsePack();
         // The user looks at the freshly opened game, not at our dialog.
         world_.desktop.SetForegroundWindow(table_->Window());
         if (!RunUntil([this] { return dialog_.Screen().HasGameArea(); }, kFindLimit)) {
@@ -71,6 +73,15 @@ public:
     }
 
 private:
+    // The reader compares with the pack's pieces; the table draws its own.
+    void UsePack() {
+        PicturePack pack = ReadPicturePack(options_.pack);
+        for (const std::string& problem : pack.problems) Log("pack: left out %s\n", problem.c_str());
+        Log("pack: %zu pictures, %zu checksums, glyph table %s\n", pack.pictures.size(), pack.checksums.size(),
+            pack.glyphs.empty() ? "embedded" : "from the pack");
+        dialog_.Screen().UseGlyphTable(InstallPicturePack(std::move(pack)));
+    }
+
     template <typename... Args>
     void Log(const char* format, Args... args) {
         if (options_.log) std::fprintf(options_.log, format, args...);

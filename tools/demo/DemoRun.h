@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "tools/SecondMonitor.h"
 
@@ -14,6 +15,7 @@ struct DemoOptions {
     bool layoutB = false;
     SecondMonitor monitor = SecondMonitor::None;  // where the table opens
     std::FILE* log = nullptr;  // status texts, actions and deals; none when null
+    std::string pack;  // a picture pack folder the reader compares with; none when empty
 };
 
 struct DemoResult {

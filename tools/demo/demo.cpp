@@ -1,6 +1,6 @@
 // The main job on the virtual desktop: the assistant finds the practice
 // table, switches AutoPlay on and plays complete deals in virtual time.
-// Usage: demo [--deals N] [--seed S] [--layout-b] [--monitor left|right|below]
+// Usage: demo [--deals N] [--seed S] [--layout-b] [--monitor left|right|below] [--pack DIR]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,9 +17,10 @@ int main(int argc, char** argv) {
              .Seed("--seed", options.seed)
              .Flag("--layout-b", options.layoutB)
              .Text("--monitor", monitor)
+             .Text("--pack", options.pack)
              .Parse(argc, argv) ||
         options.deals <= 0 || !ParseSecondMonitor(monitor, options.monitor)) {
-        std::fprintf(stderr, "usage: demo [--deals N] [--seed S] [--layout-b] [--monitor left|right|below]\n");
+        std::fprintf(stderr, "usage: demo [--deals N] [--seed S] [--layout-b] [--monitor left|right|below] [--pack DIR]\n");
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
