@@ -10,6 +10,7 @@
 
 #include "config/Config.h"
 #include "diag/DebugLog.h"
+#include "pack/PackCapture.h"
 #include "platform/ModulePath.h"
 #include "recog/GlyphTable.h"
 #include "res/DialogChecksums.h"
@@ -47,22 +48,20 @@ bool ReadSmallFile(const std::filesystem::path& path, std::string& bytes, std::s
     return true;
 }
 
-std::string SizeText(const DibImage& image) {
-    return std::to_string(image.Width()) + "x" + std::to_string(image.Height());
-}
-
-// "<id>.bmp": the picture, if it may stand in for the embedded one.
+// "<id>.bmp": the picture, if it may stand in for the reader's picture of that id.
 std::string PictureProblem(const std::string& name, const std::string& bytes, DibImage& picture) {
     const std::string stem = name.substr(0, name.size() - 4);
-    const bool numeric = !stem.empty() && stem.size() <= 6 &&
-                         std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isdigit(c); });
-    DibImage embedded;
-    if (!numeric || !LoadEmbeddedPicture(std::stoi(stem), embedded)) return "no picture of the set has this id";
+    const std::vector<PackPiece> pieces = PackPieces();
+    const auto piece = std::find_if(pieces.begin(), pieces.end(), [&](const PackPiece& p) {
+        return p.kind == PackPiece::Kind::kPicture && std::to_string(p.id) == stem;
+    });
+    if (piece == pieces.end()) return "the reader has no picture with this id";
     if (!DecodeBmp(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), picture)) {
         return "not an uncompressed 24-bit BMP, or cut short";
     }
-    if (picture.Width() != embedded.Width() || picture.Height() != embedded.Height()) {
-        return "is " + SizeText(picture) + ", this id's picture is " + SizeText(embedded);
+    if (picture.Width() != piece->width || picture.Height() != piece->height) {
+        return "is " + std::to_string(picture.Width()) + "x" + std::to_string(picture.Height()) + ", this id's picture is " +
+               std::to_string(piece->width) + "x" + std::to_string(piece->height);
     }
     return "";
 }

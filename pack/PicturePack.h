@@ -10,7 +10,7 @@
 
 // A picture pack: what the reader compares the game with, taken by the
 // user from the game's own screens, in a folder:
-//   <id>.bmp        a picture, 24-bit, of the size its id has in the embedded set
+//   <id>.bmp        a picture the reader searches for, 24-bit, of its id's size
 //   checksums.txt   "<state position> <value>" lines for the dialog areas (23, 29)
 //   glyphs.txt      the glyph table, numbers as the learning dump writes them
 // Each piece stands in for the embedded one; a file that is not right is

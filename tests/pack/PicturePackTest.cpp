@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kSkin = 156;
+constexpr int kAnchor = 321;  // of screen kind 1
 
 class PicturePackTest : public ::testing::Test {
 protected:
@@ -44,8 +44,8 @@ protected:
 };
 
 TEST_F(PicturePackTest, APackStandsInForTheEmbeddedPieces) {
-    const std::string skin = ChangedPicture(kSkin);
-    Write("156.bmp", skin);
+    const std::string anchor = ChangedPicture(kAnchor);
+    Write("321.bmp", anchor);
     Write("checksums.txt", "# taken from the game\n23 0x12345678\n29 305419896\n");
     Write("glyphs.txt", "2001, 90, 0,\n1,2,1,0,-55,\n2000,\n");
     std::ofstream(dir_.File("Tarnlo.ini")) << "[PICTURES]\nPack=" << dir_.Path().string() << "\n";
@@ -53,14 +53,14 @@ TEST_F(PicturePackTest, APackStandsInForTheEmbeddedPieces) {
     EXPECT_EQ(std::vector<std::int32_t>(glyphs.begin(), glyphs.end()),
               (std::vector<std::int32_t>{2001, 90, 0, 1, 2, 1, 0, -55, 2000}));
     DibImage loaded, embedded;
-    ASSERT_TRUE(LoadPicture(kSkin, loaded));
-    DecodeBmp(reinterpret_cast<const std::uint8_t*>(skin.data()), skin.size(), embedded);
+    ASSERT_TRUE(LoadPicture(kAnchor, loaded));
+    DecodeBmp(reinterpret_cast<const std::uint8_t*>(anchor.data()), anchor.size(), embedded);
     EXPECT_EQ(RasterGet(loaded, 0, 0), RasterGet(embedded, 0, 0));
     EXPECT_EQ(DialogChecksum(23), 0x12345678u);
     EXPECT_EQ(DialogChecksum(29), 305419896u);
 
     ResetProcessState();  // the embedded set again
-    ASSERT_TRUE(LoadPicture(kSkin, loaded));
+    ASSERT_TRUE(LoadPicture(kAnchor, loaded));
     EXPECT_NE(RasterGet(loaded, 0, 0), RasterGet(embedded, 0, 0));
     EXPECT_EQ(DialogChecksum(23), kAdjustMinusChecksum);
 }
@@ -73,29 +73,33 @@ TEST_F(PicturePackTest, NoPackChangesNothing) {
 }
 
 TEST_F(PicturePackTest, EachBadFileIsLeftOutWithItsReason) {
-    const std::string skin = ChangedPicture(kSkin);
+    const std::string anchor = ChangedPicture(kAnchor);
     DibImage small;
     small.Create(3, 3, 24, 0);
-    ASSERT_TRUE(small.SaveToFile(dir_.File("150.bmp").c_str(), DibImage::kTypeBmp));  // a button is larger
-    DibImage arrow, palette;
-    ASSERT_TRUE(LoadPicture(158, arrow));
-    palette.Create(arrow.Width(), arrow.Height(), 8, 0);
-    ASSERT_TRUE(palette.SaveToFile(dir_.File("158.bmp").c_str(), DibImage::kTypeBmp));
+    ASSERT_TRUE(small.SaveToFile(dir_.File("229.bmp").c_str(), DibImage::kTypeBmp));  // dialog OK is larger
+    DibImage mark, palette;
+    ASSERT_TRUE(LoadPicture(253, mark));
+    palette.Create(mark.Width(), mark.Height(), 8, 0);
+    ASSERT_TRUE(palette.SaveToFile(dir_.File("253.bmp").c_str(), DibImage::kTypeBmp));
     const struct Case {
         const char* file;
         std::string bytes;
         const char* reason;
     } cases[] = {
-        {"156.bmp", skin.substr(0, skin.size() / 2), "156.bmp: not an uncompressed 24-bit BMP, or cut short"},
-        {"31999.bmp", skin, "31999.bmp: no picture of the set has this id"},
+        {"321.bmp", anchor.substr(0, anchor.size() / 2), "321.bmp: not an uncompressed 24-bit BMP, or cut short"},
+        {"31999.bmp", anchor, "31999.bmp: the reader has no picture with this id"},
+        {"156.bmp", anchor, "156.bmp: the reader has no picture with this id"},  // the program's own skin
         {"checksums.txt", "23 0xZZ\n", "checksums.txt: \"0xZZ\" is no 32-bit value on line 1"},
         {"glyphs.txt", "2001,90,0,1,2,1,0,-55,", "glyphs.txt: a section without its end (2000)"},
     };
     for (const Case& c : cases) Write(c.file, c.bytes);
     std::vector<std::string> expected;
     for (const Case& c : cases) expected.push_back(c.reason);
-    expected.push_back("150.bmp: is 3x3, this id's picture is 100x30");
-    expected.push_back("158.bmp: not an uncompressed 24-bit BMP, or cut short");
+    DibImage ok;
+    ASSERT_TRUE(LoadPicture(229, ok));
+    expected.push_back("229.bmp: is 3x3, this id's picture is " + std::to_string(ok.Width()) + "x" +
+                       std::to_string(ok.Height()));
+    expected.push_back("253.bmp: not an uncompressed 24-bit BMP, or cut short");
     std::vector<std::string> problems = Problems();
     std::sort(problems.begin(), problems.end());
     std::sort(expected.begin(), expected.end());
