@@ -6,6 +6,7 @@
 #include "state/AppFlags.h"
 #include "ticker/TickerFile.h"
 #include "ui/AboutDialog.h"
+#include "ui/DialogProc.h"
 #include "ui/ProgramOptions.h"
 #include "ui/SupportLibrary.h"
 #include "ui/TrayIcon.h"
@@ -39,17 +40,8 @@ MainWindow::~MainWindow() {
 }
 
 INT_PTR MainWindow::Run() {
-    return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kMainTemplate), nullptr, Proc,
+    return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kMainTemplate), nullptr, DialogProcOf<MainWindow>,
                            reinterpret_cast<LPARAM>(this));
-}
-
-INT_PTR CALLBACK MainWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrA(window, DWLP_USER, lParam);
-        return reinterpret_cast<MainWindow*>(lParam)->OnInitDialog(window);
-    }
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(window, DWLP_USER));
-    return self ? self->OnMessage(message, wParam, lParam) : FALSE;
 }
 
 INT_PTR MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

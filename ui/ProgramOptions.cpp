@@ -9,6 +9,7 @@
 
 #include "app/MainDialog.h"
 #include "platform/ModulePath.h"
+#include "ui/DialogProc.h"
 
 namespace {
 
@@ -62,17 +63,8 @@ CProgramOptions::CProgramOptions(HWND owner, SystemServices& services, HICON pla
       form_(OptionsForm::Open(g_settings)) {}
 
 INT_PTR CProgramOptions::DoModal() {
-    return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kTemplate), owner_, Proc,
+    return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kTemplate), owner_, DialogProcOf<CProgramOptions>,
                            reinterpret_cast<LPARAM>(this));
-}
-
-INT_PTR CALLBACK CProgramOptions::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrA(window, DWLP_USER, lParam);
-        return reinterpret_cast<CProgramOptions*>(lParam)->OnInitDialog(window);
-    }
-    auto* self = reinterpret_cast<CProgramOptions*>(GetWindowLongPtrA(window, DWLP_USER));
-    return self ? self->OnMessage(message, wParam, lParam) : FALSE;
 }
 
 INT_PTR CProgramOptions::OnMessage(UINT message, WPARAM wParam, LPARAM) {

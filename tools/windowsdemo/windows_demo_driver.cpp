@@ -381,18 +381,24 @@ private:
         MovePointer(kPointerRest);
     }
 
+    // A window just opened, once it has painted: saved as it shows on the screen.
+    RECT SaveWindowShot(HWND window, const std::string& name) {
+        PumpFor(500);
+        RECT r{};
+        GetWindowRect(window, &r);
+        DibImage image;
+        capture_.CaptureScreen(Rect{r.left, r.top, r.right, r.bottom}, image);
+        Save(name, image);
+        return r;
+    }
+
     void About() {
         PostMessageA(dialog_, WM_COMMAND, command::kAbout, 0);
         HWND about = nullptr;
         const bool open = WaitFor([&] { return (about = FindWindowA("#32770", "About Bridge Vesper")) != nullptr; }, 5000);
         Expect(open, "the About box did not open");
         if (!open) return;
-        PumpFor(500);
-        RECT r{};
-        GetWindowRect(about, &r);
-        DibImage image;
-        capture_.CaptureScreen(Rect{r.left, r.top, r.right, r.bottom}, image);
-        Save("about", image);
+        const RECT r = SaveWindowShot(about, "about");
         std::printf("screenshot about-%d: %ldx%ld, taken (its pixels come from fonts and the system)\n", o_.dpi, r.right - r.left, r.bottom - r.top);
         PostMessageA(about, WM_COMMAND, IDOK, 0);
         Expect(WaitFor([&] { return !IsWindow(about); }, 5000), "the About box did not close");
@@ -406,12 +412,7 @@ private:
         const bool open = WaitFor([&] { return (options = FindWindowA("#32770", kOptionsTitle)) != nullptr; }, 5000);
         Expect(open, "the options dialog did not open");
         if (!open) return;
-        PumpFor(500);
-        RECT r{};
-        GetWindowRect(options, &r);
-        DibImage image;
-        capture_.CaptureScreen(Rect{r.left, r.top, r.right, r.bottom}, image);
-        Save("options", image);
+        const RECT r = SaveWindowShot(options, "options");
         char caption[64] = {};
         GetDlgItemTextA(options, kSpeedCaption, caption, sizeof caption);
         const bool shown = SendDlgItemMessageA(options, kSpeedSlider, TBM_GETPOS, 0, 0) == 2 &&
