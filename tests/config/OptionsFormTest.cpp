@@ -6,16 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(OptionsFormTest, OpensFromMemoryCorrectingOnlyTheSpeed) {
     SettingsValues memory;
@@ -122,7 +116,7 @@ TEST_F(SaveSettingsTest, WritesEveryKeyInOrderIntoItsSection) {
     values.PlayTime = -1;
     values.SoundFile = "C:\\s\\bell.wav";
     ASSERT_TRUE(SaveSettings(values, exe_));
-    EXPECT_EQ(ReadAll(ini_),
+    EXPECT_EQ(FileText(ini_),
               "[SPEED]\r\nPlaySpeed:=3\r\n"
               "[GENERAL]\r\nAlwaysHint:=1\r\nMinimizeToTray:=0\r\nAlwaysOnTop:=1\r\n"
               "[DECK]\r\nCollapse:=1\r\nInPlace:=0\r\nRemoveHand:=0\r\n"
@@ -134,7 +128,7 @@ TEST_F(SaveSettingsTest, WritesEveryKeyInOrderIntoItsSection) {
 TEST_F(SaveSettingsTest, KeepsTheUsersOtherLines) {
     std::ofstream(ini_, std::ios::binary) << "; mine\n[LINKS]\nPogoHost=example.org\n[SPEED]\nPlaySpeed:=9\n";
     ASSERT_TRUE(SaveSettings(SettingsValues{}, exe_));
-    const std::string text = ReadAll(ini_);
+    const std::string text = FileText(ini_);
     EXPECT_EQ(text.rfind("; mine\n[LINKS]\nPogoHost=example.org\n[SPEED]\nPlaySpeed:=6\n", 0), 0u) << text;
     EXPECT_NE(text.find("SoundFile:=Tarnlo.wav"), std::string::npos);
 }
@@ -145,7 +139,7 @@ TEST_F(SaveSettingsTest, AFileThatCannotBeWrittenKeepsEveryOldLine) {
     // The new file is written beside the old one first; make that impossible.
     std::filesystem::create_directory(ini_ + ".new");
     EXPECT_FALSE(SaveSettings(SettingsValues{}, exe_));
-    EXPECT_EQ(ReadAll(ini_), old);
+    EXPECT_EQ(FileText(ini_), old);
 }
 
 TEST_F(SaveSettingsTest, ASoundFileWithALineBreakWritesNothing) {

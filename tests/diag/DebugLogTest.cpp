@@ -6,16 +6,10 @@
 #include <sstream>
 
 #include "state/ProcessState.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 #ifdef _WIN32
 constexpr const char* kNewline = "\r\n";  // text mode
@@ -39,22 +33,22 @@ TEST_F(DebugLogTest, ARunStartsAFreshFileOfItsOwnLines) {
     }
     WriteDebugLog("glyph %d", 7);
     WriteDebugLog("%s", "second");
-    EXPECT_EQ(Contents(dir_.File("DebugLog.txt")),
+    EXPECT_EQ(FileText(dir_.File("DebugLog.txt")),
               std::string("glyph 7") + kNewline + "second" + kNewline);
     g_debugLog.firstLine = true;  // as a new run
     WriteDebugLog("again");
-    EXPECT_EQ(Contents(dir_.File("DebugLog.txt")), std::string("again") + kNewline);
+    EXPECT_EQ(FileText(dir_.File("DebugLog.txt")), std::string("again") + kNewline);
 }
 
 TEST_F(DebugLogTest, PercentSignsAfterFormattingStayAsTheyAre) {
     WriteDebugLog("%s", "100% %d");
-    EXPECT_EQ(Contents(dir_.File("DebugLog.txt")), std::string("100% %d") + kNewline);
+    EXPECT_EQ(FileText(dir_.File("DebugLog.txt")), std::string("100% %d") + kNewline);
 }
 
 TEST_F(DebugLogTest, LongMessagesAreCut) {
     const std::string huge(200000, 'g');
     WriteDebugLog("%s", huge.c_str());
-    EXPECT_EQ(Contents(dir_.File("DebugLog.txt")), std::string(65535, 'g') + kNewline);
+    EXPECT_EQ(FileText(dir_.File("DebugLog.txt")), std::string(65535, 'g') + kNewline);
 }
 
 TEST_F(DebugLogTest, AnUnopenableFileDropsTheLine) {

@@ -11,6 +11,7 @@
 #include "res/PictureIds.h"
 #include "res/PictureTable.h"
 #include "state/ProcessState.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -32,9 +33,7 @@ protected:
         RasterPut(picture, 0, 0, RasterGet(picture, 0, 0) ^ 0x00FFFF);
         const std::string path = dir_.File("scratch.bmp");
         EXPECT_TRUE(picture.SaveToFile(path.c_str(), DibImage::kTypeBmp));
-        std::ifstream in(path, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
+        const std::string bytes = FileText(path);
         std::remove(path.c_str());
         return bytes;
     }
@@ -111,8 +110,7 @@ TEST_F(PicturePackTest, EachBadFileIsLeftOutWithItsReason) {
     std::ofstream(dir_.File("Tarnlo.ini")) << "[PICTURES]\nPack=" << dir_.Path().string() << "\n";
     PlaceDebugLogBeside(dir_.File("BridgeVesper.exe"));
     EXPECT_EQ(LoadPicturePack(dir_.File("BridgeVesper.exe")).data(), GlyphTable().data());
-    std::ifstream log(dir_.File("DebugLog.txt"));
-    const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    const std::string logged = FileText(dir_.File("DebugLog.txt"));
     for (const std::string& problem : expected) {
         EXPECT_NE(logged.find("picture pack: left out " + problem), std::string::npos) << problem;
     }

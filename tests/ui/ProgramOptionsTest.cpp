@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
 #include "tools/windowsdemo/RealInput.h"
 
@@ -30,13 +31,6 @@ enum Control {
 };
 
 POINT PointerRest() { return POINT{2, GetSystemMetrics(SM_CYSCREEN) - 2}; }
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Asked of the window itself: another process's edit box keeps its text to itself.
 std::string TextOf(HWND window) {
@@ -184,7 +178,7 @@ TEST(ProgramOptionsTest, OkWritesWhatTheControlsShow) {
     EXPECT_EQ(TextOf(GetDlgItem(options, kSpeedCaption)), "Play Speed        " + std::to_string(speed) + "  ");
     CloseWith(options, IDOK);
 
-    EXPECT_EQ(ReadAll(program.Ini()), std::string(kLinks) +
+    EXPECT_EQ(FileText(program.Ini()), std::string(kLinks) +
                                           "[GENERAL]\r\nAlwaysOnTop:=0\r\nAlwaysHint:=1\r\nMinimizeToTray:=1\r\n"
                                           "[SPEED]\r\nPlaySpeed:=" + std::to_string(speed) + "\r\n"
                                           "[DECK]\r\nCollapse:=0\r\nInPlace:=1\r\nRemoveHand:=1\r\n"
@@ -212,14 +206,14 @@ TEST(ProgramOptionsTest, CancelAndDefaultThenCancelLeaveTheFile) {
     EXPECT_EQ(TextOf(GetDlgItem(options, kSpeedCaption)), "Play Speed        6  ");
     EXPECT_EQ(TextOf(GetDlgItem(options, kSoundFile)), "Tarnlo.wav");
     CloseWith(options, IDCANCEL);
-    EXPECT_EQ(ReadAll(program.Ini()), ini);
+    EXPECT_EQ(FileText(program.Ini()), ini);
 
     options = program.OpenOptionsFromTray();
     ASSERT_TRUE(options);
     EXPECT_EQ(SpeedShown(options), 3);  // Default changed nothing in memory
     for (int id : {kAlwaysHint, kCollapse, kAlwaysPlayAgain}) Click(options, id);
     CloseWith(options, IDCANCEL);
-    EXPECT_EQ(ReadAll(program.Ini()), ini);
+    EXPECT_EQ(FileText(program.Ini()), ini);
 }
 
 TEST(ProgramOptionsTest, PlayTimeCases) {
@@ -230,7 +224,7 @@ TEST(ProgramOptionsTest, PlayTimeCases) {
     EXPECT_EQ(PlayTimeShown(options), -1);
     EXPECT_FALSE(Enabled(options, kPlayTime));  // a time limit needs "Always play again"
     CloseWith(options, IDOK);
-    std::string saved = ReadAll(program.Ini());
+    std::string saved = FileText(program.Ini());
     EXPECT_NE(saved.find("AlwaysPlayAgain:=0\r\nPlayTime:=-1\r\n"), std::string::npos) << saved;
 
     // Read back, the file's "off" stands: no selection is no time limit.
@@ -246,7 +240,7 @@ TEST(ProgramOptionsTest, PlayTimeCases) {
     EXPECT_EQ(PlayTimeShown(options), 6);
     EXPECT_FALSE(Enabled(options, kPlayTime));
     CloseWith(options, IDOK);
-    saved = ReadAll(program.Ini());
+    saved = FileText(program.Ini());
     EXPECT_NE(saved.find("AlwaysPlayAgain:=0\r\nPlayTime:=6\r\n"), std::string::npos) << saved;
 }
 
@@ -264,7 +258,7 @@ TEST(ProgramOptionsTest, AFileThatCannotBeWrittenIsReportedAndKept) {
     CloseWith(message, IDOK);
     EXPECT_TRUE(IsWindowVisible(options));  // the user may try again or cancel
     CloseWith(options, IDCANCEL);
-    EXPECT_EQ(ReadAll(program.Ini()), ini);
+    EXPECT_EQ(FileText(program.Ini()), ini);
 }
 
 }  // namespace
