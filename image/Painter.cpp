@@ -8,13 +8,7 @@
 
 namespace {
 
-// The block font: five columns by seven rows, one string per row, '#' ink.
-struct Letter {
-    char c;
-    const char* rows[7];
-};
-
-constexpr Letter kLetters[] = {
+constexpr BlockLetter kLetters[] = {
     {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
     {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
     {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
@@ -58,11 +52,6 @@ constexpr Letter kLetters[] = {
     {' ', {".....", ".....", ".....", ".....", ".....", ".....", "....."}},
 };
 
-struct SuitShape {
-    char suit;
-    const char* rows[9];
-};
-
 constexpr SuitShape kSuitShapes[] = {
     {'S', {"....#....", "...###...", "..#####..", ".#######.", "#########", "#########", ".##.#.##.", "....#....", "...###..."}},
     {'H', {".##...##.", "####.####", "#########", "#########", ".#######.", "..#####..", "...###...", "....#....", "........."}},
@@ -70,15 +59,23 @@ constexpr SuitShape kSuitShapes[] = {
     {'C', {"...###...", "..#####..", "...###...", ".#.###.#.", "#########", "#########", ".#..#..#.", "....#....", "...###..."}},
 };
 
-const Letter* Find(char c) {
+// "10" joined along its foot, so it reads as one glyph.
+constexpr const char* kTen[7] = {".#..##.", "##.#..#", ".#.#..#", ".#.#..#", ".#.#..#", ".#.#..#", "#######"};
+
+const BlockLetter* Find(const TypeFace& face, char c) {
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (const Letter& letter : kLetters) {
+    for (const BlockLetter& letter : face.letters) {
         if (letter.c == upper) return &letter;
     }
     return nullptr;
 }
 
 }  // namespace
+
+const TypeFace& BlockTypeFace() {
+    static const TypeFace face{kLetters, kSuitShapes, kTen};
+    return face;
+}
 
 void FillBox(DibImage& image, int x1, int y1, int x2, int y2, ColorRef colour) {
     RasterFill(image, x1, y1, x2, y2, colour);
@@ -108,9 +105,9 @@ void DrawLine(DibImage& image, int x1, int y1, int x2, int y2, ColorRef colour) 
     }
 }
 
-void DrawLabel(DibImage& image, int x, int y, std::string_view text, ColorRef colour) {
+void DrawLabel(DibImage& image, int x, int y, std::string_view text, ColorRef colour, const TypeFace& face) {
     for (char c : text) {
-        if (const Letter* letter = Find(c)) {
+        if (const BlockLetter* letter = Find(face, c)) {
             for (int row = 0; row < 7; ++row) {
                 for (int col = 0; col < 5; ++col) {
                     if (letter->rows[row][col] == '#') RasterPut(image, x + col, y + row, colour);
@@ -123,8 +120,8 @@ void DrawLabel(DibImage& image, int x, int y, std::string_view text, ColorRef co
 
 int LabelWidth(std::string_view text) { return text.empty() ? 0 : 6 * static_cast<int>(text.size()) - 1; }
 
-void DrawSuit(DibImage& image, int x, int y, char suit, int scale, ColorRef colour) {
-    for (const SuitShape& shape : kSuitShapes) {
+void DrawSuit(DibImage& image, int x, int y, char suit, int scale, ColorRef colour, const TypeFace& face) {
+    for (const SuitShape& shape : face.suits) {
         if (shape.suit != suit) continue;
         for (int row = 0; row < kSuitCells; ++row) {
             for (int col = 0; col < kSuitCells; ++col) {

@@ -4,39 +4,48 @@
 
 #include "image/Painter.h"
 #include "image/Raster.h"
+#include "res/PictureIds.h"
 #include "sim/FanPainter.h"
-#include "sim/GlyphFonts.h"
 
 namespace {
 
 constexpr ColorRef kInkRed = Rgb(255, 0, 0);
 constexpr ColorRef kInkBlack = Rgb(0, 0, 0);
-constexpr ColorRef kMarkDark = Rgb(1, 1, 1);
 
-// A layout A card: dark top row and left column (the corner mark), the rank
-// and the suit in the two boxes below the mark.
-void DrawUprightCard(DibImage& image, int left, int top, int height, const SimCard& card) {
-    FillBox(image, left, top, left + 40, top + height, Rgb(255, 255, 255));
-    FillBox(image, left + 39, top, left + 40, top + height, Rgb(128, 128, 128));
-    FillBox(image, left, top + height - 1, left + 40, top + height, Rgb(128, 128, 128));
-    FillBox(image, left, top, left + 40, top + 1, kMarkDark);
-    FillBox(image, left, top, left + 1, top + height, kMarkDark);
+// A layout A card: the corner mark's dark top row and left column run along
+// the card over the mark's face; the rank and the suit in the two boxes
+// below the mark. A greyed card shows the grey mark's face.
+void DrawUprightCard(TableScreen& screen, const TableLook& look, int left, int top, int height, const SimCard& card,
+                     bool greyed) {
+    DibImage& image = screen.image;
+    const int markId = greyed ? picture::kCornerMarkGrey : picture::kCornerMarkWhite;
+    const DibImage& mark = look.Picture(markId);
+    const ColorRef dark = RasterGet(mark, 0, 0);
+    FillBox(image, left, top, left + 40, top + height, RasterGet(mark, mark.Width() - 1, mark.Height() - 1));
+    FillBox(image, left + 39, top, left + 40, top + height, look.Colour(LookColour::kCardEdge));
+    FillBox(image, left, top + height - 1, left + 40, top + height, look.Colour(LookColour::kCardEdge));
+    FillBox(image, left, top, left + 40, top + 1, dark);
+    FillBox(image, left, top, left + 1, top + height, dark);
+    PlaceLookPicture(screen, look, markId, left, top);
     const ColorRef ink = IsRedSuit(card.suit) ? kInkRed : kInkBlack;
-    DrawRankGlyph(image, card.rank == 'T' ? left + 3 : left + 4, top + 5, card.rank, 1, ink);
-    DrawSuit(image, left + 2, top + 15, card.suit, 1, ink);
+    const DibImage& rank = look.Glyph(GlyphPlace::kCornerRank, card.rank);
+    DrawGlyph(image, left + 3 + (7 - rank.Width()) / 2, top + 5, rank, ink);
+    DrawGlyph(image, left + 2, top + 15, look.Glyph(GlyphPlace::kCornerSuit, card.suit), ink);
 }
 
 struct Row {
     int left, top, step, height;
+    bool greyed = false;
 };
 
 // A row of overlapping upright cards, left to right; the reader finds their
 // corner marks in the same order.
-void DrawRow(DibImage& image, const SimHand& hand, const Row& row, HandRole role, ScreenTruth& truth,
+void DrawRow(TableScreen& screen, const TableLook& look, const SimHand& hand, const Row& row, HandRole role,
              const CardHit& hit) {
+    ScreenTruth& truth = screen.truth;
     for (std::size_t i = 0; i < hand.size() && i < 13; ++i) {
         const int left = row.left + row.step * static_cast<int>(i);
-        DrawUprightCard(image, left, row.top, row.height, hand[i]);
+        DrawUprightCard(screen, look, left, row.top, row.height, hand[i], row.greyed);
         const bool last = i + 1 == hand.size();
         const TableRect area{left, row.top, left + (last ? 40 : row.step), row.top + row.height};
         if (role.clickable) hit(area, static_cast<int>(i));
@@ -47,66 +56,63 @@ void DrawRow(DibImage& image, const SimHand& hand, const Row& row, HandRole role
     }
 }
 
-void DrawTableA(DibImage& image, const GameView& view, ScreenTruth& truth) {
+void DrawTableA(TableScreen& screen, const TableLook& look, const GameView& view) {
     static constexpr int kSeatCorner[4][2] = {{kAnchorX + 12, kAnchorY - 104}, {kAnchorX + 145, kAnchorY - 156}, {kAnchorX + 278, kAnchorY - 104}, {kAnchorX + 145, kAnchorY - 40}};
     for (int seat = 0; seat < 4; ++seat) {
         if (!view.table[seat]) continue;
-        DrawUprightCard(image, kSeatCorner[seat][0], kSeatCorner[seat][1], 56, *view.table[seat]);
-        truth.table[seat] = view.table[seat]->Text();
+        DrawUprightCard(screen, look, kSeatCorner[seat][0], kSeatCorner[seat][1], 56, *view.table[seat], false);
+        screen.truth.table[seat] = view.table[seat]->Text();
     }
 }
 
-void DrawLayoutA(DibImage& image, const GameView& view, ScreenTruth& truth, const CardHit& hit) {
+void DrawLayoutA(TableScreen& screen, const TableLook& look, const GameView& view, const CardHit& hit) {
     const bool clickable = view.elements.count(element::kCard) > 0;
     if (view.stage == Stage::Bidding) {
-        // Just below the left seat number, which shares these rows' span.
-        DrawRow(image, view.hand, Row{kAnchorX - 312, kAnchorY + 32, 36, 56}, HandRole{true, false}, truth, hit);
+        // Just below the left seat number, which shares these rows' span;
+        // greyed, as no card can be played while bidding.
+        DrawRow(screen, look, view.hand, Row{kAnchorX - 312, kAnchorY + 32, 36, 56, true}, HandRole{true, false}, hit);
         return;
     }
     const HandRole bottom{!view.topPlayable, clickable && !view.topPlayable};
     const HandRole top{view.topPlayable, clickable && view.topPlayable};
-    DrawRow(image, view.hand, Row{kAnchorX, kAnchorY + 64, 30, 56}, bottom, truth, hit);
+    DrawRow(screen, look, view.hand, Row{kAnchorX, kAnchorY + 64, 30, 56}, bottom, hit);
     // The dummy at the top: a narrow row of short cards.
-    DrawRow(image, view.topHand, Row{kAnchorX + 88, kAnchorY - 210, 18, 32}, top, truth, hit);
-    DrawTableA(image, view, truth);
+    DrawRow(screen, look, view.topHand, Row{kAnchorX + 88, kAnchorY - 210, 18, 32}, top, hit);
+    DrawTableA(screen, look, view);
 }
 
 }  // namespace
 
-void DrawCards(DibImage& image, const GameView& view, ScreenTruth& truth, const CardHit& hit) {
+void DrawCards(TableScreen& screen, const GameView& view, const TableLook& look, const CardHit& hit) {
     const bool cardsShown = view.stage == Stage::Bidding || view.stage == Stage::Contract || view.stage == Stage::Play;
     if (!cardsShown) return;
     if (view.layoutB) {
-        DrawLayoutB(image, view, truth, hit);
+        DrawLayoutB(screen.image, look, view, screen.truth, hit);
     } else {
-        DrawLayoutA(image, view, truth, hit);
+        DrawLayoutA(screen, look, view, hit);
     }
 }
 
-void DrawTrumpSignA(DibImage& image, int x, int y, char trump) {
-    FillBox(image, x, y, x + 44, y + 18, Rgb(255, 255, 255));
+void DrawTrumpSignA(DibImage& image, const TableLook& look, int x, int y, char trump) {
+    FillBox(image, x, y, x + 44, y + 18, look.Colour(LookColour::kTrumpBox));
     if (trump == 'N') {
-        DrawLabel(image, x + 10, y + 5, "NT", Rgb(30, 60, 200));
+        DrawLabel(image, x + 10, y + 5, "NT", look.Colour(LookColour::kTrumpNoTrump));
         return;
     }
-    struct Sign {
-        char suit;
-        int shapeInk;  // ink of the 9 x 9 suit shape
-        int target;
-    };
-    static constexpr Sign kSigns[] = {{'C', 41, 56}, {'D', 41, 61}, {'H', 46, 74}, {'S', 43, 67}};
-    for (const Sign& sign : kSigns) {
-        if (sign.suit != trump) continue;
+    static constexpr std::pair<char, int> kTargets[] = {{'C', 56}, {'D', 61}, {'H', 74}, {'S', 67}};
+    for (const auto& [suit, target] : kTargets) {
+        if (suit != trump) continue;
         const ColorRef ink = IsRedSuit(trump) ? kInkRed : kInkBlack;
-        DrawSuit(image, x + 17, y + 2, trump, 1, ink);
+        const DibImage& shape = look.Glyph(GlyphPlace::kCornerSuit, trump);
+        DrawGlyph(image, x + 17, y + 2, shape, ink);
         // A rule under the symbol makes up the exact count.
-        FillBox(image, x + 2, y + 14, x + 2 + sign.target - sign.shapeInk, y + 15, ink);
+        FillBox(image, x + 2, y + 14, x + 2 + target - GlyphInk(shape), y + 15, ink);
     }
 }
 
-void DrawAdjustAreas(DibImage& image, int a, int b) {
-    FillBox(image, a + 99, b + 143, a + 148, b + 163, Rgb(180, 40, 40));
-    DrawLabel(image, a + 120, b + 150, "-", Rgb(255, 255, 255));
-    FillBox(image, a + 159, b + 145, a + 201, b + 161, Rgb(40, 140, 40));
-    DrawLabel(image, a + 177, b + 150, "+", Rgb(255, 255, 255));
+void DrawAdjustAreas(DibImage& image, const TableLook& look, int a, int b) {
+    FillBox(image, a + 99, b + 143, a + 148, b + 163, look.Colour(LookColour::kAdjustMinus));
+    DrawLabel(image, a + 120, b + 150, "-", look.Colour(LookColour::kAdjustText));
+    FillBox(image, a + 159, b + 145, a + 201, b + 161, look.Colour(LookColour::kAdjustPlus));
+    DrawLabel(image, a + 177, b + 150, "+", look.Colour(LookColour::kAdjustText));
 }

@@ -6,7 +6,6 @@
 
 #include "image/Painter.h"
 #include "image/Raster.h"
-#include "sim/GlyphFonts.h"
 
 namespace {
 
@@ -67,14 +66,14 @@ const RotationMap& MapFor(const FanGeometry& fan, int k) {
 }
 
 // The card as the reader sees it once it stands upright.
-DibImage UprightCard(const SimCard& card) {
+DibImage UprightCard(const TableLook& look, const SimCard& card) {
     DibImage face;
     face.Create(kCardWidth, kCardHeight, 24, 0);
     FillBox(face, 0, 0, kCardWidth, kCardHeight, kFace);
     FrameBox(face, 0, 0, kCardWidth, kCardHeight, kEdge);
     const ColorRef ink = IsRedSuit(card.suit) ? Rgb(185, 25, 25) : Rgb(24, 24, 24);
-    DrawRankGlyph(face, kCornerInset + 3, kCornerInset + 4, card.rank, 2, ink);
-    DrawSuit(face, kCornerInset + 24 + 2, kCornerInset + 3, card.suit, 2, ink);
+    DrawGlyph(face, kCornerInset + 3, kCornerInset + 4, look.Glyph(GlyphPlace::kFanRank, card.rank), ink);
+    DrawGlyph(face, kCornerInset + 24 + 2, kCornerInset + 3, look.Glyph(GlyphPlace::kFanSuit, card.suit), ink);
     return face;
 }
 
@@ -113,11 +112,11 @@ void CloseHoles(DibImage& image, const FanGeometry& fan, std::vector<int>& owner
 // Paints the card through the rotation map, so that rotating the area by
 // the position's angle shows it upright at the position's box; the area's
 // pixels under it also click it.
-void PaintCard(DibImage& image, const FanGeometry& fan, int k, const SimCard& card, std::vector<int>& owner,
-               int index) {
+void PaintCard(DibImage& image, const TableLook& look, const FanGeometry& fan, int k, const SimCard& card,
+               std::vector<int>& owner, int index) {
     const RotationMap& map = MapFor(fan, k);
     const FanPosition& p = fan.positions[k];
-    const DibImage face = UprightCard(card);
+    const DibImage face = UprightCard(look, card);
     const int areaWidth = fan.right - fan.left + 1;
     const int ox = p.a - kCornerInset, oy = p.b - kCornerInset;
     Painted painted;
@@ -138,10 +137,11 @@ void PaintCard(DibImage& image, const FanGeometry& fan, int k, const SimCard& ca
 
 // Whether every ink pixel of the card's box (0 rank, 1 suit) still shows
 // once the cards to its right lie on it.
-bool BoxShows(const FanGeometry& fan, int k, const SimCard& card, const std::vector<int>& owner, int index, int box) {
+bool BoxShows(const TableLook& look, const FanGeometry& fan, int k, const SimCard& card, const std::vector<int>& owner,
+              int index, int box) {
     const RotationMap& map = MapFor(fan, k);
     const FanPosition& p = fan.positions[k];
-    const DibImage face = UprightCard(card);
+    const DibImage face = UprightCard(look, card);
     const int x1 = kCornerInset + (box == 0 ? 0 : 24), x2 = kCornerInset + (box == 0 ? fan.rankWidth : fan.suitRight);
     for (int y = kCornerInset; y <= kCornerInset + 22; ++y) {
         for (int x = x1; x <= x2; ++x) {
@@ -156,7 +156,7 @@ bool BoxShows(const FanGeometry& fan, int k, const SimCard& card, const std::vec
     return true;
 }
 
-void DrawFan(DibImage& image, const SimHand& hand, const FanGeometry& fan, HandRole role, ScreenTruth& truth,
+void DrawFan(DibImage& image, const TableLook& look, const SimHand& hand, const FanGeometry& fan, HandRole role, ScreenTruth& truth,
              const CardHit& hit) {
     const int n = std::min<int>(static_cast<int>(hand.size()), 13);
     if (n == 0) return;
@@ -164,14 +164,14 @@ void DrawFan(DibImage& image, const SimHand& hand, const FanGeometry& fan, HandR
     const int w = fan.right - fan.left + 1, h = fan.bottom - fan.top + 1;
     std::vector<int> owner(static_cast<std::size_t>(w) * h, -1);
     // The leftmost card first: each card to the right lies on top.
-    for (int i = 0; i < n; ++i) PaintCard(image, fan, positions[n - 1 - i], hand[i], owner, i);
+    for (int i = 0; i < n; ++i) PaintCard(image, look, fan, positions[n - 1 - i], hand[i], owner, i);
     // Read from the right, as the reader does: a covered suit takes the
     // suit read before it, clubs at first.
     std::vector<char> readSuit(n, '.');
     std::vector<bool> suitShows(n, false);
     char lastSuit = 'C';
     for (int i = n - 1; i >= 0; --i) {
-        suitShows[i] = BoxShows(fan, positions[n - 1 - i], hand[i], owner, i, 1);
+        suitShows[i] = BoxShows(look, fan, positions[n - 1 - i], hand[i], owner, i, 1);
         if (suitShows[i]) lastSuit = hand[i].suit;
         readSuit[i] = lastSuit;
     }
@@ -190,7 +190,7 @@ void DrawFan(DibImage& image, const SimHand& hand, const FanGeometry& fan, HandR
     }
 }
 
-void DrawTableBoxes(DibImage& image, const GameView& view, ScreenTruth& truth) {
+void DrawTableBoxes(DibImage& image, const TableLook& look, const GameView& view, ScreenTruth& truth) {
     static constexpr int kBoxes[4][4] = {
         {kAnchorX + 153, kAnchorY + 203, kAnchorX + 153, kAnchorY + 234}, {kAnchorX + 209, kAnchorY + 106, kAnchorX + 240, kAnchorY + 106},
         {kAnchorX + 333, kAnchorY + 203, kAnchorX + 333, kAnchorY + 234}, {kAnchorX + 209, kAnchorY + 286, kAnchorX + 240, kAnchorY + 286}};
@@ -201,8 +201,9 @@ void DrawTableBoxes(DibImage& image, const GameView& view, ScreenTruth& truth) {
         const int right = std::max(b[0], b[2]) + 34, bottom = std::max(b[1], b[3]) + 32;
         FillBox(image, b[0] - 4, b[1] - 4, right, bottom, Rgb(255, 255, 255));
         const ColorRef ink = IsRedSuit(card.suit) ? Rgb(185, 25, 25) : Rgb(24, 24, 24);
-        DrawRankGlyph(image, b[0] + (27 - RankGlyphWidth(card.rank, 2)) / 2, b[1] + 6, card.rank, 2, ink);
-        DrawSuit(image, b[2] + 4, b[3] + 5, card.suit, 2, ink);
+        const DibImage& rank = look.Glyph(GlyphPlace::kBoxRank, card.rank);
+        DrawGlyph(image, b[0] + (27 - rank.Width()) / 2, b[1] + 6, rank, ink);
+        DrawGlyph(image, b[2] + 4, b[3] + 5, look.Glyph(GlyphPlace::kBoxSuit, card.suit), ink);
         truth.table[seat] = card.Text();
     }
 }
@@ -237,9 +238,9 @@ std::vector<int> FanPositions(const SimHand& hand) {
     return positions;
 }
 
-void DrawLayoutB(DibImage& image, const GameView& view, ScreenTruth& truth, const CardHit& hit) {
+void DrawLayoutB(DibImage& image, const TableLook& look, const GameView& view, ScreenTruth& truth, const CardHit& hit) {
     const bool clickable = view.elements.count(element::kCard) > 0;
-    DrawFan(image, view.hand, kBottom, HandRole{!view.topPlayable, clickable && !view.topPlayable}, truth, hit);
-    DrawFan(image, view.topHand, kTop, HandRole{view.topPlayable, clickable && view.topPlayable}, truth, hit);
-    DrawTableBoxes(image, view, truth);
+    DrawFan(image, look, view.hand, kBottom, HandRole{!view.topPlayable, clickable && !view.topPlayable}, truth, hit);
+    DrawFan(image, look, view.topHand, kTop, HandRole{view.topPlayable, clickable && view.topPlayable}, truth, hit);
+    DrawTableBoxes(image, look, view, truth);
 }

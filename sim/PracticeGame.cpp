@@ -81,6 +81,7 @@ void PracticeGame::Refresh() {
     const bool beforeFirstGame = v.stage == Stage::Lobby || v.stage == Stage::Room;
     const bool variant = (beforeFirstGame ? lobbyLook_ / 3 : gamesFinished_) % 2 == 1;
     v.alternate = variant;
+    v.wording = beforeFirstGame ? lobbyLook_ : gamesFinished_ / 2;
     const bool atTable = v.stage == Stage::Start || v.stage == Stage::Bidding || v.stage == Stage::Contract ||
                          v.stage == Stage::Play;
     if (atTable && layoutB_) {

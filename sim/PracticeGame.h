@@ -45,6 +45,7 @@ struct GameView {
     bool layoutB = false;
     int anchorId = 998;  // which anchor picture shows
     bool alternate = false;  // the screen's second look (other pictures, other places)
+    int wording = 0;  // which words a button of several wordings shows
     std::set<int> elements;
     std::optional<DialogKind> dialog;
     SimHand hand;     // the user's hand, bottom

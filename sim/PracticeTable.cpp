@@ -1,7 +1,7 @@
 #include "sim/PracticeTable.h"
 
 PracticeTable::PracticeTable(VirtualDesktop& desktop, MessagePump& pump, const Options& options)
-    : desktop_(desktop), pump_(pump), session_(options.seed, options.layoutB, options.startZoomed) {
+    : desktop_(desktop), pump_(pump), session_(options.seed, options.layoutB, options.startZoomed, options.look) {
     VirtualWindowSpec desc;
     desc.title = kTitle;
     desc.className = kClassName;

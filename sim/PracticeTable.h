@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "platform/MessagePump.h"
@@ -25,6 +26,7 @@ public:
         // The window; the table is drawn at its top-left corner.
         int width = kTableWidth;
         int height = kTableHeight;
+        std::shared_ptr<const TableLook> look;  // none: look 1
     };
 
     PracticeTable(VirtualDesktop& desktop, MessagePump& pump, const Options& options);

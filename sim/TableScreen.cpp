@@ -4,9 +4,8 @@
 
 #include "image/Painter.h"
 #include "image/Raster.h"
-#include "res/PictureTable.h"
+#include "res/PictureIds.h"
 #include "sim/CardPainter.h"
-#include "sim/GlyphFonts.h"
 
 namespace {
 
@@ -14,27 +13,23 @@ constexpr int X = kAnchorX;
 constexpr int Y = kAnchorY;
 constexpr int kChrome = 64;  // the browser's own bar above the page
 
-constexpr ColorRef kFelt = Rgb(20, 110, 50);
-constexpr ColorRef kLobby = Rgb(230, 236, 246);
-constexpr ColorRef kNavy = Rgb(0, 0, 128);
+// The lobby's Play button is told by these, in every look.
 constexpr ColorRef kDarkText = Rgb(33, 33, 33);
 constexpr ColorRef kOrangeMark = Rgb(255, 150, 0);
+// The tokens' digits, in every look.
+constexpr ColorRef kTokensInk = Rgb(255, 240, 132);
 
 class Drawer {
 public:
-    explicit Drawer(TableScreen& screen) : s_(screen) {}
+    Drawer(TableScreen& screen, const TableLook& look) : s_(screen), look_(look) {}
 
     DibImage& Image() { return s_.image; }
     ScreenTruth& Truth() { return s_.truth; }
+    const TableLook& Look() const { return look_; }
+    ColorRef Colour(LookColour colour) const { return look_.Colour(colour); }
 
     // Draws a picture with its top-left at (x, y); returns its area.
-    TableRect Picture(int id, int x, int y) {
-        DibImage picture;
-        LoadEmbeddedPicture(id, picture);
-        RasterBlit(s_.image, x, y, picture);
-        s_.pictures.push_back(PlacedPicture{id, x, y});
-        return TableRect{x, y, x + picture.Width(), y + picture.Height()};
-    }
+    TableRect Picture(int id, int x, int y) { return PlaceLookPicture(s_, look_, id, x, y); }
     // The area clicks on it go to `element`.
     void Hit(const TableRect& area, int element, int detail = 0) {
         for (int y = std::max(area.top, 0); y < std::min(area.bottom, kTableHeight); ++y)
@@ -42,21 +37,29 @@ public:
                 s_.hits[static_cast<std::size_t>(y) * kTableWidth + x] = element * 16 + detail;
     }
     void Found(int position) { s_.truth.state[position] = 'X'; }
+    // What is drawn over `area` hides the pictures there.
+    void Cover(const TableRect& area) {
+        std::erase_if(s_.pictures, [&](const PlacedPicture& p) {
+            const DibImage& picture = look_.Picture(p.id);
+            return p.left < area.right && p.left + picture.Width() > area.left && p.top < area.bottom &&
+                   p.top + picture.Height() > area.top;
+        });
+    }
 
 private:
     TableScreen& s_;
+    const TableLook& look_;
 };
 
 void DrawChrome(Drawer& d) {
-    FillBox(d.Image(), 0, 0, kTableWidth, kChrome, Rgb(222, 225, 230));
-    FillBox(d.Image(), 90, 18, 900, 46, Rgb(255, 255, 255));
-    DrawLabel(d.Image(), 100, 29, "PRACTICE.TABLE/BRIDGE", Rgb(90, 90, 90));
+    FillBox(d.Image(), 0, 0, kTableWidth, kChrome, d.Colour(LookColour::kBrowserBar));
+    FillBox(d.Image(), 90, 18, 900, 46, d.Colour(LookColour::kBrowserField));
+    DrawLabel(d.Image(), 100, 29, "PRACTICE.TABLE/BRIDGE", d.Colour(LookColour::kBrowserText));
 }
 
 // The anchor picture, with its match point (its centre) on the anchor.
 void DrawAnchor(Drawer& d, const GameView& view) {
-    DibImage picture;
-    LoadEmbeddedPicture(view.anchorId, picture);
+    const DibImage& picture = d.Look().Picture(view.anchorId);
     // Anchor 287 stands for the point (122, 6) to the right of where it matches.
     const int mx = view.anchorId == 287 ? X - 122 : X;
     const int my = view.anchorId == 287 ? Y - 6 : Y;
@@ -89,7 +92,7 @@ const TableRect kContinueArea = Area(-24, -21, 96, 24);
 // The lobby's Play button: the anchor bar is its left edge, dark text and an
 // orange mark beside it. It stays on the page under a dialog.
 void DrawLobbyButtonLook(Drawer& d) {
-    FillBox(d.Image(), X + 4, Y - 12, X + 160, Y + 13, Rgb(255, 210, 80));
+    FillBox(d.Image(), X + 4, Y - 12, X + 160, Y + 13, d.Colour(LookColour::kLobbyButton));
     DrawLabel(d.Image(), X + 40, Y - 6, "PLAY NOW", kDarkText);
     DrawLabel(d.Image(), X + 41, Y - 6, "PLAY NOW", kDarkText);
     FillBox(d.Image(), X + 21, Y + 14, X + 29, Y + 24, kOrangeMark);
@@ -111,7 +114,7 @@ void DrawMainButton(Drawer& d, const GameView& view) {
         {6, 310, X + 320, Y + 160, Area(295, 145, 392, 191)},
     };
     if (view.screenKind == 12) {
-        DrawLabel(d.Image(), X + 12, Y - 3, "CONTINUE", Rgb(250, 240, 200));
+        DrawLabel(d.Image(), X + 12, Y - 3, "CONTINUE", d.Colour(LookColour::kContinueText));
         d.Hit(kContinueArea, element::kMainButton);
         return;
     }
@@ -129,8 +132,12 @@ void DrawMainButton(Drawer& d, const GameView& view) {
         d.Hit(Union(d.Picture(p.id, p.x, p.y), p.area), element::kMainButton);
         return;
     }
-    // Any other screen: the main button of the default test.
-    d.Hit(Around(d.Picture(223, X + 100, Y + 40), -15, -10, 15, 10), element::kMainButton);
+    // Any other screen: the main button of the default test, or one of its
+    // wordings, which the game takes within eight pixels of their centre.
+    static constexpr int kWordings[] = {picture::kMainButton, 289, 290, 291};
+    const int id = kWordings[view.wording % 4];
+    const int reach = id == picture::kMainButton ? 15 : 8;
+    d.Hit(Around(d.Picture(id, X + 100, Y + 40), -reach, -std::min(reach, 10), reach, std::min(reach, 10)), element::kMainButton);
 }
 
 void DrawPlayButton(Drawer& d, const GameView& view) {
@@ -157,9 +164,9 @@ void DrawLevelRow(Drawer& d, const GameView& view) {
         if (legal && level <= 4) {
             d.Picture(261 + level, x, y);
         } else {
-            FillBox(d.Image(), x, y, x + 13, y + 13, legal ? Rgb(250, 200, 150) : Rgb(170, 170, 170));
+            FillBox(d.Image(), x, y, x + 13, y + 13, d.Colour(legal ? LookColour::kLevelLegal : LookColour::kLevelIllegal));
             DrawLabel(d.Image(), x + 4, y + 3, std::string(1, static_cast<char>('0' + level)),
-                      legal ? Rgb(120, 60, 0) : Rgb(110, 110, 110));
+                      d.Colour(legal ? LookColour::kLevelLegalText : LookColour::kLevelIllegalText));
         }
         // The click of the level button lands within ten pixels of its digit.
         if (legal) d.Hit(TableRect{x - 4, y - 3, x + 17, y + 16}, element::kBidLevel, level);
@@ -187,9 +194,9 @@ void DrawStrainButtons(Drawer& d, const GameView& view) {
 
 void DrawPass(Drawer& d) {
     const TableRect area{X - 60, Y - 172, X - 60 + LabelWidth("PASS") + 8, Y - 172 + kLabelHeight + 6};
-    FillBox(d.Image(), area.left, area.top, area.right, area.bottom, Rgb(250, 240, 210));
-    FrameBox(d.Image(), area.left, area.top, area.right, area.bottom, Rgb(0, 0, 0));
-    DrawLabel(d.Image(), area.left + 4, area.top + 3, "PASS", Rgb(0, 0, 0));
+    FillBox(d.Image(), area.left, area.top, area.right, area.bottom, d.Colour(LookColour::kPassFace));
+    FrameBox(d.Image(), area.left, area.top, area.right, area.bottom, d.Colour(LookColour::kPassText));
+    DrawLabel(d.Image(), area.left + 4, area.top + 3, "PASS", d.Colour(LookColour::kPassText));
     d.Hit(area, element::kPass);
 }
 
@@ -199,7 +206,8 @@ void DrawElements(Drawer& d, const GameView& view) {
             case element::kMainButton: DrawMainButton(d, view); break;
             case element::kPlayButton: DrawPlayButton(d, view); break;
             case element::kStartGame:
-                d.Hit(Around(d.Picture(view.alternate ? 271 : 243, X - 250, Y + 40), -15, -10, 15, 10), e);
+                // "Start Game", "Play Again" or the orange OK.
+                d.Hit(Around(d.Picture(view.alternate ? 271 : view.wording % 2 ? 270 : 243, X - 250, Y + 40), -15, -10, 15, 10), e);
                 break;
             case element::kBlueOk: d.Hit(AroundCentre(d.Picture(288, X + 120, Y + 150), 10, 10), e); break;
             case element::kOrangeOk: d.Hit(Around(d.Picture(266, X - 240, Y + 40), -42, -10, 23, 8), e); break;
@@ -230,19 +238,29 @@ void DrawElements(Drawer& d, const GameView& view) {
 void DrawResults(Drawer& d, const GameView& view) {
     if (view.matchWon) d.Picture(274, X - 51, Y - 96);
     // Stops above the offset anchor that shares the screen with it.
-    FillBox(d.Image(), X - 185, Y - 39, X - 63, Y - 15, Rgb(0, 0, 0));
-    DrawNumber(d.Image(), X - 175, Y - 32, view.tokensWon, 2, Rgb(255, 240, 132));
+    FillBox(d.Image(), X - 185, Y - 39, X - 63, Y - 15, d.Colour(LookColour::kResultsBox));
+    int x = X - 175;
+    for (char digit : std::to_string(view.tokensWon)) {
+        DrawGlyph(d.Image(), x, Y - 32, d.Look().Glyph(GlyphPlace::kTokens, digit), kTokensInk);
+        x += 14;
+    }
     d.Truth().matchWon = view.matchWon;
     d.Truth().tokensWon = view.tokensWon;
 }
 
-// Seat numbers in pure black, each area's first column blank.
+// Seat numbers: the digit pictures, six pixels apart and right-aligned in
+// each step, each area's first column blank.
 void DrawSeatNumbers(Drawer& d, const GameView& view) {
     static constexpr int kAreas[4][2] = {{X - 120, Y + 23}, {X + 199, Y - 98}, {X + 270, Y + 23}, {X + 99, Y + 244}};
     for (int seat = 0; seat < 4; ++seat) {
         const int x = kAreas[seat][0], y = kAreas[seat][1];
-        FillBox(d.Image(), x, y, x + 30, y + 9, Rgb(235, 235, 235));
-        DrawLabel(d.Image(), x + 2, y + 1, std::to_string(view.seatNumbers[seat]), Rgb(0, 0, 0));
+        FillBox(d.Image(), x, y, x + 30, y + 9, d.Colour(LookColour::kSeatBox));
+        int cell = x + 2;
+        for (char digit : std::to_string(view.seatNumbers[seat])) {
+            const int id = picture::kSeatDigits[digit - '0'];
+            d.Picture(id, cell + 5 - d.Look().Picture(id).Width(), y + 1);
+            cell += 6;
+        }
         d.Truth().seatNumbers[seat] = view.seatNumbers[seat];
     }
 }
@@ -250,10 +268,11 @@ void DrawSeatNumbers(Drawer& d, const GameView& view) {
 // A navy-titled dialog; its buttons sit at fixed places from the corner.
 void DrawDialog(Drawer& d, DialogKind kind) {
     const int a = kDialogLeft, b = kDialogTop;
-    FillBox(d.Image(), a, b, a + 212, b + 172, Rgb(212, 208, 200));
-    FrameBox(d.Image(), a, b, a + 212, b + 172, Rgb(64, 64, 64));
-    FillBox(d.Image(), a, b, a + 212, b + 18, kNavy);
-    DrawLabel(d.Image(), a + 6, b + 6, "POGO", Rgb(255, 255, 255));
+    d.Cover(TableRect{a, b, a + 212, b + 172});
+    FillBox(d.Image(), a, b, a + 212, b + 172, d.Colour(LookColour::kDialogFace));
+    FrameBox(d.Image(), a, b, a + 212, b + 172, d.Colour(LookColour::kDialogFrame));
+    FillBox(d.Image(), a, b, a + 212, b + 18, d.Colour(LookColour::kDialogTitle));
+    DrawLabel(d.Image(), a + 6, b + 6, "POGO", d.Colour(LookColour::kDialogTitleText));
     struct Place {
         DialogKind kind;
         int x, y;
@@ -275,7 +294,7 @@ void DrawDialog(Drawer& d, DialogKind kind) {
         d.Found(28);
     }
     if (kind == DialogKind::Adjust) {
-        DrawAdjustAreas(d.Image(), a, b);
+        DrawAdjustAreas(d.Image(), d.Look(), a, b);
         d.Hit(AroundCentre(TableRect{a + 99, b + 143, a + 148, b + 163}, 21, 10), element::kDialogNo);
         d.Hit(AroundCentre(TableRect{a + 159, b + 145, a + 201, b + 161}, 21, 10), element::kDialogYes);
         d.Found(23);
@@ -290,7 +309,7 @@ void DrawTrumpSign(Drawer& d, const GameView& view) {
         const int suit = std::string("CDHS").find(view.trump);
         if (view.trump != 'N') d.Picture(ids[suit], X + 226, Y + 204);
     } else {
-        DrawTrumpSignA(d.Image(), X - 82, Y - 57, view.trump);
+        DrawTrumpSignA(d.Image(), d.Look(), X - 82, Y - 57, view.trump);
     }
     d.Truth().trumpSuit = view.trump == 'N' ? 'Z' : view.trump;
 }
@@ -304,14 +323,21 @@ int TableScreen::ElementAt(int x, int y, int& detail) const {
     return code / 16;
 }
 
-TableScreen DrawTableScreen(const GameView& view) {
+TableRect PlaceLookPicture(TableScreen& screen, const TableLook& look, int id, int x, int y) {
+    const DibImage& picture = look.Picture(id);
+    RasterBlit(screen.image, x, y, picture);
+    screen.pictures.push_back(PlacedPicture{id, x, y});
+    return TableRect{x, y, x + picture.Width(), y + picture.Height()};
+}
+
+TableScreen DrawTableScreen(const GameView& view, const TableLook& look) {
     TableScreen screen;
     screen.image.Create(kTableWidth, kTableHeight, 24, 0);
     screen.hits.assign(static_cast<std::size_t>(kTableWidth) * kTableHeight, 0);
-    Drawer d(screen);
+    Drawer d(screen, look);
     const bool atTable = view.stage != Stage::Lobby && view.stage != Stage::Room && view.stage != Stage::Intro &&
                          view.stage != Stage::Continue;
-    FillBox(screen.image, 0, kChrome, kTableWidth, kTableHeight, atTable ? kFelt : kLobby);
+    FillBox(screen.image, 0, kChrome, kTableWidth, kTableHeight, look.Colour(atTable ? LookColour::kFelt : LookColour::kLobby));
     DrawChrome(d);
     DrawAnchor(d, view);
     ScreenTruth& truth = screen.truth;
@@ -321,7 +347,7 @@ TableScreen DrawTableScreen(const GameView& view) {
     truth.anchorY = Y;
     if (atTable && !view.layoutB && view.stage != Stage::Results) DrawSeatNumbers(d, view);
     if (atTable || view.stage == Stage::Results) DrawTrumpSign(d, view);
-    DrawCards(screen.image, view, screen.truth, [&](const TableRect& area, int slot) {
+    DrawCards(screen, view, look, [&](const TableRect& area, int slot) {
         d.Hit(area, element::kCard, slot);
     });
     if (view.stage == Stage::Results) DrawResults(d, view);

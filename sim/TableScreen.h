@@ -6,6 +6,7 @@
 
 #include "image/DibImage.h"
 #include "sim/PracticeGame.h"
+#include "sim/TableLook.h"
 
 // The practice table's window: its size with the browser's frame, and where
 // the anchor of every game screen lies in it (window-relative).
@@ -58,4 +59,8 @@ struct TableScreen {
     int ElementAt(int x, int y, int& detail) const;
 };
 
-TableScreen DrawTableScreen(const GameView& view);
+TableScreen DrawTableScreen(const GameView& view, const TableLook& look = FirstLook());
+
+// Draws the look's picture `id` with its top-left at (x, y) and records it;
+// returns its area.
+TableRect PlaceLookPicture(TableScreen& screen, const TableLook& look, int id, int x, int y);

@@ -13,17 +13,17 @@ constexpr int kDoubleClickTicks = 2;
 constexpr int kDoubleClickSlop = 4;
 }  // namespace
 
-TableSession::TableSession(std::uint32_t seed, bool layoutB, bool startZoomed)
-    : game_(seed, layoutB), zoomed_(startZoomed) {}
+TableSession::TableSession(std::uint32_t seed, bool layoutB, bool startZoomed, std::shared_ptr<const TableLook> look)
+    : game_(seed, layoutB), look_(std::move(look)), zoomed_(startZoomed) {}
 
 const TableScreen& TableSession::Screen() {
     if (scene_) {
-        if (!screen_ || screenVersion_ != -2) screen_ = std::make_unique<TableScreen>(DrawTableScreen(*scene_));
+        if (!screen_ || screenVersion_ != -2) screen_ = std::make_unique<TableScreen>(DrawTableScreen(*scene_, look_ ? *look_ : FirstLook()));
         screenVersion_ = -2;
         return *screen_;
     }
     if (!screen_ || screenVersion_ != game_.Version()) {
-        screen_ = std::make_unique<TableScreen>(DrawTableScreen(game_.View()));
+        screen_ = std::make_unique<TableScreen>(DrawTableScreen(game_.View(), look_ ? *look_ : FirstLook()));
         screenVersion_ = game_.Version();
     }
     return *screen_;

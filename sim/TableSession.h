@@ -19,7 +19,8 @@ public:
     static constexpr const char* kWindowClass = "Chrome_WidgetWin_1";
     static constexpr const char* kWindowTitle = "Bridge - Pogo Games - Google Chrome";
 
-    TableSession(std::uint32_t seed, bool layoutB, bool startZoomed);
+    // Painted in `look`, or in look 1 when none is given.
+    TableSession(std::uint32_t seed, bool layoutB, bool startZoomed, std::shared_ptr<const TableLook> look = nullptr);
 
     // One tick of the window's timer; the game moves on `gameTicks` ticks
     // (more than one plays faster than people would).
@@ -55,6 +56,7 @@ private:
     bool SecondOfDouble(Point window) const;
 
     PracticeGame game_;
+    std::shared_ptr<const TableLook> look_;
     bool zoomed_;
     bool controlDown_ = false;
     int screenVersion_ = -1;

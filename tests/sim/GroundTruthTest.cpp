@@ -12,7 +12,7 @@
 #include "res/DialogChecksums.h"
 #include "res/PictureTable.h"
 #include "sim/FanPainter.h"
-#include "sim/GlyphFonts.h"
+#include "sim/TableLook.h"
 #include "sim/SceneCatalogue.h"
 #include "sim/TableScreen.h"
 
@@ -134,7 +134,7 @@ std::string ExpectedState(const DibImage& s, const ScreenTruth& t) {
         // The two adjust areas hold exactly the adjust dialog's pixels.
         DibImage reference;
         reference.Create(kTableWidth, kTableHeight, 24, 0);
-        DrawAdjustAreas(reference, a, b);
+        DrawAdjustAreas(reference, FirstLook(), a, b);
         const auto same = [&](Area area) {
             for (int y = area.y1; y <= area.y2; ++y)
                 for (int x = area.x1; x <= area.x2; ++x)
@@ -194,7 +194,7 @@ const std::vector<bool>& RankGlyphInk(char rank, const FanGeometry& fan) {
     DibImage box;
     box.Create(fan.rankWidth + 1, 23, 24, 0);
     FillBox(box, 0, 0, box.Width(), box.Height(), Rgb(255, 255, 255));
-    DrawRankGlyph(box, 3, 4, rank, 2, 0);
+    DrawGlyph(box, 3, 4, FirstLook().Glyph(GlyphPlace::kFanRank, rank), 0);
     for (int y = 1; y < 22; ++y)
         for (int x = 1; x < fan.rankWidth; ++x) it->second.push_back(RasterGet(box, x, y) == 0);
     return it->second;

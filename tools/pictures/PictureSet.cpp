@@ -22,16 +22,22 @@ void AddSignature(DibImage& image, int id) {
     }
 }
 
-DibImage LabelButton(const std::string& label, ColorRef text, ColorRef face, ColorRef border) {
+DibImage LabelButton(const std::string& label, ColorRef text, ColorRef face, ColorRef border, const TypeFace& typeFace) {
     DibImage image = Canvas(LabelWidth(label) + 8, kLabelHeight + 6, face);
     FrameBox(image, 0, 0, image.Width(), image.Height(), border);
-    DrawLabel(image, 4, 3, label, text);
+    DrawLabel(image, 4, 3, label, text, typeFace);
     return image;
+}
+
+void Recolour(DibImage& image, ColorRef (*recolour)(ColorRef)) {
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x) RasterPut(image, x, y, recolour(RasterGet(image, x, y)));
 }
 
 std::vector<DrawnPicture> DrawPictureSet() {
     std::vector<DrawnPicture> set;
-    for (auto part : {ScanPictures, PanelPictures, SkinPictures}) {
+    for (DrawnPicture& picture : ScanPictures()) set.push_back(std::move(picture));
+    for (auto part : {PanelPictures, SkinPictures}) {
         for (DrawnPicture& picture : part()) set.push_back(std::move(picture));
     }
     return set;

@@ -85,21 +85,21 @@ DibImage Chevron(ColorRef background, bool down) {
     return image;
 }
 
-DibImage SuitButton(char suit, int width, int height, ColorRef face, int scale) {
+DibImage SuitButton(char suit, int width, int height, ColorRef face, int scale, const TypeFace& typeFace) {
     DibImage image = Canvas(width, height, face);
     FrameBox(image, 0, 0, width, height, kBlack);
     const ColorRef ink = suit == 'H' || suit == 'D' ? Rgb(210, 20, 20) : kBlack;
     const int side = kSuitCells * scale;
-    DrawSuit(image, (width - side) / 2, (height - side) / 2, suit, scale, ink);
+    DrawSuit(image, (width - side) / 2, (height - side) / 2, suit, scale, ink, typeFace);
     return image;
 }
 
 int CountInk(const DibImage& image, int column);
 
-DibImage OrangeDigit(char digit) {
+DibImage OrangeDigit(char digit, const TypeFace& typeFace) {
     DibImage image = Canvas(13, 13, Rgb(255, 246, 220));
     FrameBox(image, 0, 0, 13, 13, kOrange);
-    DrawLabel(image, 4, 3, std::string(1, digit), kOrange);
+    DrawLabel(image, 4, 3, std::string(1, digit), kOrange, typeFace);
     return image;
 }
 
@@ -147,7 +147,11 @@ struct Entry {
 
 }  // namespace
 
-std::vector<DrawnPicture> ScanPictures() {
+std::vector<DrawnPicture> ScanPictures(const PictureStyle& style) {
+    const TypeFace& face = *style.typeFace;
+    const auto LabelButton = [&face](const std::string& label, ColorRef text, ColorRef fill, ColorRef border) {
+        return ::LabelButton(label, text, fill, border, face);
+    };
     const Entry entries[] = {
         // Anchors of the game area.
         {998, "kind 11 anchor: bar edge", VerticalEdge(7, 23)},
@@ -190,31 +194,31 @@ std::vector<DrawnPicture> ScanPictures() {
         {270, "Play Again", LabelButton("PLAY AGAIN", kWhite, kBlue, kDarkBlue)},
         {271, "orange OK of the start screen", LabelButton("OK", kWhite, kOrange, Rgb(160, 80, 0))},
         {288, "blue OK", LabelButton("OK", kWhite, kBlue, kDarkBlue)},
-        {294, "bidding box B: spades", SuitButton('S', 20, 20, Rgb(235, 235, 235), 2)},
-        {295, "bidding box B: hearts", SuitButton('H', 20, 20, Rgb(235, 235, 235), 2)},
-        {296, "bidding box B: diamonds", SuitButton('D', 20, 20, Rgb(235, 235, 235), 2)},
-        {297, "bidding box B: clubs", SuitButton('C', 20, 20, Rgb(235, 235, 235), 2)},
+        {294, "bidding box B: spades", SuitButton('S', 20, 20, Rgb(235, 235, 235), 2, face)},
+        {295, "bidding box B: hearts", SuitButton('H', 20, 20, Rgb(235, 235, 235), 2, face)},
+        {296, "bidding box B: diamonds", SuitButton('D', 20, 20, Rgb(235, 235, 235), 2, face)},
+        {297, "bidding box B: clubs", SuitButton('C', 20, 20, Rgb(235, 235, 235), 2, face)},
         {298, "bidding box B: no trump, purple", LabelButton("NT", kWhite, Rgb(120, 40, 160), Rgb(70, 20, 100))},
-        {286, "bidding box A: spades", SuitButton('S', 30, 11, Rgb(250, 240, 210), 1)},
-        {285, "bidding box A: hearts", SuitButton('H', 30, 11, Rgb(250, 240, 210), 1)},
-        {284, "bidding box A: diamonds", SuitButton('D', 30, 11, Rgb(250, 240, 210), 1)},
-        {279, "bidding box A: clubs", SuitButton('C', 30, 11, Rgb(250, 240, 210), 1)},
+        {286, "bidding box A: spades", SuitButton('S', 30, 11, Rgb(250, 240, 210), 1, face)},
+        {285, "bidding box A: hearts", SuitButton('H', 30, 11, Rgb(250, 240, 210), 1, face)},
+        {284, "bidding box A: diamonds", SuitButton('D', 30, 11, Rgb(250, 240, 210), 1, face)},
+        {279, "bidding box A: clubs", SuitButton('C', 30, 11, Rgb(250, 240, 210), 1, face)},
         {278, "bidding box A: NT", LabelButton("NT", kBlack, Rgb(250, 240, 210), kBlack)},
         {275, "partner to play, layout A: yellow bar", Bar(21, 11, kYellow, Rgb(230, 170, 0))},
         {305, "partner to play, layout B: gold up-chevron", Chevron(kDarkGreen, false)},
         {266, "orange OK", LabelButton("OK", kOrange, Rgb(255, 246, 220), kOrange)},
-        {262, "bid level 1", OrangeDigit('1')},
-        {263, "bid level 2", OrangeDigit('2')},
-        {264, "bid level 3", OrangeDigit('3')},
-        {265, "bid level 4", OrangeDigit('4')},
+        {262, "bid level 1", OrangeDigit('1', face)},
+        {263, "bid level 2", OrangeDigit('2', face)},
+        {264, "bid level 3", OrangeDigit('3', face)},
+        {265, "bid level 4", OrangeDigit('4', face)},
         {259, "Show", LabelButton("SHOW", kWhite, Rgb(70, 120, 70), kDarkGreen)},
         {229, "dialog OK, grey", LabelButton("OK", kBlack, Rgb(212, 208, 200), Rgb(64, 64, 64))},
         {247, "dialog Yes", LabelButton("YES", kBlack, Rgb(212, 208, 200), Rgb(64, 64, 64))},
         {248, "dialog No", LabelButton("NO", kBlack, Rgb(212, 208, 200), Rgb(64, 64, 64))},
-        {299, "trump, layout B: diamonds", SuitButton('D', 22, 22, kWhite, 2)},
-        {300, "trump, layout B: spades", SuitButton('S', 22, 22, kWhite, 2)},
-        {301, "trump, layout B: hearts", SuitButton('H', 22, 22, kWhite, 2)},
-        {302, "trump, layout B: clubs", SuitButton('C', 22, 22, kWhite, 2)},
+        {299, "trump, layout B: diamonds", SuitButton('D', 22, 22, kWhite, 2, face)},
+        {300, "trump, layout B: spades", SuitButton('S', 22, 22, kWhite, 2, face)},
+        {301, "trump, layout B: hearts", SuitButton('H', 22, 22, kWhite, 2, face)},
+        {302, "trump, layout B: clubs", SuitButton('C', 22, 22, kWhite, 2, face)},
         {274, "results: match won marker", Stripes(13, 13, {kWhite, Rgb(90, 50, 20), Rgb(90, 50, 20), kWhite}, false)},
         // Exact pictures: no signature may change them.
         {253, "card corner mark, white face", CornerMark(kWhite), false},
@@ -233,7 +237,8 @@ std::vector<DrawnPicture> ScanPictures() {
     std::vector<DrawnPicture> pictures;
     for (const Entry& e : entries) {
         DibImage image = e.image;
-        if (e.withSignature) AddSignature(image, e.id);
+        if (style.recolour) Recolour(image, style.recolour);
+        if (e.withSignature) AddSignature(image, e.id + style.signatureSeed);
         pictures.push_back({e.id, e.name, std::move(image)});
     }
     return pictures;

@@ -1,0 +1,293 @@
+#include "sim/TableLook.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "image/Raster.h"
+#include "pack/PackCapture.h"
+#include "res/PictureTable.h"
+
+namespace {
+
+constexpr ColorRef kInk = Rgb(0, 0, 0);
+constexpr ColorRef kPaper = Rgb(255, 255, 255);
+
+constexpr const char* kPlaceNames[kGlyphPlaces] = {"corner-rank", "corner-suit", "fan-rank", "fan-suit",
+                                                   "box-rank",    "box-suit",    "tokens"};
+
+// The largest glyph each place has room for: what the reader cuts there.
+constexpr int kLargest[kGlyphPlaces][2] = {{9, 11}, {9, 9}, {18, 18}, {18, 18}, {26, 22}, {18, 18}, {13, 16}};
+
+constexpr const char* kColourNames[kLookColours] = {
+    "felt", "lobby", "browser-bar", "browser-field", "browser-text", "lobby-button", "continue-text",
+    "level-legal", "level-legal-text", "level-illegal", "level-illegal-text", "pass-face", "pass-text",
+    "results-box", "seat-box", "trump-box", "trump-no-trump", "card-edge",
+    "dialog-face", "dialog-frame", "dialog-title", "dialog-title-text", "adjust-minus", "adjust-plus", "adjust-text",
+};
+
+constexpr ColorRef kFirstColours[kLookColours] = {
+    Rgb(20, 110, 50),   Rgb(230, 236, 246), Rgb(222, 225, 230), Rgb(255, 255, 255), Rgb(90, 90, 90),
+    Rgb(255, 210, 80),  Rgb(250, 240, 200), Rgb(250, 200, 150), Rgb(120, 60, 0),    Rgb(170, 170, 170),
+    Rgb(110, 110, 110), Rgb(250, 240, 210), Rgb(0, 0, 0),       Rgb(0, 0, 0),       Rgb(235, 235, 235),
+    Rgb(255, 255, 255), Rgb(30, 60, 200),   Rgb(128, 128, 128), Rgb(212, 208, 200), Rgb(64, 64, 64),
+    Rgb(0, 0, 128),     Rgb(255, 255, 255), Rgb(180, 40, 40),   Rgb(40, 140, 40),   Rgb(255, 255, 255),
+};
+
+DibImage Paper(int width, int height) {
+    DibImage image;
+    image.Create(width, height, 24, 0);
+    FillBox(image, 0, 0, width, height, kPaper);
+    return image;
+}
+
+// A 5 x 7 letter (the ten 7 x 7) in cells of `scale` pixels.
+DibImage RankImage(const TypeFace& face, char rank, int scale) {
+    if (rank == 'T') {
+        DibImage image = Paper(7 * scale, 7 * scale);
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 7; ++col)
+                if (face.ten[row][col] == '#') FillBox(image, col * scale, row * scale, (col + 1) * scale, (row + 1) * scale, kInk);
+        return image;
+    }
+    DibImage letter = Paper(5, 7);
+    DrawLabel(letter, 0, 0, std::string(1, rank), kInk, face);
+    DibImage image = Paper(5 * scale, 7 * scale);
+    for (int row = 0; row < 7; ++row)
+        for (int col = 0; col < 5; ++col)
+            if (RasterGet(letter, col, row) == kInk) FillBox(image, col * scale, row * scale, (col + 1) * scale, (row + 1) * scale, kInk);
+    return image;
+}
+
+DibImage SuitImage(const TypeFace& face, char suit, int scale) {
+    DibImage image = Paper(kSuitCells * scale, kSuitCells * scale);
+    DrawSuit(image, 0, 0, suit, scale, kInk, face);
+    return image;
+}
+
+// The reader cuts a glyph at blank columns: it must be one run of inked ones.
+std::string GlyphShapeProblem(const DibImage& glyph, GlyphPlace place) {
+    const int p = static_cast<int>(place);
+    if (glyph.Width() > kLargest[p][0] || glyph.Height() > kLargest[p][1]) {
+        return "is " + std::to_string(glyph.Width()) + "x" + std::to_string(glyph.Height()) + ", this place holds at most " +
+               std::to_string(kLargest[p][0]) + "x" + std::to_string(kLargest[p][1]);
+    }
+    int first = -1, last = -1;
+    for (int x = 0; x < glyph.Width(); ++x) {
+        for (int y = 0; y < glyph.Height(); ++y) {
+            const ColorRef c = RasterGet(glyph, x, y);
+            if (c != kInk && c != kPaper) return "has a pixel neither black nor white at " + std::to_string(x) + "," + std::to_string(y);
+            if (c != kInk) continue;
+            if (first < 0) first = x;
+            if (last >= 0 && last < x - 1) return "a blank column splits it in two";
+            last = x;
+        }
+    }
+    return first < 0 ? "has no ink" : "";
+}
+
+// Layout A's trump sign makes up a fixed pixel count with a rule under the suit.
+std::string TrumpSignProblem(const TableLook& look) {
+    static constexpr std::pair<char, int> kCounts[] = {{'C', 56}, {'D', 61}, {'H', 74}, {'S', 67}};
+    for (const auto& [suit, count] : kCounts) {
+        const int ink = GlyphInk(look.Glyph(GlyphPlace::kCornerSuit, suit));
+        if (ink > count || count - ink > 40) {
+            return std::string("glyphs/corner-suit/") + suit + ".bmp: " + std::to_string(ink) +
+                   " ink pixels; the trump sign shows " + std::to_string(count) + " with a rule of at most 40";
+        }
+    }
+    return "";
+}
+
+bool ReadBmp(const std::filesystem::path& path, DibImage& image, std::string& problem) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        problem = "missing";
+        return false;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!DecodeBmp(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), image)) {
+        problem = "not an uncompressed 24-bit BMP, or cut short";
+        return false;
+    }
+    return true;
+}
+
+bool ReadColours(const std::filesystem::path& path, TableLook& look, std::vector<std::string>& problems) {
+    std::ifstream in(path);
+    if (!in) {
+        problems.push_back("look.txt: missing");
+        return false;
+    }
+    std::array<bool, kLookColours> given{};
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        std::istringstream fields(line.substr(0, line.find('#')));
+        std::string name, rest;
+        int r = -1, g = -1, b = -1;
+        if (!(fields >> name)) continue;
+        const std::string where = "look.txt: line " + std::to_string(number);
+        int i = 0;
+        while (i < kLookColours && name != kColourNames[i]) ++i;
+        if (i == kLookColours) {
+            problems.push_back(where + ": no colour is called \"" + name + "\"");
+        } else if (!(fields >> r >> g >> b) || (fields >> rest) || r < 0 || g < 0 || b < 0 || r > 255 || g > 255 || b > 255) {
+            problems.push_back(where + ": not \"" + name + " red green blue\" with values 0 to 255");
+        } else {
+            look.colours[i] = Rgb(r, g, b);
+            given[i] = true;
+        }
+    }
+    for (int i = 0; i < kLookColours; ++i) {
+        if (!given[i]) problems.push_back(std::string("look.txt: no colour \"") + kColourNames[i] + "\"");
+    }
+    return true;
+}
+
+std::string CharFileName(char c) { return std::string(1, c) + ".bmp"; }
+
+}  // namespace
+
+const std::string& GlyphCharacters(GlyphPlace place) {
+    static const std::string kRanks = "23456789TJQKA", kSuits = "CDHS", kDigits = "0123456789";
+    switch (place) {
+        case GlyphPlace::kCornerSuit:
+        case GlyphPlace::kFanSuit:
+        case GlyphPlace::kBoxSuit: return kSuits;
+        case GlyphPlace::kTokens: return kDigits;
+        default: return kRanks;
+    }
+}
+
+const char* GlyphPlaceName(GlyphPlace place) { return kPlaceNames[static_cast<int>(place)]; }
+const char* LookColourName(LookColour colour) { return kColourNames[static_cast<int>(colour)]; }
+
+const std::vector<LookPictureSize>& LookPictureSizes() {
+    static const std::vector<LookPictureSize> sizes = [] {
+        std::vector<LookPictureSize> list;
+        for (const PackPiece& piece : PackPieces()) {
+            if (piece.kind == PackPiece::Kind::kPicture) list.push_back({piece.id, piece.width, piece.height});
+        }
+        return list;
+    }();
+    return sizes;
+}
+
+int GlyphInk(const DibImage& glyph) {
+    int ink = 0;
+    for (int y = 0; y < glyph.Height(); ++y)
+        for (int x = 0; x < glyph.Width(); ++x) ink += RasterGet(glyph, x, y) == kInk;
+    return ink;
+}
+
+void DrawGlyph(DibImage& image, int x, int y, const DibImage& glyph, ColorRef ink) {
+    for (int row = 0; row < glyph.Height(); ++row)
+        for (int col = 0; col < glyph.Width(); ++col)
+            if (RasterGet(glyph, col, row) == kInk) RasterPut(image, x + col, y + row, ink);
+}
+
+std::array<std::map<char, DibImage>, kGlyphPlaces> TypeFaceGlyphs(const TypeFace& face) {
+    std::array<std::map<char, DibImage>, kGlyphPlaces> glyphs;
+    for (int p = 0; p < kGlyphPlaces; ++p) {
+        const auto place = static_cast<GlyphPlace>(p);
+        const bool suit = place == GlyphPlace::kCornerSuit || place == GlyphPlace::kFanSuit || place == GlyphPlace::kBoxSuit;
+        const int scale = place == GlyphPlace::kCornerRank || place == GlyphPlace::kCornerSuit ? 1 : 2;
+        for (char c : GlyphCharacters(place)) glyphs[p][c] = suit ? SuitImage(face, c, scale) : RankImage(face, c, scale);
+    }
+    return glyphs;
+}
+
+const TableLook& FirstLook() {
+    static const TableLook look = [] {
+        TableLook first;
+        for (const LookPictureSize& size : LookPictureSizes()) LoadEmbeddedPicture(size.id, first.pictures[size.id]);
+        first.glyphs = TypeFaceGlyphs(BlockTypeFace());
+        std::copy(std::begin(kFirstColours), std::end(kFirstColours), first.colours.begin());
+        return first;
+    }();
+    return look;
+}
+
+std::string LookProblem(const TableLook& look) {
+    for (const LookPictureSize& size : LookPictureSizes()) {
+        const std::string file = "pictures/" + std::to_string(size.id) + ".bmp: ";
+        const auto found = look.pictures.find(size.id);
+        if (found == look.pictures.end()) return file + "missing";
+        if (found->second.Width() != size.width || found->second.Height() != size.height) {
+            return file + "is " + std::to_string(found->second.Width()) + "x" + std::to_string(found->second.Height()) +
+                   ", this id's picture is " + std::to_string(size.width) + "x" + std::to_string(size.height);
+        }
+    }
+    for (int p = 0; p < kGlyphPlaces; ++p) {
+        const auto place = static_cast<GlyphPlace>(p);
+        for (char c : GlyphCharacters(place)) {
+            const std::string file = std::string("glyphs/") + kPlaceNames[p] + "/" + CharFileName(c) + ": ";
+            const auto found = look.glyphs[p].find(c);
+            if (found == look.glyphs[p].end()) return file + "missing";
+            if (const std::string problem = GlyphShapeProblem(found->second, place); !problem.empty()) return file + problem;
+        }
+    }
+    return TrumpSignProblem(look);
+}
+
+bool ReadTableLook(const std::string& folder, TableLook& look, std::vector<std::string>& problems) {
+    const std::filesystem::path root(folder);
+    problems.clear();
+    if (!std::filesystem::is_directory(root)) {
+        problems.push_back(folder + ": no such folder");
+        return false;
+    }
+    look = TableLook{};
+    ReadColours(root / "look.txt", look, problems);
+    std::string problem;
+    for (const LookPictureSize& size : LookPictureSizes()) {
+        const std::string name = "pictures/" + std::to_string(size.id) + ".bmp";
+        if (!ReadBmp(root / name, look.pictures[size.id], problem)) problems.push_back(name + ": " + problem);
+    }
+    for (int p = 0; p < kGlyphPlaces; ++p) {
+        for (char c : GlyphCharacters(static_cast<GlyphPlace>(p))) {
+            const std::string name = std::string("glyphs/") + kPlaceNames[p] + "/" + CharFileName(c);
+            if (!ReadBmp(root / name, look.glyphs[p][c], problem)) problems.push_back(name + ": " + problem);
+        }
+    }
+    if (problems.empty()) {
+        if (const std::string fault = LookProblem(look); !fault.empty()) problems.push_back(fault);
+    }
+    return problems.empty();
+}
+
+bool WriteTableLook(const std::string& folder, const TableLook& look, std::string& problem) {
+    const std::filesystem::path root(folder);
+    std::error_code error;
+    for (int p = 0; p < kGlyphPlaces; ++p) std::filesystem::create_directories(root / "glyphs" / kPlaceNames[p], error);
+    std::filesystem::create_directories(root / "pictures", error);
+    std::ofstream colours(root / "look.txt", std::ios::binary | std::ios::trunc);
+    colours << "# The practice table's colours: name, red, green, blue.\n";
+    for (int i = 0; i < kLookColours; ++i) {
+        const ColorRef c = look.colours[i];
+        colours << kColourNames[i] << ' ' << RedOf(c) << ' ' << GreenOf(c) << ' ' << BlueOf(c) << '\n';
+    }
+    colours.close();
+    if (!colours) {
+        problem = "cannot write " + (root / "look.txt").string();
+        return false;
+    }
+    const auto save = [&](const DibImage& image, const std::filesystem::path& path) {
+        DibImage copy(image);
+        if (copy.SaveToFile(path.string().c_str(), DibImage::kTypeBmp)) return true;
+        problem = "cannot write " + path.string();
+        return false;
+    };
+    for (const auto& [id, picture] : look.pictures) {
+        if (!save(picture, root / "pictures" / (std::to_string(id) + ".bmp"))) return false;
+    }
+    for (int p = 0; p < kGlyphPlaces; ++p) {
+        for (const auto& [c, glyph] : look.glyphs[p]) {
+            if (!save(glyph, root / "glyphs" / kPlaceNames[p] / CharFileName(c))) return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,21 @@
+#include "tools/LookOption.h"
+
+#include <filesystem>
+#include <vector>
+
+bool LoadLookOption(const std::string& nameOrFolder, std::shared_ptr<const TableLook>& look, std::string& problems) {
+    look.reset();
+    if (nameOrFolder.empty()) return true;
+    const std::filesystem::path committed = std::filesystem::path(BV_LOOKS_DIR) / nameOrFolder;
+    const bool named = nameOrFolder.find_first_of("/\\.") == std::string::npos && std::filesystem::is_directory(committed);
+    const std::string folder = named ? committed.string() : nameOrFolder;
+    auto loaded = std::make_shared<TableLook>();
+    std::vector<std::string> found;
+    if (!ReadTableLook(folder, *loaded, found)) {
+        problems.clear();
+        for (const std::string& problem : found) problems += "look " + folder + ": " + problem + "\n";
+        return false;
+    }
+    look = std::move(loaded);
+    return true;
+}
