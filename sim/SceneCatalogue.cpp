@@ -22,6 +22,9 @@ std::vector<Scene> Catalogue() {
     std::vector<Scene> scenes = {
         {"lobby", false, [](const GameView& v) { return v.stage == Stage::Lobby && !v.dialog; }},
         {"room", false, [](const GameView& v) { return v.stage == Stage::Room && !v.dialog; }},
+        {"room-main", false, [](const GameView& v) {
+             return v.stage == Stage::Room && v.screenKind == 11 && v.elements.count(element::kMainButton) && !v.dialog;
+         }},
         {"room-play", false, [](const GameView& v) {
              return v.stage == Stage::Room && v.screenKind == 11 && v.elements.count(element::kPlayButton) && !v.dialog;
          }},

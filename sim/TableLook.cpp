@@ -25,7 +25,7 @@ constexpr const char* kColourNames[kLookColours] = {
     "felt", "lobby", "browser-bar", "browser-field", "browser-text", "lobby-button", "continue-text",
     "level-legal", "level-legal-text", "level-illegal", "level-illegal-text", "pass-face", "pass-text",
     "results-box", "seat-box", "trump-box", "trump-no-trump", "card-edge",
-    "dialog-face", "dialog-frame", "dialog-title", "dialog-title-text", "adjust-minus", "adjust-plus", "adjust-text",
+    "dialog-face", "dialog-frame", "dialog-title-text", "adjust-minus", "adjust-plus", "adjust-text",
 };
 
 constexpr ColorRef kFirstColours[kLookColours] = {
@@ -33,7 +33,7 @@ constexpr ColorRef kFirstColours[kLookColours] = {
     Rgb(255, 210, 80),  Rgb(250, 240, 200), Rgb(250, 200, 150), Rgb(120, 60, 0),    Rgb(170, 170, 170),
     Rgb(110, 110, 110), Rgb(250, 240, 210), Rgb(0, 0, 0),       Rgb(0, 0, 0),       Rgb(235, 235, 235),
     Rgb(255, 255, 255), Rgb(30, 60, 200),   Rgb(128, 128, 128), Rgb(212, 208, 200), Rgb(64, 64, 64),
-    Rgb(0, 0, 128),     Rgb(255, 255, 255), Rgb(180, 40, 40),   Rgb(40, 140, 40),   Rgb(255, 255, 255),
+    Rgb(255, 255, 255), Rgb(180, 40, 40),   Rgb(40, 140, 40),   Rgb(255, 255, 255),
 };
 
 DibImage Paper(int width, int height) {

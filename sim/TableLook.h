@@ -25,9 +25,9 @@ enum class LookColour {
     kFelt, kLobby, kBrowserBar, kBrowserField, kBrowserText, kLobbyButton, kContinueText,
     kLevelLegal, kLevelLegalText, kLevelIllegal, kLevelIllegalText, kPassFace, kPassText,
     kResultsBox, kSeatBox, kTrumpBox, kTrumpNoTrump, kCardEdge,
-    kDialogFace, kDialogFrame, kDialogTitle, kDialogTitleText, kAdjustMinus, kAdjustPlus, kAdjustText,
+    kDialogFace, kDialogFrame, kDialogTitleText, kAdjustMinus, kAdjustPlus, kAdjustText,
 };
-constexpr int kLookColours = 25;
+constexpr int kLookColours = 24;
 
 struct TableLook {
     std::map<int, DibImage> pictures;

@@ -16,8 +16,9 @@ constexpr int kChrome = 64;  // the browser's own bar above the page
 // The lobby's Play button is told by these, in every look.
 constexpr ColorRef kDarkText = Rgb(33, 33, 33);
 constexpr ColorRef kOrangeMark = Rgb(255, 150, 0);
-// The tokens' digits, in every look.
+// The tokens' digits and the dialogs' title bar, in every look.
 constexpr ColorRef kTokensInk = Rgb(255, 240, 132);
+constexpr ColorRef kNavy = Rgb(0, 0, 128);
 
 class Drawer {
 public:
@@ -271,7 +272,7 @@ void DrawDialog(Drawer& d, DialogKind kind) {
     d.Cover(TableRect{a, b, a + 212, b + 172});
     FillBox(d.Image(), a, b, a + 212, b + 172, d.Colour(LookColour::kDialogFace));
     FrameBox(d.Image(), a, b, a + 212, b + 172, d.Colour(LookColour::kDialogFrame));
-    FillBox(d.Image(), a, b, a + 212, b + 18, d.Colour(LookColour::kDialogTitle));
+    FillBox(d.Image(), a, b, a + 212, b + 18, kNavy);
     DrawLabel(d.Image(), a + 6, b + 6, "POGO", d.Colour(LookColour::kDialogTitleText));
     struct Place {
         DialogKind kind;

@@ -35,7 +35,7 @@ TEST(ReadCheck, ReportsAScreenItCannotRead) {
 // screen kind, so the reader does compare with the pack.
 TEST(ReadCheck, ReadsWithAPackCapturedFromTheScreens) {
     PackCapture capture;
-    CaptureFromTable(capture, 1, 20);
+    CaptureFromTable(capture, FirstLook(), 1, 20);
     TempDir dir;
     std::string message;
     ASSERT_TRUE(capture.Write(dir.Path().string(), message)) << message;

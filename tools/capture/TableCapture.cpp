@@ -1,7 +1,9 @@
 #include "tools/capture/TableCapture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "res/DialogChecksums.h"
 #include "sim/SceneCatalogue.h"
@@ -42,15 +44,44 @@ int TakeFrom(const TableScreen& screen, PackCapture& capture) {
     return taken;
 }
 
+// A screen in each of its looks: the anchor's alternates, the second look
+// and the button wordings, as the game shows them now and then.
+std::vector<GameView> Looks(const GameView& view) {
+    static const std::vector<std::vector<int>> kAlternates = {
+        {998, 997, 996}, {312, 315}, {256, 257}, {319, 320}, {292, 293}};
+    std::vector<int> anchors{view.anchorId};
+    for (const std::vector<int>& group : kAlternates) {
+        if (std::find(group.begin(), group.end(), view.anchorId) != group.end()) anchors = group;
+    }
+    std::vector<GameView> looks;
+    for (int anchor : anchors)
+        for (bool alternate : {false, true})
+            for (int wording = 0; wording < 4; ++wording) {
+                GameView v = view;
+                v.anchorId = anchor;
+                v.alternate = alternate;
+                v.wording = wording;
+                looks.push_back(v);
+            }
+    return looks;
+}
+
 }  // namespace
 
-int CaptureFromTable(PackCapture& capture, std::uint32_t seed, int randomScenes) {
+int CaptureFromTable(PackCapture& capture, const TableLook& look, std::uint32_t seed, int randomScenes) {
     int shown = 0;
+    std::vector<GameView> scenes;
     for (const std::string& name : SceneNames()) {
-        if (const auto view = FindScene(name)) shown += TakeFrom(DrawTableScreen(*view), capture) > 0;
+        if (const auto view = FindScene(name)) scenes.push_back(*view);
+    }
+    for (const GameView& scene : scenes) {
+        for (const GameView& view : Looks(scene)) {
+            if (capture.Missing().empty()) return shown;
+            shown += TakeFrom(DrawTableScreen(view, look), capture) > 0;
+        }
     }
     for (int i = 0; i < randomScenes && !capture.Missing().empty(); ++i) {
-        shown += TakeFrom(DrawTableScreen(RandomScene(seed + static_cast<std::uint32_t>(i))), capture) > 0;
+        shown += TakeFrom(DrawTableScreen(RandomScene(seed + static_cast<std::uint32_t>(i)), look), capture) > 0;
     }
     return shown;
 }

@@ -3,10 +3,13 @@
 #include <cstdint>
 
 #include "pack/PackCapture.h"
+#include "sim/TableLook.h"
 
-// The capture workflow on the practice table's screens: named scenes, then
-// up to `randomScenes` random ones from `seed`, until nothing is missing.
+// The capture workflow on the practice table's screens, drawn in `look`:
+// named scenes in each of their looks (anchor alternates, second looks,
+// wordings), then up to `randomScenes` random ones from `seed`, until
+// nothing is missing.
 // Each piece is cut out of a screen's pixels at the corner where the table
 // drew it, the table's account standing in for the user's clicks. Returns
 // how many screens gave pieces.
-int CaptureFromTable(PackCapture& capture, std::uint32_t seed, int randomScenes);
+int CaptureFromTable(PackCapture& capture, const TableLook& look, std::uint32_t seed, int randomScenes);

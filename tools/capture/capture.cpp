@@ -3,7 +3,7 @@
 // shows, and the glyphs collected by reading with learning on, the table's
 // own account standing in for the user's clicks and key presses. Nothing
 // but the screens' pixels reaches the pack.
-// Usage: capture --out DIR [--seed S] [--scenes N]
+// Usage: capture --out DIR [--look NAME|DIR] [--seed S] [--scenes N]
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,30 +11,43 @@
 
 #include "pack/PackCapture.h"
 #include "pack/PicturePack.h"
+#include "tools/LookOption.h"
 #include "tools/ToolOptions.h"
 #include "tools/capture/TableCapture.h"
 #include "tools/learnglyphs/GlyphLearner.h"
 
 int main(int argc, char** argv) {
-    std::string out;
+    std::string out, lookName;
     std::uint32_t seed = 1;
     int scenes = 2000;
-    if (!ToolOptions().Text("--out", out).Seed("--seed", seed).Number("--scenes", scenes).Parse(argc, argv) ||
+    if (!ToolOptions().Text("--out", out).Text("--look", lookName).Seed("--seed", seed).Number("--scenes", scenes).Parse(argc, argv) ||
         out.empty() || scenes < 0) {
-        std::fprintf(stderr, "usage: capture --out DIR [--seed S] [--scenes N]\n");
+        std::fprintf(stderr, "usage: capture --out DIR [--look NAME|DIR] [--seed S] [--scenes N]\n");
+        return 2;
+    }
+    std::shared_ptr<const TableLook> look;
+    std::string problems;
+    if (!LoadLookOption(lookName, look, problems)) {
+        std::fprintf(stderr, "capture: %s", problems.c_str());
         return 2;
     }
     std::error_code error;
     std::filesystem::create_directories(out, error);
     PackCapture capture;
-    const int shown = CaptureFromTable(capture, seed, scenes);
-    const LearnedGlyphs glyphs = LearnGlyphsFromTable();
+    const int shown = CaptureFromTable(capture, look ? *look : FirstLook(), seed, scenes);
     std::string message;
+    if (!capture.Write(out, message)) {
+        std::fprintf(stderr, "capture: %s\n", message.c_str());
+        return 1;
+    }
+    // The glyphs are read where the pictures just taken find the cards.
+    InstallPicturePack(ReadPicturePack(out));
+    const LearnedGlyphs glyphs = LearnGlyphsFromTable(look);
     std::ofstream glyphFile(out + "/glyphs.txt", std::ios::binary | std::ios::trunc);
     glyphFile << GlyphTableLines(glyphs.table, "");
     glyphFile.close();
-    if (!glyphFile || !capture.Write(out, message)) {
-        std::fprintf(stderr, "capture: %s\n", message.empty() ? "cannot write glyphs.txt" : message.c_str());
+    if (!glyphFile) {
+        std::fprintf(stderr, "capture: cannot write %s/glyphs.txt\n", out.c_str());
         return 1;
     }
     std::printf("capture: %d screens gave pieces, %d glyphs labelled twice differently, pack in %s\n", shown,

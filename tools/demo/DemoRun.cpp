@@ -42,6 +42,7 @@ public:
         table.seed = options.seed;
         table.layoutB = options.layoutB;
         table.startZoomed = true;
+        table.look = options.look;
         const Point at = AddSecondMonitor(world_.desktop, options.monitor, Point{0, 60});
         table.left = at.x;
         table.top = at.y;

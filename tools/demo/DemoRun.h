@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
+
+#include "sim/TableLook.h"
 
 #include "tools/SecondMonitor.h"
 
@@ -16,6 +19,7 @@ struct DemoOptions {
     SecondMonitor monitor = SecondMonitor::None;  // where the table opens
     std::FILE* log = nullptr;  // status texts, actions and deals; none when null
     std::string pack;  // a picture pack folder the reader compares with; none when empty
+    std::shared_ptr<const TableLook> look;  // the table's look; look 1 when null
 };
 
 struct DemoResult {

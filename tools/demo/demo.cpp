@@ -1,26 +1,33 @@
 // The main job on the virtual desktop: the assistant finds the practice
 // table, switches AutoPlay on and plays complete deals in virtual time.
-// Usage: demo [--deals N] [--seed S] [--layout-b] [--monitor left|right|below] [--pack DIR]
+// Usage: demo [--deals N] [--seed S] [--layout-b] [--monitor left|right|below] [--pack DIR] [--look NAME|DIR]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
+#include "tools/LookOption.h"
 #include "tools/ToolOptions.h"
 #include "tools/demo/DemoRun.h"
 
 int main(int argc, char** argv) {
     DemoOptions options;
     options.log = stdout;
-    std::string monitor;
+    std::string monitor, lookName;
     if (!ToolOptions()
              .Number("--deals", options.deals)
              .Seed("--seed", options.seed)
              .Flag("--layout-b", options.layoutB)
              .Text("--monitor", monitor)
              .Text("--pack", options.pack)
+             .Text("--look", lookName)
              .Parse(argc, argv) ||
         options.deals <= 0 || !ParseSecondMonitor(monitor, options.monitor)) {
-        std::fprintf(stderr, "usage: demo [--deals N] [--seed S] [--layout-b] [--monitor left|right|below] [--pack DIR]\n");
+        std::fprintf(stderr, "usage: demo [--deals N] [--seed S] [--layout-b] [--monitor left|right|below] [--pack DIR] [--look NAME|DIR]\n");
+        return 2;
+    }
+    std::string problems;
+    if (!LoadLookOption(lookName, options.look, problems)) {
+        std::fprintf(stderr, "demo: %s", problems.c_str());
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();

@@ -40,7 +40,7 @@ std::int32_t LabelValue(char c) {
 
 class Learner {
 public:
-    Learner() {
+    explicit Learner(std::shared_ptr<const TableLook> look) {
         // The learning dump's files and log lines go to a scratch folder.
         const auto scratch = std::filesystem::temp_directory_path() / "learn-glyphs";
         std::filesystem::create_directories(scratch);
@@ -48,6 +48,7 @@ public:
         world_.services = VirtualServices((scratch / "Release" / "learn-glyphs").string());
         PracticeTable::Options options;
         options.startZoomed = false;
+        options.look = std::move(look);
         table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
         // Every glyph starts unknown: the sections without records.
         for (const auto& [font, minScore] : kSections) empty_.insert(empty_.end(), {font, minScore, 0, kSectionEnd});
@@ -221,8 +222,8 @@ std::vector<GameView> EveryScreen() {
 
 }  // namespace
 
-LearnedGlyphs LearnGlyphsFromTable() {
-    Learner learner;
+LearnedGlyphs LearnGlyphsFromTable(std::shared_ptr<const TableLook> look) {
+    Learner learner(std::move(look));
     // Passes until nothing new is learned. A screen whose glyphs were all
     // known stays known with more records, so only the others are read again.
     std::vector<GameView> screens = EveryScreen();

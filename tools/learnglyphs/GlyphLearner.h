@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "sim/TableLook.h"
 
 // The glyph table learned from the practice table: screens holding every
 // rank and suit at every place the reader reads are scanned with learning
@@ -13,4 +16,5 @@ struct LearnedGlyphs {
     int conflicts = 0;  // glyphs that were given two labels
 };
 
-LearnedGlyphs LearnGlyphsFromTable();
+// The table is drawn in `look` (look 1 when null).
+LearnedGlyphs LearnGlyphsFromTable(std::shared_ptr<const TableLook> look = nullptr);

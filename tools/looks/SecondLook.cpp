@@ -24,7 +24,7 @@ constexpr ColorRef kColours[kLookColours] = {
     Rgb(120, 200, 255), Rgb(255, 255, 255), Rgb(255, 220, 120), Rgb(140, 40, 0),    Rgb(120, 120, 140),
     Rgb(200, 200, 210), Rgb(220, 235, 255), Rgb(20, 30, 90),    Rgb(40, 20, 60),    Rgb(250, 250, 235),
     Rgb(250, 250, 240), Rgb(120, 0, 120),   Rgb(90, 90, 120),   Rgb(236, 233, 216), Rgb(0, 60, 116),
-    Rgb(10, 90, 160),   Rgb(255, 255, 200), Rgb(200, 90, 20),   Rgb(20, 110, 170),  Rgb(255, 255, 230),
+    Rgb(255, 255, 200), Rgb(200, 90, 20),   Rgb(20, 110, 170),  Rgb(255, 255, 230),
 };
 
 // The top-left corner of a card: the dark mark over the card's face.

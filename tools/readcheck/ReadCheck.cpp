@@ -30,10 +30,11 @@ std::string CardText(const CCard& card) { return card.IsEmpty() ? "" : std::stri
 // One practice table on its own desktop, read by its own reader every half second.
 class Session {
 public:
-    Session(const GameView& scene, bool zoomed, SecondMonitor monitor) {
+    Session(const GameView& scene, bool zoomed, SecondMonitor monitor, std::shared_ptr<const TableLook> look) {
         ResetProcessState();
         PracticeTable::Options options;
         options.startZoomed = zoomed;
+        options.look = std::move(look);
         const Point at = AddSecondMonitor(world_.desktop, monitor, Point{options.left, options.top});
         options.left = at.x;
         options.top = at.y;
@@ -282,7 +283,7 @@ std::string ReadCoverage::Describe() const {
 
 std::vector<std::string> ReadCheck::Check(const GameView& scene, Awkward how) {
     std::vector<std::string> mismatches;
-    Session session(scene, how == Awkward::Zoomed, monitor_);
+    Session session(scene, how == Awkward::Zoomed, monitor_, look_);
     // Each session starts from a reset process: the pack goes in afresh.
     if (pack_) session.screen_.UseGlyphTable(InstallPicturePack(*pack_));
     if (how == Awkward::CoveredAnchor) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "pack/PicturePack.h"
 #include "sim/PracticeGame.h"
+#include "sim/TableLook.h"
 #include "tools/SecondMonitor.h"
 
 // Reads practice-table screens through the whole reading path (virtual
@@ -48,10 +50,13 @@ public:
     // The reader compares with this pack's pieces in place of the embedded
     // ones (the table still draws its own pictures).
     void UsePack(PicturePack pack) { pack_ = std::move(pack); }
+    // The table draws in this look (look 1 when null).
+    void UseLook(std::shared_ptr<const TableLook> look) { look_ = std::move(look); }
 
 private:
     SecondMonitor monitor_;
     std::optional<PicturePack> pack_;
+    std::shared_ptr<const TableLook> look_;
     ReadCoverage coverage_;
 };
 

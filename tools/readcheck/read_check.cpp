@@ -1,12 +1,13 @@
 // Reads random practice-table screens through the whole reading path, in
 // every awkward case in turn, and compares each answer with the table's
-// truth. Usage: read-check [--scenes N] [--seed S] [--monitor left|right|below] [--pack DIR]
+// truth. Usage: read-check [--scenes N] [--seed S] [--monitor left|right|below] [--pack DIR] [--look NAME|DIR]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "pack/PicturePack.h"
+#include "tools/LookOption.h"
 #include "tools/Progress.h"
 #include "tools/ToolOptions.h"
 #include "tools/readcheck/ReadCheck.h"
@@ -25,18 +26,26 @@ constexpr std::size_t kDetailsShown = 20;
 
 int main(int argc, char** argv) {
     Options options;
-    std::string monitor, packFolder;
+    std::string monitor, packFolder, lookName;
     if (!ToolOptions()
              .Number("--scenes", options.scenes)
              .Seed("--seed", options.seed)
              .Text("--monitor", monitor)
              .Text("--pack", packFolder)
+             .Text("--look", lookName)
              .Parse(argc, argv) ||
         options.scenes <= 0 || !ParseSecondMonitor(monitor, options.monitor)) {
-        std::fprintf(stderr, "usage: read-check [--scenes N] [--seed S] [--monitor left|right|below] [--pack DIR]\n");
+        std::fprintf(stderr, "usage: read-check [--scenes N] [--seed S] [--monitor left|right|below] [--pack DIR] [--look NAME|DIR]\n");
+        return 2;
+    }
+    std::shared_ptr<const TableLook> look;
+    std::string problems;
+    if (!LoadLookOption(lookName, look, problems)) {
+        std::fprintf(stderr, "read-check: %s", problems.c_str());
         return 2;
     }
     ReadCheck check(options.monitor);
+    check.UseLook(look);
     if (!packFolder.empty()) {
         // The reader compares with the pack's pieces; the table draws as ever.
         PicturePack pack = ReadPicturePack(packFolder);
