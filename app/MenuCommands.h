@@ -19,6 +19,7 @@ constexpr int kRoomMaster = 32785;
 constexpr int kTrayRestore = 32789;
 constexpr int kTrayOptions = 32791;
 constexpr int kRoomSinglePlayer = 32792;
+constexpr int kCapturePack = 32793;
 constexpr int kExit = 57665;
 }  // namespace command
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "image/Raster.h"
+#include "pack/PicturePack.h"
 #include "recog/PixelHelpers.h"
 #include "res/DialogChecksums.h"
 #include "res/PictureIds.h"
@@ -104,6 +105,17 @@ std::vector<std::size_t> PackCapture::Missing() const {
         if (!Taken(i)) missing.push_back(i);
     }
     return missing;
+}
+
+void PackCapture::Keep(const PicturePack& pack) {
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const PackPiece& piece = pieces_[i];
+        if (piece.kind == PackPiece::Kind::kPicture) {
+            if (const auto found = pack.pictures.find(piece.id); found != pack.pictures.end()) pictures_[i] = found->second;
+        } else if (const auto found = pack.checksums.find(piece.id); found != pack.checksums.end()) {
+            checksums_[i] = found->second;
+        }
+    }
 }
 
 bool PackCapture::Take(std::size_t index, const DibImage& screen, Point corner, std::string& message) {

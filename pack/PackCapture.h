@@ -9,6 +9,8 @@
 #include "image/DibImage.h"
 #include "platform/PlatformTypes.h"
 
+struct PicturePack;
+
 // One piece of a pack the user takes from the game's screen: a picture the
 // reader searches for, or a dialog area it recognises by checksum.
 struct PackPiece {
@@ -32,6 +34,9 @@ public:
     const std::vector<PackPiece>& Pieces() const { return pieces_; }
     bool Taken(std::size_t index) const;
     std::vector<std::size_t> Missing() const;
+
+    // The pieces a pack already holds count as taken.
+    void Keep(const PicturePack& pack);
 
     // Cuts piece `index` out of `screen` at `corner`; refused, with the
     // reason in `message`, when it would reach outside the screen.

@@ -35,6 +35,11 @@ struct TableLook {
     std::array<ColorRef, kLookColours> colours{};
 
     const DibImage& Picture(int id) const { return pictures.at(id); }
+    // The picture, or null for an id the look has none of.
+    const DibImage* Find(int id) const {
+        const auto found = pictures.find(id);
+        return found == pictures.end() ? nullptr : &found->second;
+    }
     const DibImage& Glyph(GlyphPlace place, char c) const { return glyphs[static_cast<int>(place)].at(c); }
     ColorRef Colour(LookColour colour) const { return colours[static_cast<int>(colour)]; }
 };

@@ -60,11 +60,12 @@ void DrawChrome(Drawer& d) {
 
 // The anchor picture, with its match point (its centre) on the anchor.
 void DrawAnchor(Drawer& d, const GameView& view) {
-    const DibImage& picture = d.Look().Picture(view.anchorId);
+    const DibImage* picture = d.Look().Find(view.anchorId);
+    if (!picture) return;  // a screen without its anchor: nothing can find it
     // Anchor 287 stands for the point (122, 6) to the right of where it matches.
     const int mx = view.anchorId == 287 ? X - 122 : X;
     const int my = view.anchorId == 287 ? Y - 6 : Y;
-    d.Picture(view.anchorId, mx - picture.Width() / 2, my - picture.Height() / 2);
+    d.Picture(view.anchorId, mx - picture->Width() / 2, my - picture->Height() / 2);
 }
 
 TableRect Union(const TableRect& a, const TableRect& b) {

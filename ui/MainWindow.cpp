@@ -101,6 +101,7 @@ void MainWindow::OnCommand(int id) {
         case kTestButton: break;
         case command::kProgramOptions:
         case command::kTrayOptions: ProgramOptions(); break;
+        case command::kCapturePack: CapturePack(); break;
         case command::kRequestAFeature: RequestAFeature(); break;
         case command::kAbout: RunAboutDialog(m_window); break;
         case command::kWebsite: Forum(); break;
@@ -121,6 +122,8 @@ void MainWindow::ProgramOptions() {
     LoadSettings(platform_.services.GetModuleFileNameA());
     SetTopmost(g_settings.AlwaysOnTop);
 }
+
+void MainWindow::CapturePack() { CaptureWindow(platform_, m_dialog, m_packWork).Run(m_window); }
 
 // Holding Ctrl while the program starts keeps the news away until it ends.
 void MainWindow::StartNewsTicker() {

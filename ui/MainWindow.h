@@ -5,6 +5,7 @@
 #include "app/MainDialog.h"
 #include "platform/win32/Win32Platform.h"
 #include "ticker/win32/StatusBarTicker.h"
+#include "ui/CaptureWindow.h"
 #include "ui/SkinDialog.h"
 
 // The main dialog on Windows: template 102 run modally, its messages
@@ -34,10 +35,12 @@ private:
     void ShowTrayMenu();
     void RestoreFromTray(bool activate);
     void ProgramOptions();
+    void CapturePack();
     void StartNewsTicker();
     void OnClose();
 
     Win32Platform& platform_;
+    PackWork m_packWork;  // before the dialog, whose reader may hold on to it
     CBaseTemplateDlg m_dialog;
     HICON m_hIcon = nullptr;
     HICON m_soundIcons[2] = {};  // 16 x 16, for the options dialog's two icon buttons

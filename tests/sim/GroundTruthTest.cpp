@@ -230,9 +230,11 @@ void CheckScene(const GameView& view, const std::string& name) {
     }
     for (int slot = 0; slot < 13; ++slot) {
         if (t.hand[slot].empty() || t.plusLayout) continue;
-        // Layout A: the corner mark at the card's top-left, and the suit box the reader clicks is the card's.
+        // Layout A: the corner mark at the card's top-left (grey while bidding), and the suit box the
+        // reader clicks is the card's.
         const TableRect& area = t.handAreas[slot];
-        EXPECT_TRUE(SameAt(screen.image, Picture(253), area.left, area.top)) << name << " slot " << slot;
+        const int mark = view.stage == Stage::Bidding ? 254 : 253;
+        EXPECT_TRUE(SameAt(screen.image, Picture(mark), area.left, area.top)) << name << " slot " << slot;
         int detail = 0;
         const int element = screen.ElementAt(area.left + 6, area.top + 19, detail);
         if (element) {

@@ -13,12 +13,10 @@
 #include <string>
 
 #include "tests/support/FileText.h"
-#include "tests/support/TempDir.h"
-#include "tools/windowsdemo/RealInput.h"
+#include "tests/ui/ProgramUnderTest.h"
 
 namespace {
 
-constexpr const char* kMainTitle = "Bridge Vesper 1.1 - Pogo version";
 constexpr const char* kOptionsTitle = "Program options";
 constexpr UINT WM_TRAYNOTIFY = WM_USER + 25;
 // No ticker news in these runs: nothing listens on port 1.
@@ -30,108 +28,32 @@ enum Control {
     kSpeedCaption = 1001, kSpeedSlider = 1045, kInPlace = 1012, kCollapse = 1013, kRemoveHand = 1014
 };
 
-POINT PointerRest() { return POINT{2, GetSystemMetrics(SM_CYSCREEN) - 2}; }
-
-// Asked of the window itself: another process's edit box keeps its text to itself.
-std::string TextOf(HWND window) {
-    char text[256] = {};
-    SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    return text;
+HWND WaitForOptions(const Program& program) {
+    HWND options = nullptr;
+    EXPECT_TRUE(WaitFor([&] { return (options = FindProcessWindow(program.Id(), kOptionsTitle)) != nullptr; }, 5000));
+    PumpFor(300);
+    return options;
 }
 
-// A visible top-level window of the process with this title, other than `besides`.
-HWND FindProcessWindow(DWORD process, const char* title, HWND besides = nullptr) {
-    struct Search {
-        DWORD process;
-        const char* title;
-        HWND besides;
-        HWND found;
-    } search{process, title, besides, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner != s.process || window == s.besides || !IsWindowVisible(window) || TextOf(window) != s.title) {
-                return TRUE;
-            }
-            s.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+// Options, then Program options, with the pointer.
+HWND OpenOptionsFromMenu(const Program& program) {
+    EXPECT_TRUE(ClickMenuThenFirstItem(program.Main(), 20, PointerRest(), kBriskPace));
+    return WaitForOptions(program);
 }
 
-HWND VisibleWindowOfClass(const char* className) {
-    HWND window = FindWindowA(className, nullptr);
-    return window && IsWindowVisible(window) ? window : nullptr;
+// Minimised to the tray, the tray menu's Options with the pointer.
+HWND OpenOptionsFromTray(const Program& program) {
+    HWND main = program.Main();
+    PostMessageA(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }, 5000));
+    PostMessageA(main, WM_TRAYNOTIFY, 1, WM_RBUTTONDOWN);
+    HWND popup = nullptr;
+    EXPECT_TRUE(WaitFor([&] { return (popup = VisibleWindowOfClass("#32768")) != nullptr; }, 5000));
+    if (!popup) return nullptr;
+    // Restore, a separator, Options, a separator, Exit: Options is in the middle.
+    ClickAt(CentreOf(popup), PointerRest(), kBriskPace);
+    return WaitForOptions(program);
 }
-
-// BridgeVesper.exe in a folder of its own with the given settings file.
-class Program {
-public:
-    explicit Program(const std::string& ini, bool unwritable = false) {
-        char self[MAX_PATH];
-        GetModuleFileNameA(nullptr, self, sizeof self);
-        const std::string exe = dir_.File("BridgeVesper.exe");
-        EXPECT_TRUE(CopyFileA((std::filesystem::path(self).parent_path() / "BridgeVesper.exe").string().c_str(),
-                              exe.c_str(), FALSE));
-        std::ofstream(Ini(), std::ios::binary) << ini;
-        // The settings are written beside the old file first: make that impossible.
-        if (unwritable) std::filesystem::create_directory(Ini() + ".new");
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        std::string commandLine = "\"" + exe + "\"";
-        EXPECT_TRUE(CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                   dir_.Path().string().c_str(), &startup, &process_));
-        EXPECT_TRUE(WaitFor([&] { return (main_ = FindProcessWindow(process_.dwProcessId, kMainTitle)) != nullptr; },
-                            20000));
-        PumpFor(300);
-    }
-    ~Program() {
-        PostMessageA(main_, WM_CLOSE, 0, 0);
-        if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process_.hProcess, 1);
-        CloseHandle(process_.hThread);
-        CloseHandle(process_.hProcess);
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
-    std::string Ini() const { return dir_.File("Tarnlo.ini"); }
-    HWND Main() const { return main_; }
-    DWORD Id() const { return process_.dwProcessId; }
-
-    // Options, then Program options, with the pointer.
-    HWND OpenOptionsFromMenu() {
-        EXPECT_TRUE(ClickMenuThenFirstItem(main_, 20, PointerRest(), kBriskPace));
-        return WaitForOptions();
-    }
-
-    // Minimised to the tray, the tray menu's Options with the pointer.
-    HWND OpenOptionsFromTray() {
-        PostMessageA(main_, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-        EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main_); }, 5000));
-        PostMessageA(main_, WM_TRAYNOTIFY, 1, WM_RBUTTONDOWN);
-        HWND popup = nullptr;
-        EXPECT_TRUE(WaitFor([&] { return (popup = VisibleWindowOfClass("#32768")) != nullptr; }, 5000));
-        if (!popup) return nullptr;
-        // Restore, a separator, Options, a separator, Exit: Options is in the middle.
-        ClickAt(CentreOf(popup), PointerRest(), kBriskPace);
-        return WaitForOptions();
-    }
-
-    HWND WaitForOptions() {
-        HWND options = nullptr;
-        EXPECT_TRUE(WaitFor([&] { return (options = FindProcessWindow(Id(), kOptionsTitle)) != nullptr; }, 5000));
-        PumpFor(300);
-        return options;
-    }
-
-private:
-    TempDir dir_;
-    PROCESS_INFORMATION process_{};
-    HWND main_ = nullptr;
-};
 
 void Click(HWND dialog, int id) { ClickAt(CentreOf(GetDlgItem(dialog, id)), PointerRest(), kBriskPace); }
 
@@ -160,7 +82,7 @@ void CloseWith(HWND dialog, int button) {
 TEST(ProgramOptionsTest, OkWritesWhatTheControlsShow) {
     Program program(std::string(kLinks) + "[GENERAL]\r\nAlwaysOnTop:=1\r\n");
     EXPECT_TRUE(GetWindowLongA(program.Main(), GWL_EXSTYLE) & WS_EX_TOPMOST);
-    HWND options = program.OpenOptionsFromMenu();
+    HWND options = OpenOptionsFromMenu(program);
     ASSERT_TRUE(options);
     EXPECT_EQ(TextOf(GetDlgItem(options, kSpeedCaption)), "Play Speed        6  ");
     EXPECT_FALSE(Enabled(options, kSoundFile));
@@ -194,7 +116,7 @@ TEST(ProgramOptionsTest, CancelAndDefaultThenCancelLeaveTheFile) {
                             "[SPEED]\nPlaySpeed:=3\n[AUTO-PLAY]\nAlwaysPlayAgain:=0\nPlayTime:=6\n"
                             "[GENERAL]\nMinimizeToTray:=1\nAlwaysOnTop:=0\n[SOUND]\nSoundFile:=bell.wav\n";
     Program program(ini);
-    HWND options = program.OpenOptionsFromMenu();
+    HWND options = OpenOptionsFromMenu(program);
     ASSERT_TRUE(options);
     EXPECT_EQ(SpeedShown(options), 3);
     Click(options, kDefault);
@@ -208,7 +130,7 @@ TEST(ProgramOptionsTest, CancelAndDefaultThenCancelLeaveTheFile) {
     CloseWith(options, IDCANCEL);
     EXPECT_EQ(FileText(program.Ini()), ini);
 
-    options = program.OpenOptionsFromTray();
+    options = OpenOptionsFromTray(program);
     ASSERT_TRUE(options);
     EXPECT_EQ(SpeedShown(options), 3);  // Default changed nothing in memory
     for (int id : {kAlwaysHint, kCollapse, kAlwaysPlayAgain}) Click(options, id);
@@ -219,7 +141,7 @@ TEST(ProgramOptionsTest, CancelAndDefaultThenCancelLeaveTheFile) {
 TEST(ProgramOptionsTest, PlayTimeCases) {
     Program program(std::string(kLinks) + "[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=9\r\n");
     // Beyond the list: nothing selected, and OK saves that as -1.
-    HWND options = program.OpenOptionsFromMenu();
+    HWND options = OpenOptionsFromMenu(program);
     ASSERT_TRUE(options);
     EXPECT_EQ(PlayTimeShown(options), -1);
     EXPECT_FALSE(Enabled(options, kPlayTime));  // a time limit needs "Always play again"
@@ -228,7 +150,7 @@ TEST(ProgramOptionsTest, PlayTimeCases) {
     EXPECT_NE(saved.find("AlwaysPlayAgain:=0\r\nPlayTime:=-1\r\n"), std::string::npos) << saved;
 
     // Read back, the file's "off" stands: no selection is no time limit.
-    options = program.OpenOptionsFromMenu();
+    options = OpenOptionsFromMenu(program);
     ASSERT_TRUE(options);
     EXPECT_FALSE(Checked(options, kAlwaysPlayAgain));
     EXPECT_FALSE(Enabled(options, kPlayTime));
@@ -247,7 +169,7 @@ TEST(ProgramOptionsTest, PlayTimeCases) {
 TEST(ProgramOptionsTest, AFileThatCannotBeWrittenIsReportedAndKept) {
     const std::string ini = std::string(kLinks) + "[GENERAL]\r\nAlwaysHint:=1\r\n[MINE]\r\nkeep=this\r\n";
     Program program(ini, true);
-    HWND options = program.OpenOptionsFromMenu();
+    HWND options = OpenOptionsFromMenu(program);
     ASSERT_TRUE(options);
     Click(options, kAlwaysHint);
     Click(options, IDOK);

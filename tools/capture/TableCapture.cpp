@@ -44,25 +44,27 @@ int TakeFrom(const TableScreen& screen, PackCapture& capture) {
     return taken;
 }
 
-// A screen in each of its looks: the anchor's alternates, the second look
-// and the button wordings, as the game shows them now and then.
+// A screen as it is, then in its other looks one change at a time: the
+// anchor's alternates, the second look, the button wordings, as the game
+// shows them now and then.
 std::vector<GameView> Looks(const GameView& view) {
     static const std::vector<std::vector<int>> kAlternates = {
         {998, 997, 996}, {312, 315}, {256, 257}, {319, 320}, {292, 293}};
-    std::vector<int> anchors{view.anchorId};
+    std::vector<GameView> looks{view};
     for (const std::vector<int>& group : kAlternates) {
-        if (std::find(group.begin(), group.end(), view.anchorId) != group.end()) anchors = group;
+        if (std::find(group.begin(), group.end(), view.anchorId) == group.end()) continue;
+        for (int anchor : group) {
+            if (anchor == view.anchorId) continue;
+            looks.push_back(view);
+            looks.back().anchorId = anchor;
+        }
     }
-    std::vector<GameView> looks;
-    for (int anchor : anchors)
-        for (bool alternate : {false, true})
-            for (int wording = 0; wording < 4; ++wording) {
-                GameView v = view;
-                v.anchorId = anchor;
-                v.alternate = alternate;
-                v.wording = wording;
-                looks.push_back(v);
-            }
+    looks.push_back(view);
+    looks.back().alternate = !view.alternate;
+    for (int wording = 1; wording < 4; ++wording) {
+        looks.push_back(view);
+        looks.back().wording = view.wording + wording;
+    }
     return looks;
 }
 

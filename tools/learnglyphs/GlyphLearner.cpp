@@ -8,6 +8,7 @@
 #include <string>
 
 #include "diag/DebugLog.h"
+#include "pack/GlyphLabelling.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "recog/CaptureState.h"
 #include "recog/GlyphTable.h"
@@ -22,20 +23,8 @@ namespace {
 constexpr char kRanks[] = "23456789TJQKA";
 constexpr char kSuits[] = "CDHS";
 
-// The sections in table order, with their lowest scores.
-constexpr std::pair<int, int> kSections[] = {{FontId::TableSuitB, 75}, {FontId::TableRankB, 85},
-                                            {FontId::FanSuit, 85},    {FontId::FanRank, 85},
-                                            {FontId::Tokens, 75},     {FontId::RankA, 1},
-                                            {FontId::SuitA, 2}};
-
 bool IsSuitFont(int font) {
     return font == FontId::SuitA || font == FontId::FanSuit || font == FontId::TableSuitB;
-}
-
-std::int32_t LabelValue(char c) {
-    if (c == '0') return -9999;
-    if (c >= '1' && c <= '9') return -(c - '0');
-    return -static_cast<std::int32_t>(c);
 }
 
 class Learner {
@@ -51,7 +40,7 @@ public:
         options.look = std::move(look);
         table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
         // Every glyph starts unknown: the sections without records.
-        for (const auto& [font, minScore] : kSections) empty_.insert(empty_.end(), {font, minScore, 0, kSectionEnd});
+        empty_ = labelling_.Table();
         screen_.UseGlyphTable(empty_);
         screen_.SetGlyphLearner([this](int font, int place, int index, const DibImage& glyph, ColorRef bg) {
             Label(font, place, index, glyph, bg);
@@ -72,8 +61,10 @@ public:
         return unknown_;
     }
 
-    LearnedGlyphs Result() const;
-    std::size_t Records() const { return records_.size(); }
+    LearnedGlyphs Result() const {
+        return LearnedGlyphs{labelling_.Table(), labelling_.Labelled(), static_cast<int>(conflicts_.size())};
+    }
+    int Records() const { return labelling_.Labelled(); }
 
     // Reads on with what was learned so far: a fan's suit is read only after
     // its rank was recognised.
@@ -118,10 +109,15 @@ private:
     void Label(int font, int place, int index, const DibImage& glyph, ColorRef background) {
         unknown_ = true;
         const char label = Truth(font, place, index);
-        if (!label || label == '?') return;
-        const auto key = std::make_pair(font, RunList(glyph, background));
-        const auto [it, added] = records_.emplace(key, label);
-        if (!added && it->second != label) conflicts_.insert(key);
+        const std::optional<std::size_t> collected = labelling_.Collect(font, place, glyph, background);
+        if (!label || label == '?' || !collected) return;
+        const char given = labelling_.Glyphs()[*collected].label;
+        std::string message;
+        if (given && given != label) {
+            conflicts_.insert(*collected);
+        } else {
+            labelling_.Label(*collected, label, message);
+        }
     }
 
     VirtualPlatform world_;
@@ -132,25 +128,9 @@ private:
     GameView view_;
     ScreenTruth truth_;
     bool unknown_ = false;
-    std::map<std::pair<int, std::vector<std::int32_t>>, char> records_;
-    std::set<std::pair<int, std::vector<std::int32_t>>> conflicts_;
+    GlyphLabelling labelling_;
+    std::set<std::size_t> conflicts_;
 };
-
-LearnedGlyphs Learner::Result() const {
-    LearnedGlyphs learned;
-    for (const auto& [font, minScore] : kSections) {
-        learned.table.insert(learned.table.end(), {font, minScore, 0});
-        for (const auto& [key, label] : records_) {
-            if (key.first != font) continue;
-            learned.table.insert(learned.table.end(), key.second.begin(), key.second.end() - 1);
-            learned.table.push_back(LabelValue(label));
-            ++learned.records;
-        }
-        learned.table.push_back(kSectionEnd);
-    }
-    learned.conflicts = static_cast<int>(conflicts_.size());
-    return learned;
-}
 
 // n cards in `groups` runs of one suit, split at places the shift picks: a
 // fan spaces its cards by suit, so this moves cards across its positions.
@@ -228,7 +208,7 @@ LearnedGlyphs LearnGlyphsFromTable(std::shared_ptr<const TableLook> look) {
     // known stays known with more records, so only the others are read again.
     std::vector<GameView> screens = EveryScreen();
     int pass = 0;
-    for (std::size_t before = 0; !screens.empty() && (before == 0 || learner.Records() != before);) {
+    for (int before = 0; !screens.empty() && (before == 0 || learner.Records() != before);) {
         before = learner.Records();
         std::vector<GameView> unknown;
         Progress progress("learn-glyphs: pass " + std::to_string(++pass) + ", screens", static_cast<int>(screens.size()));

@@ -63,7 +63,10 @@ POINT CentreOf(HWND window) {
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-bool ClickMenuThenFirstItem(HWND window, int x, POINT rest, const ClickPace& pace) {
+namespace {
+
+// Clicks the menu bar `x` pixels from the window's left edge; the menu that opens.
+HWND OpenMenu(HWND window, int x, POINT rest, const ClickPace& pace) {
     POINT client{0, 0};
     ClientToScreen(window, &client);
     RECT frame{};
@@ -71,8 +74,25 @@ bool ClickMenuThenFirstItem(HWND window, int x, POINT rest, const ClickPace& pac
     // The menu bar lies just above the client area.
     ClickAt(POINT{frame.left + x, client.y - GetSystemMetrics(SM_CYMENU) / 2}, rest, pace);
     HWND popup = nullptr;
-    const bool opened = WaitFor([&] { return (popup = FindWindowA("#32768", nullptr)) && IsWindowVisible(popup); }, 5000);
-    if (!opened) return false;
+    return WaitFor([&] { return (popup = FindWindowA("#32768", nullptr)) && IsWindowVisible(popup); }, 5000) ? popup : nullptr;
+}
+
+}  // namespace
+
+bool ClickMenuThenItem(HWND window, int x, int item, POINT rest, const ClickPace& pace) {
+    if (!OpenMenu(window, x, rest, pace)) return false;
+    for (int i = 0; i <= item; ++i) {
+        PressKey(VK_DOWN);
+        PumpFor(pace.hold);
+    }
+    PressKey(VK_RETURN);
+    PumpFor(pace.after);
+    return true;
+}
+
+bool ClickMenuThenFirstItem(HWND window, int x, POINT rest, const ClickPace& pace) {
+    HWND popup = OpenMenu(window, x, rest, pace);
+    if (!popup) return false;
     RECT menu{};
     GetWindowRect(popup, &menu);
     ClickAt(POINT{menu.left + 30, menu.top + 4 + GetSystemMetrics(SM_CYMENU) / 2}, rest, pace);

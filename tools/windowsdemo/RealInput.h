@@ -33,5 +33,9 @@ void PressKey(WORD vk);
 // false when no menu opened.
 bool ClickMenuThenFirstItem(HWND window, int x, POINT rest, const ClickPace& pace = kUserPace);
 
+// Clicks `window`'s menu bar `x` pixels from its left edge, then takes item
+// `item` (0 the first, separators not counted) with the arrow keys and Enter.
+bool ClickMenuThenItem(HWND window, int x, int item, POINT rest, const ClickPace& pace = kUserPace);
+
 // The centre of a window on the screen.
 POINT CentreOf(HWND window);

@@ -1,0 +1,112 @@
+#include "pack/GlyphLabelling.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "recog/GlyphTable.h"
+#include "recog/RunList.h"
+
+namespace {
+
+// The sections in table order, with their lowest scores.
+constexpr std::pair<int, int> kSections[] = {{FontId::TableSuitB, 75}, {FontId::TableRankB, 85},
+                                            {FontId::FanSuit, 85},    {FontId::FanRank, 85},
+                                            {FontId::Tokens, 75},     {FontId::RankA, 1},
+                                            {FontId::SuitA, 2}};
+
+// Digits as the table's labels hold them; letters by their code.
+std::int32_t LabelValue(char c) {
+    if (c == '0') return -9999;
+    if (c >= '1' && c <= '9') return -(c - '0');
+    return -static_cast<std::int32_t>(c);
+}
+
+}  // namespace
+
+void GlyphLabelling::Keep(std::span<const std::int32_t> table) {
+    std::size_t i = 0;
+    while (i + 3 <= table.size()) {
+        const int font = table[i];
+        i += 3;  // the font, its lowest score and a 0
+        std::vector<std::int32_t> runs;
+        for (; i < table.size() && table[i] != kSectionEnd; ++i) {
+            if (table[i] >= 0) {
+                runs.push_back(table[i]);
+                continue;
+            }
+            const std::int32_t value = table[i];
+            const char label = value == -9999 ? '0' : value >= -9 ? static_cast<char>('0' - value) : static_cast<char>(-value);
+            if (std::none_of(glyphs_.begin(), glyphs_.end(), [&](const UnknownGlyph& g) { return g.font == font && g.runs == runs; })) {
+                glyphs_.push_back(UnknownGlyph{font, 0, DibImage(), 0, runs, label});
+            }
+            runs.clear();
+        }
+        ++i;  // the section's end
+    }
+}
+
+std::optional<std::size_t> GlyphLabelling::Collect(int font, int place, const DibImage& glyph, ColorRef background) {
+    if (std::none_of(std::begin(kSections), std::end(kSections), [&](const auto& s) { return s.first == font; })) {
+        return std::nullopt;
+    }
+    std::vector<std::int32_t> runs = RunList(glyph, background);
+    runs.pop_back();  // the list's end stands where the label goes
+    for (std::size_t i = 0; i < glyphs_.size(); ++i) {
+        if (glyphs_[i].font == font && glyphs_[i].runs == runs) return i;
+    }
+    glyphs_.push_back(UnknownGlyph{font, place, glyph, background, std::move(runs)});
+    return glyphs_.size() - 1;
+}
+
+std::optional<std::size_t> GlyphLabelling::NextUnlabelled(std::size_t from) const {
+    for (std::size_t i = from; i < glyphs_.size(); ++i) {
+        if (!glyphs_[i].label) return i;
+    }
+    return std::nullopt;
+}
+
+const std::string& GlyphLabelling::KeysFor(int font) {
+    static const std::string kRanks = "AKQJT98765432", kSuits = "CDHS", kDigits = "0123456789";
+    if (font == FontId::Tokens) return kDigits;
+    if (font == FontId::SuitA || font == FontId::FanSuit || font == FontId::TableSuitB) return kSuits;
+    return kRanks;
+}
+
+bool GlyphLabelling::Label(std::size_t index, char key, std::string& message) {
+    if (index >= glyphs_.size()) {
+        message = "no such glyph";
+        return false;
+    }
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+    const std::string& keys = KeysFor(glyphs_[index].font);
+    if (keys.find(upper) == std::string::npos) {
+        message = "this glyph is one of " + keys;
+        return false;
+    }
+    glyphs_[index].label = upper;
+    message.clear();
+    return true;
+}
+
+int GlyphLabelling::Labelled() const {
+    return static_cast<int>(std::count_if(glyphs_.begin(), glyphs_.end(), [](const UnknownGlyph& g) { return g.label != 0; }));
+}
+
+std::vector<std::int32_t> GlyphLabelling::Table() const {
+    std::vector<std::int32_t> table;
+    for (const auto& [font, minScore] : kSections) {
+        table.insert(table.end(), {font, minScore, 0});
+        // In run-list order: the table does not depend on when a glyph was seen.
+        std::vector<const UnknownGlyph*> records;
+        for (const UnknownGlyph& glyph : glyphs_) {
+            if (glyph.font == font && glyph.label) records.push_back(&glyph);
+        }
+        std::sort(records.begin(), records.end(), [](const UnknownGlyph* a, const UnknownGlyph* b) { return a->runs < b->runs; });
+        for (const UnknownGlyph* glyph : records) {
+            table.insert(table.end(), glyph->runs.begin(), glyph->runs.end());
+            table.push_back(LabelValue(glyph->label));
+        }
+        table.push_back(kSectionEnd);
+    }
+    return table;
+}

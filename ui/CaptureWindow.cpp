@@ -1,0 +1,402 @@
+#include "ui/CaptureWindow.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
+#include "image/Raster.h"
+#include "pack/PicturePack.h"
+#include "platform/win32/GdiBitmap.h"
+#include "recog/GlyphTable.h"
+#include "recog/WindowCapture.h"
+#include "ui/DialogProc.h"
+
+LRESULT CALLBACK CaptureViewProc(HWND view, UINT message, WPARAM wParam, LPARAM lParam);
+
+namespace {
+
+constexpr int kCaptureTemplate = 140;
+constexpr int kPrompt = 1401;
+constexpr int kOverview = 1402;
+constexpr int kZoom = 1403;
+constexpr int kMissing = 1404;
+constexpr int kMessage = 1405;
+constexpr int kPictureOfTheGame = 1406;
+constexpr int kSkip = 1407;
+constexpr int kLearn = 1408;
+constexpr int kLabel = 1409;
+constexpr int kSave = 1410;
+constexpr int kGlyphCounts = 1411;
+constexpr const char* kViewClass = "BvCaptureView";
+
+constexpr int kZoomFactor = 6;
+constexpr int kGlyphZoom = 10;
+// Our windows step aside this long before the game is taken, so the
+// picture shows the game and not them.
+constexpr UINT_PTR kSnapshotTimer = 1;
+constexpr UINT kSnapshotDelay = 400;
+constexpr COLORREF kFrame = RGB(255, 0, 255);
+
+const char* FontName(int font) {
+    switch (font) {
+        case FontId::Tokens: return "tokens digit";
+        case FontId::RankA: return "card rank, layout A";
+        case FontId::SuitA: return "card suit, layout A";
+        case FontId::FanRank: return "hand rank, layout B";
+        case FontId::FanSuit: return "hand suit, layout B";
+        case FontId::TableRankB: return "table rank, layout B";
+        default: return "table suit, layout B";
+    }
+}
+
+// Draws `image` stretched over the rectangle, pixels kept square and sharp.
+void StretchImage(HDC dc, const RECT& to, const DibImage& image) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = image.Width();
+    info.bmiHeader.biHeight = image.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchDIBits(dc, to.left, to.top, to.right - to.left, to.bottom - to.top, 0, 0, image.Width(), image.Height(),
+                  image.RowPointer(0), &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+void Frame(HDC dc, int left, int top, int right, int bottom) {
+    HBRUSH brush = CreateSolidBrush(kFrame);
+    const RECT r{left, top, right, bottom};
+    FrameRect(dc, &r, brush);
+    DeleteObject(brush);
+}
+
+void RegisterViewClass() {
+    static bool registered = false;
+    if (registered) return;
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = CaptureViewProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursor(nullptr, IDC_CROSS);
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+    wc.lpszClassName = kViewClass;
+    registered = RegisterClassA(&wc) != 0;
+}
+
+}  // namespace
+
+// Both views ask the window that holds them.
+LRESULT CALLBACK CaptureViewProc(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<CaptureWindow*>(GetWindowLongPtrA(GetParent(view), DWLP_USER));
+    return self ? self->OnViewMessage(view, message, wParam, lParam) : DefWindowProcA(view, message, wParam, lParam);
+}
+
+CaptureWindow::CaptureWindow(Win32Platform& platform, CBaseTemplateDlg& dialog, PackWork& work)
+    : platform_(platform), dialog_(dialog), work_(work) {}
+
+void CaptureWindow::Run(HWND owner) {
+    owner_ = owner;
+    RegisterViewClass();
+    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kCaptureTemplate), owner, DialogProcOf<CaptureWindow>,
+                    reinterpret_cast<LPARAM>(this));
+}
+
+BOOL CaptureWindow::OnInitDialog(HWND window) {
+    window_ = window;
+    if (!work_.resumed) {
+        const PicturePack pack = ReadPicturePack(PicturePackFolder(platform_.services.GetModuleFileNameA()));
+        work_.pictures.Resume(pack);
+        work_.glyphs.Keep(pack.glyphs);
+        work_.resumed = true;
+    }
+    CheckDlgButton(window_, kLearn, work_.learning ? BST_CHECKED : BST_UNCHECKED);
+    Refresh();
+    return TRUE;
+}
+
+INT_PTR CaptureWindow::OnMessage(UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+        case WM_COMMAND: OnCommand(LOWORD(wParam)); return TRUE;
+        case WM_TIMER:
+            if (wParam == kSnapshotTimer) SnapshotGameWindow();
+            return TRUE;
+        case WM_CLOSE: EndDialog(window_, IDCANCEL); return TRUE;
+        default: return FALSE;
+    }
+}
+
+void CaptureWindow::OnCommand(int id) {
+    switch (id) {
+        case IDOK:
+            if (!labelling_) TakePiece();
+            break;
+        case IDCANCEL:
+            if (labelling_) {
+                labelling_ = false;
+                Refresh();
+            } else {
+                EndDialog(window_, IDCANCEL);
+            }
+            break;
+        case kPictureOfTheGame: PictureOfTheGame(); break;
+        case kSkip:
+            if (labelling_) {
+                LabelWith(' ');
+            } else {
+                work_.pictures.Skip();
+                Refresh();
+            }
+            break;
+        case kLearn: SetLearning(IsDlgButtonChecked(window_, kLearn) == BST_CHECKED); break;
+        case kLabel: StartLabelling(); break;
+        case kSave: Save(); break;
+        default: break;
+    }
+}
+
+void CaptureWindow::PictureOfTheGame() {
+    Say("Taking a picture of the game ...");
+    ShowWindow(window_, SW_HIDE);
+    ShowWindow(owner_, SW_HIDE);
+    SetTimer(window_, kSnapshotTimer, kSnapshotDelay, nullptr);
+}
+
+void CaptureWindow::SnapshotGameWindow() {
+    KillTimer(window_, kSnapshotTimer);
+    GameScreen& screen = dialog_.Screen();
+    WindowHandle game = 0;
+    for (WindowHandle candidate : screen.CandidateWindows()) {
+        if (candidate == reinterpret_cast<WindowHandle>(window_) || candidate == reinterpret_cast<WindowHandle>(owner_)) continue;
+        game = candidate;
+        break;
+    }
+    DibImage picture;
+    WindowCapture capture(platform_.windows, platform_.screen);
+    const bool taken = game && capture.SnapshotWindow(game, picture);
+    ShowWindow(owner_, SW_SHOW);
+    ShowWindow(window_, SW_SHOW);
+    SetForegroundWindow(window_);
+    if (!taken) {
+        Say("No game window found: open the game in the browser, then take its picture again.");
+        return;
+    }
+    work_.pictures.SetScreen(std::move(picture));
+    Say("Picture of \"" + platform_.windows.GetWindowTextA(game) + "\" taken.");
+    Refresh();
+    SetFocus(GetDlgItem(window_, kZoom));
+}
+
+void CaptureWindow::TakePiece() {
+    std::string message;
+    const auto piece = work_.pictures.Current();
+    if (!work_.pictures.Take(message)) {
+        Say(message);
+        return;
+    }
+    Say("Took " + std::to_string(work_.pictures.Capture().Pieces()[*piece].id) + ".");
+    Refresh();
+}
+
+void CaptureWindow::OnKey(int key) {
+    std::string message;
+    const int dx = key == VK_LEFT ? -1 : key == VK_RIGHT ? 1 : 0;
+    const int dy = key == VK_UP ? -1 : key == VK_DOWN ? 1 : 0;
+    if (labelling_ || (dx == 0 && dy == 0)) return;
+    if (!work_.pictures.Nudge(dx, dy, message)) Say(message);
+    Refresh();
+}
+
+void CaptureWindow::OnViewClick(HWND view, int x, int y) {
+    SetFocus(view);
+    const DibImage& screen = work_.pictures.Screen();
+    if (labelling_ || screen.IsEmpty()) return;
+    RECT client;
+    GetClientRect(view, &client);
+    POINT at{};
+    if (GetDlgCtrlID(view) == kOverview) {
+        const double scale = std::min(static_cast<double>(client.right) / screen.Width(), static_cast<double>(client.bottom) / screen.Height());
+        at = POINT{static_cast<LONG>(x / scale), static_cast<LONG>(y / scale)};
+    } else {
+        const POINT origin = ZoomOrigin(client);
+        at = POINT{origin.x + x / kZoomFactor, origin.y + y / kZoomFactor};
+    }
+    std::string message;
+    if (!work_.pictures.PlaceAt(Point{at.x, at.y}, message)) {
+        Say(message);
+    } else {
+        Say("");
+    }
+    Refresh();
+}
+
+void CaptureWindow::StartLabelling() {
+    const auto next = work_.glyphs.NextUnlabelled();
+    if (!next) {
+        Say(work_.glyphs.Glyphs().empty() ? "No glyphs collected yet: switch learning on and play or watch a while."
+                                          : "Every glyph collected has its label.");
+        return;
+    }
+    labelling_ = true;
+    glyph_ = *next;
+    Refresh();
+    SetFocus(GetDlgItem(window_, kZoom));
+}
+
+void CaptureWindow::LabelWith(char key) {
+    std::string message;
+    if (key != ' ' && !work_.glyphs.Label(glyph_, key, message)) {
+        Say(message);
+        return;
+    }
+    Say(key == ' ' ? "Left without a label." : std::string("Labelled ") + static_cast<char>(std::toupper(static_cast<unsigned char>(key))) + ".");
+    if (work_.learning) {
+        // What was just labelled is known from now on, so it is not collected again.
+        work_.learningTable = work_.glyphs.Table();
+        dialog_.Screen().UseGlyphTable(work_.learningTable);
+    }
+    const auto next = work_.glyphs.NextUnlabelled(glyph_ + 1);
+    if (next) {
+        glyph_ = *next;
+    } else {
+        labelling_ = false;
+        Say("Every glyph has been through: save the pack to keep the labels.");
+    }
+    Refresh();
+}
+
+void CaptureWindow::SetLearning(bool on) {
+    work_.learning = on;
+    GameScreen& screen = dialog_.Screen();
+    if (!on) {
+        screen.SetGlyphLearner(nullptr);
+        screen.UseGlyphTable(LoadPicturePack(platform_.services.GetModuleFileNameA()));
+        Say("Learning is off.");
+        return;
+    }
+    work_.learningTable = work_.glyphs.Table();
+    screen.UseGlyphTable(work_.learningTable);
+    GlyphLabelling* glyphs = &work_.glyphs;
+    screen.SetGlyphLearner([glyphs](int font, int place, int, const DibImage& glyph, ColorRef background) {
+        glyphs->Collect(font, place, glyph, background);
+    });
+    Say("Learning: play or watch a few deals, then label the glyphs collected.");
+}
+
+void CaptureWindow::Save() {
+    const std::string module = platform_.services.GetModuleFileNameA();
+    const std::string folder = PicturePackFolder(module);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::string message;
+    if (!work_.pictures.Capture().Write(folder, message)) {
+        Say(message);
+        return;
+    }
+    if (work_.glyphs.Labelled() > 0) {
+        std::ofstream glyphs(folder + "/glyphs.txt", std::ios::binary | std::ios::trunc);
+        glyphs << GlyphTableLines(work_.glyphs.Table(), "");
+        glyphs.close();
+        if (!glyphs) {
+            Say("cannot write " + folder + "/glyphs.txt");
+            return;
+        }
+    }
+    // In use at once: the pictures and checksums, and the glyphs unless learning goes on.
+    const auto table = LoadPicturePack(module);
+    dialog_.Screen().UseGlyphTable(work_.learning ? std::span<const std::int32_t>(work_.learningTable) : table);
+    Say("Saved in " + folder + ": " + work_.pictures.Capture().Summary(work_.glyphs.Labelled()) + ".");
+}
+
+POINT CaptureWindow::ZoomOrigin(const RECT& client) const {
+    const DibImage& screen = work_.pictures.Screen();
+    const Point corner = work_.pictures.Corner();
+    const int w = client.right / kZoomFactor, h = client.bottom / kZoomFactor;
+    const int x = std::clamp(corner.x - w / 3, 0, std::max(0, screen.Width() - w));
+    const int y = std::clamp(corner.y - h / 3, 0, std::max(0, screen.Height() - h));
+    return POINT{x, y};
+}
+
+void CaptureWindow::PaintOverview(HDC dc, const RECT& client) {
+    const DibImage& screen = work_.pictures.Screen();
+    if (screen.IsEmpty()) return;
+    const double scale = std::min(static_cast<double>(client.right) / screen.Width(), static_cast<double>(client.bottom) / screen.Height());
+    StretchImage(dc, RECT{0, 0, static_cast<LONG>(screen.Width() * scale), static_cast<LONG>(screen.Height() * scale)}, screen);
+    if (!work_.pictures.Current()) return;
+    const Rect a = work_.pictures.PieceArea();
+    Frame(dc, static_cast<int>(a.left * scale) - 1, static_cast<int>(a.top * scale) - 1, static_cast<int>(a.right * scale) + 2,
+          static_cast<int>(a.bottom * scale) + 2);
+}
+
+void CaptureWindow::PaintZoom(HDC dc, const RECT& client) {
+    if (labelling_) {
+        const UnknownGlyph& glyph = work_.glyphs.Glyphs()[glyph_];
+        if (glyph.image.IsEmpty()) return;
+        const int w = glyph.image.Width() * kGlyphZoom, h = glyph.image.Height() * kGlyphZoom;
+        const int x = (client.right - w) / 2, y = (client.bottom - h) / 2;
+        StretchImage(dc, RECT{x, y, x + w, y + h}, glyph.image);
+        return;
+    }
+    const DibImage& screen = work_.pictures.Screen();
+    if (screen.IsEmpty()) return;
+    const POINT origin = ZoomOrigin(client);
+    DibImage part;
+    part.Create(client.right / kZoomFactor + 1, client.bottom / kZoomFactor + 1, 24, 0);
+    RasterBlit(part, -origin.x, -origin.y, screen);
+    StretchImage(dc, RECT{0, 0, part.Width() * kZoomFactor, part.Height() * kZoomFactor}, part);
+    if (!work_.pictures.Current()) return;
+    const Rect a = work_.pictures.PieceArea();
+    Frame(dc, (a.left - origin.x) * kZoomFactor - 1, (a.top - origin.y) * kZoomFactor - 1, (a.right - origin.x) * kZoomFactor + 1,
+          (a.bottom - origin.y) * kZoomFactor + 1);
+}
+
+LRESULT CaptureWindow::OnViewMessage(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_LBUTTONDOWN: OnViewClick(view, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))); return 0;
+        case WM_KEYDOWN: OnKey(static_cast<int>(wParam)); return 0;
+        case WM_CHAR:
+            if (labelling_ && wParam > ' ' && wParam < 127) LabelWith(static_cast<char>(wParam));
+            if (labelling_ && wParam == ' ') LabelWith(' ');
+            return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(view, &ps);
+            RECT client;
+            GetClientRect(view, &client);
+            FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+            if (GetDlgCtrlID(view) == kOverview) {
+                PaintOverview(dc, client);
+            } else {
+                PaintZoom(dc, client);
+            }
+            EndPaint(view, &ps);
+            return 0;
+        }
+        default: return DefWindowProcA(view, message, wParam, lParam);
+    }
+}
+
+void CaptureWindow::Refresh() {
+    std::string prompt;
+    if (labelling_) {
+        const UnknownGlyph& glyph = work_.glyphs.Glyphs()[glyph_];
+        const std::string& keys = GlyphLabelling::KeysFor(glyph.font);
+        prompt = "Glyph " + std::to_string(glyph_ + 1) + " of " + std::to_string(work_.glyphs.Glyphs().size()) + ", " +
+                 FontName(glyph.font) + ", read at place " + std::to_string(glyph.place) + ": press its key (" + keys +
+                 "); Space leaves it without a label, Esc ends labelling.";
+    } else if (!work_.pictures.HasScreen()) {
+        prompt = "Show the game in the browser, then take a picture of it.";
+    } else {
+        prompt = work_.pictures.Prompt();
+    }
+    SetDlgItemTextA(window_, kPrompt, prompt.c_str());
+    SetDlgItemTextA(window_, kMissing, (work_.pictures.MissingText() + ".").c_str());
+    SetDlgItemTextA(window_, kGlyphCounts,
+                    ("Glyphs: " + std::to_string(work_.glyphs.Glyphs().size()) + " collected, " +
+                     std::to_string(work_.glyphs.Labelled()) + " labelled.")
+                        .c_str());
+    InvalidateRect(GetDlgItem(window_, kOverview), nullptr, FALSE);
+    InvalidateRect(GetDlgItem(window_, kZoom), nullptr, FALSE);
+}
+
+void CaptureWindow::Say(const std::string& text) { SetDlgItemTextA(window_, kMessage, text.c_str()); }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/MainDialog.h"
+#include "pack/CaptureSession.h"
+#include "pack/GlyphLabelling.h"
+#include "platform/win32/Win32Platform.h"
+
+// What the user has captured so far; it lives as long as the program, so
+// closing the window loses nothing and learning goes on while the user plays.
+struct PackWork {
+    CaptureSession pictures;
+    GlyphLabelling glyphs;
+    bool resumed = false;   // the pack on disk has been read in
+    bool learning = false;  // unknown glyphs are being collected
+    std::vector<std::int32_t> learningTable;  // what the reader knows while learning
+};
+
+// The capture window: a picture of the game window, in full and enlarged
+// around the corner of the piece being placed; the user clicks the piece's
+// top-left corner, nudges it with the arrow keys and takes it with Enter.
+// Learning collects the glyphs the reader cannot tell while the user plays;
+// the labelling view shows each enlarged and takes its key. Save writes
+// the pack the program reads at start-up and puts it in place at once.
+class CaptureWindow {
+public:
+    CaptureWindow(Win32Platform& platform, CBaseTemplateDlg& dialog, PackWork& work);
+
+    // Runs the window modally over `owner`.
+    void Run(HWND owner);
+
+private:
+    template <class T>
+    friend INT_PTR CALLBACK DialogProcOf(HWND, UINT, WPARAM, LPARAM);
+    friend LRESULT CALLBACK CaptureViewProc(HWND, UINT, WPARAM, LPARAM);
+    BOOL OnInitDialog(HWND window);
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnViewMessage(HWND view, UINT message, WPARAM wParam, LPARAM lParam);
+    void OnCommand(int id);
+
+    void PictureOfTheGame();
+    void SnapshotGameWindow();
+    void TakePiece();
+    void OnKey(int key);
+    void OnViewClick(HWND view, int x, int y);
+    void StartLabelling();
+    void LabelWith(char key);
+    void SetLearning(bool on);
+    void Save();
+
+    void PaintOverview(HDC dc, const RECT& client);
+    void PaintZoom(HDC dc, const RECT& client);
+    // The screen pixel at the top-left of the enlarged view.
+    POINT ZoomOrigin(const RECT& client) const;
+    void Refresh();
+    void Say(const std::string& text);
+
+    Win32Platform& platform_;
+    CBaseTemplateDlg& dialog_;
+    PackWork& work_;
+    HWND window_ = nullptr;
+    HWND owner_ = nullptr;
+    bool labelling_ = false;
+    std::size_t glyph_ = 0;  // the glyph being labelled
+};
