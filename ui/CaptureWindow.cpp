@@ -36,6 +36,9 @@ constexpr int kGlyphZoom = 10;
 // picture shows the game and not them.
 constexpr UINT_PTR kSnapshotTimer = 1;
 constexpr UINT kSnapshotDelay = 400;
+// Learning goes on behind the window: its counts are shown anew each second.
+constexpr UINT_PTR kCountsTimer = 2;
+constexpr UINT kCountsPeriod = 1000;
 constexpr COLORREF kFrame = RGB(255, 0, 255);
 
 const char* FontName(int font) {
@@ -99,10 +102,13 @@ void CaptureWindow::Run(HWND owner) {
     RegisterViewClass();
     DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kCaptureTemplate), owner, DialogProcOf<CaptureWindow>,
                     reinterpret_cast<LPARAM>(this));
+    dialog_.Screen().SetOwnWindow(reinterpret_cast<WindowHandle>(owner));
 }
 
 BOOL CaptureWindow::OnInitDialog(HWND window) {
     window_ = window;
+    // As large as a browser: never to be taken for the game while it is open.
+    dialog_.Screen().SetOwnWindow(reinterpret_cast<WindowHandle>(window_));
     if (!work_.resumed) {
         const PicturePack pack = ReadPicturePack(PicturePackFolder(platform_.services.GetModuleFileNameA()));
         work_.pictures.Resume(pack);
@@ -110,6 +116,7 @@ BOOL CaptureWindow::OnInitDialog(HWND window) {
         work_.resumed = true;
     }
     CheckDlgButton(window_, kLearn, work_.learning ? BST_CHECKED : BST_UNCHECKED);
+    SetTimer(window_, kCountsTimer, kCountsPeriod, nullptr);
     Refresh();
     return TRUE;
 }
@@ -119,6 +126,7 @@ INT_PTR CaptureWindow::OnMessage(UINT message, WPARAM wParam, LPARAM) {
         case WM_COMMAND: OnCommand(LOWORD(wParam)); return TRUE;
         case WM_TIMER:
             if (wParam == kSnapshotTimer) SnapshotGameWindow();
+            if (wParam == kCountsTimer) ShowGlyphCounts();
             return TRUE;
         case WM_CLOSE: EndDialog(window_, IDCANCEL); return TRUE;
         default: return FALSE;
@@ -279,7 +287,7 @@ void CaptureWindow::SetLearning(bool on) {
     screen.SetGlyphLearner([glyphs](int font, int place, int, const DibImage& glyph, ColorRef background) {
         glyphs->Collect(font, place, glyph, background);
     });
-    Say("Learning: play or watch a few deals, then label the glyphs collected.");
+    Say("Learning: play or watch a few deals (this window may stay open or be closed), then label the glyphs collected.");
 }
 
 void CaptureWindow::Save() {
@@ -391,12 +399,16 @@ void CaptureWindow::Refresh() {
     }
     SetDlgItemTextA(window_, kPrompt, prompt.c_str());
     SetDlgItemTextA(window_, kMissing, (work_.pictures.MissingText() + ".").c_str());
+    ShowGlyphCounts();
+    InvalidateRect(GetDlgItem(window_, kOverview), nullptr, FALSE);
+    InvalidateRect(GetDlgItem(window_, kZoom), nullptr, FALSE);
+}
+
+void CaptureWindow::ShowGlyphCounts() {
     SetDlgItemTextA(window_, kGlyphCounts,
                     ("Glyphs: " + std::to_string(work_.glyphs.Glyphs().size()) + " collected, " +
                      std::to_string(work_.glyphs.Labelled()) + " labelled.")
                         .c_str());
-    InvalidateRect(GetDlgItem(window_, kOverview), nullptr, FALSE);
-    InvalidateRect(GetDlgItem(window_, kZoom), nullptr, FALSE);
 }
 
 void CaptureWindow::Say(const std::string& text) { SetDlgItemTextA(window_, kMessage, text.c_str()); }

@@ -58,6 +58,7 @@ private:
     // The screen pixel at the top-left of the enlarged view.
     POINT ZoomOrigin(const RECT& client) const;
     void Refresh();
+    void ShowGlyphCounts();
     void Say(const std::string& text);
 
     Win32Platform& platform_;

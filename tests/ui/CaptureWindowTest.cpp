@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "image/Raster.h"
+#include "pack/PicturePack.h"
 #include "platform/win32/GdiBitmap.h"
 #include "res/PictureTable.h"
 #include "sim/SceneCatalogue.h"
@@ -20,18 +21,21 @@ namespace {
 
 constexpr const char* kCaptureTitle = "Capture a picture pack";
 constexpr const char* kNoNews = "[LINKS]\r\nTickerAddress=http://127.0.0.1:1/t.txt\r\n";
-enum CaptureControl { kPrompt = 1401, kOverview = 1402, kMissing = 1404, kMessage = 1405, kPictureOfTheGame = 1406, kSave = 1410 };
+enum CaptureControl {
+    kPrompt = 1401, kOverview = 1402, kMissing = 1404, kMessage = 1405, kPictureOfTheGame = 1406, kLearn = 1408,
+    kLabel = 1409, kSave = 1410, kGlyphCounts = 1411
+};
 
 // A frameless browser window at the screen's corner showing one screen of the table.
 class GameWindow {
 public:
-    explicit GameWindow(const DibImage& image) : image_(image) {
+    explicit GameWindow(const DibImage& image, int top = 0) : image_(image) {
         WNDCLASSA wc{};
         wc.lpfnWndProc = Proc;
         wc.hInstance = GetModuleHandleA(nullptr);
         wc.lpszClassName = "Chrome_WidgetWin_1";
         RegisterClassA(&wc);
-        window_ = CreateWindowExA(0, wc.lpszClassName, "Bridge - Pogo Games - Google Chrome", WS_POPUP | WS_VISIBLE, 0, 0,
+        window_ = CreateWindowExA(0, wc.lpszClassName, "Bridge - Pogo Games - Google Chrome", WS_POPUP | WS_VISIBLE, 0, top,
                                   image.Width(), image.Height(), nullptr, nullptr, wc.hInstance, nullptr);
         SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         InvalidateRect(window_, nullptr, TRUE);
@@ -82,6 +86,13 @@ void PressTimes(WORD less, WORD more, int steps) {
     }
 }
 
+HWND OpenCaptureWindow(const Program& program) {
+    EXPECT_TRUE(ClickMenuThenItem(program.Main(), 20, 1, PointerRest(), kBriskPace));
+    HWND capture = nullptr;
+    EXPECT_TRUE(WaitFor([&] { return (capture = FindProcessWindow(program.Id(), kCaptureTitle)) != nullptr; }, 5000));
+    return capture;
+}
+
 TEST(CaptureWindowTest, APieceIsPlacedWithTheMouseAndArrowsAndSavedWithTheGamesPixels) {
     auto view = FindScene("lobby");
     ASSERT_TRUE(view);
@@ -91,9 +102,8 @@ TEST(CaptureWindowTest, APieceIsPlacedWithTheMouseAndArrowsAndSavedWithTheGamesP
     ASSERT_NE(placed, screen.pictures.end());
     GameWindow game(screen.image);
     Program program(kNoNews);
-    ASSERT_TRUE(ClickMenuThenItem(program.Main(), 20, 1, PointerRest(), kBriskPace));
-    HWND capture = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (capture = FindProcessWindow(program.Id(), kCaptureTitle)) != nullptr; }, 5000));
+    HWND capture = OpenCaptureWindow(program);
+    ASSERT_TRUE(capture);
     EXPECT_TRUE(Starts(TextOf(GetDlgItem(capture, kMissing)), "Still missing (79): 998 997 996 321"));
 
     Press(capture, kPictureOfTheGame);
@@ -131,6 +141,61 @@ TEST(CaptureWindowTest, APieceIsPlacedWithTheMouseAndArrowsAndSavedWithTheGamesP
 
     Press(capture, IDCANCEL);
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(capture); }, 3000));
+}
+
+// The program reads the table with learning on: what it could not tell is
+// collected, shown one glyph at a time and labelled with a key; the labels
+// are saved as the pack's glyph table.
+TEST(CaptureWindowTest, LearningCollectsGlyphsThatAKeyLabels) {
+    const auto view = FindScene("bidding-level-a");
+    ASSERT_TRUE(view);
+    const TableScreen screen = DrawTableScreen(*view);
+    GameWindow game(screen.image);
+    Program program(kNoNews);
+    SetWindowPos(program.Main(), nullptr, GetSystemMetrics(SM_CXSCREEN) - 240, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    HWND capture = OpenCaptureWindow(program);
+    ASSERT_TRUE(capture);
+    Press(capture, kLabel);
+    EXPECT_TRUE(Starts(TextOf(GetDlgItem(capture, kMessage)), "No glyphs collected yet"));
+
+    Press(capture, kLearn);
+    // Learning goes on with the window closed, the game in full view.
+    Press(capture, IDCANCEL);
+    PumpFor(4000);
+    capture = OpenCaptureWindow(program);
+    ASSERT_TRUE(capture);
+    ASSERT_TRUE(Starts(TextOf(GetDlgItem(capture, kGlyphCounts)), "Glyphs: ")) << TextOf(GetDlgItem(capture, kGlyphCounts));
+    EXPECT_FALSE(Starts(TextOf(GetDlgItem(capture, kGlyphCounts)), "Glyphs: 0 "));
+    EXPECT_EQ(SendDlgItemMessageA(capture, kLearn, BM_GETCHECK, 0, 0), BST_CHECKED);
+    Press(capture, kLabel);
+    const std::string prompt = TextOf(GetDlgItem(capture, kPrompt));
+    ASSERT_TRUE(Starts(prompt, "Glyph 1 of ")) << prompt;
+    // "..., card rank, layout A, read at place P: ..." names the hand slot.
+    const bool rank = prompt.find("card rank, layout A") != std::string::npos;
+    const std::size_t at = prompt.find("read at place ");
+    ASSERT_NE(at, std::string::npos);
+    const int place = std::atoi(prompt.c_str() + at + 14);
+    ASSERT_TRUE(place >= 0 && place < 13 && screen.truth.hand[place].size() == 2) << prompt;
+    const char truth = screen.truth.hand[place][rank ? 0 : 1];
+    PressKey(rank ? 'C' : 'A');  // not a key this glyph can take
+    PumpFor(200);
+    EXPECT_EQ(TextOf(GetDlgItem(capture, kMessage)), rank ? "this glyph is one of AKQJT98765432" : "this glyph is one of CDHS");
+    PressKey(static_cast<WORD>(truth == 'T' ? 'T' : truth));
+    ASSERT_TRUE(WaitFor([&] { return TextOf(GetDlgItem(capture, kMessage)) == std::string("Labelled ") + truth + "."; }, 3000))
+        << TextOf(GetDlgItem(capture, kMessage));
+    PressKey(VK_ESCAPE);  // ends labelling, the window stays
+    PumpFor(200);
+    EXPECT_TRUE(IsWindow(capture));
+    EXPECT_NE(TextOf(GetDlgItem(capture, kGlyphCounts)).find(", 1 labelled."), std::string::npos);
+
+    Press(capture, kSave);
+    ASSERT_TRUE(WaitFor([&] { return Starts(TextOf(GetDlgItem(capture, kMessage)), "Saved in "); }, 3000));
+    const PicturePack pack = ReadPicturePack(program.Folder() + "/pictures");
+    EXPECT_TRUE(pack.problems.empty()) << pack.problems.front();
+    EXPECT_EQ(GlyphTableProblem(pack.glyphs), "");
+    const std::int32_t label = truth >= '1' && truth <= '9' ? -(truth - '0') : -truth;
+    EXPECT_EQ(std::count(pack.glyphs.begin(), pack.glyphs.end(), label), 1);
+    Press(capture, IDCANCEL);
 }
 
 }  // namespace
