@@ -33,7 +33,7 @@ public:
         WNDCLASSA wc{};
         wc.lpfnWndProc = Proc;
         wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "Chrome_WidgetWin_1";
+        wc.lpszClassName = "BvCaptureTestBrowser";  // a class of its own: other tests register the browser's
         RegisterClassA(&wc);
         window_ = CreateWindowExA(0, wc.lpszClassName, "Bridge - Pogo Games - Google Chrome", WS_POPUP | WS_VISIBLE, 0, top,
                                   image.Width(), image.Height(), nullptr, nullptr, wc.hInstance, nullptr);

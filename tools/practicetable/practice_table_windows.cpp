@@ -1,7 +1,7 @@
 // PracticeTable.exe: the practice table as a Windows program, in a
 // top-level window of the browser's class, drawn 1:1, taking real mouse
 // input and Ctrl+0 (it opens zoomed, as a fresh browser window does).
-//   PracticeTable.exe [--seed S] [--layout-b] [--left X] [--top Y] [--speed K] [--out DIR]
+//   PracticeTable.exe [--seed S] [--layout-b] [--left X] [--top Y] [--speed K] [--out DIR] [--look NAME|DIR]
 // With --out it writes DIR\clicks.txt (one line per press: window x y,
 // element, detail, hit, performed, second of a double click, card) and
 // DIR\truth.txt (deals, matches, won, tokens and tricks as played).
@@ -14,6 +14,7 @@
 #include "platform/win32/GdiBitmap.h"
 #include "sim/TableSession.h"
 #include "sim/TableTally.h"
+#include "tools/LookOption.h"
 #include "tools/ToolOptions.h"
 
 namespace {
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
     std::uint32_t seed = 1;
     bool layoutB = false;
     int left = 0, top = 60, speed = 1;
-    std::string out;
+    std::string out, lookName;
     if (!ToolOptions()
              .Seed("--seed", seed)
              .Flag("--layout-b", layoutB)
@@ -109,12 +110,20 @@ int main(int argc, char** argv) {
              .Number("--top", top)
              .Number("--speed", speed)
              .Text("--out", out)
+             .Text("--look", lookName)
              .Parse(argc, argv) ||
         speed < 1) {
-        std::fprintf(stderr, "usage: PracticeTable.exe [--seed S] [--layout-b] [--left X] [--top Y] [--speed K] [--out DIR]\n");
+        std::fprintf(stderr,
+                     "usage: PracticeTable.exe [--seed S] [--layout-b] [--left X] [--top Y] [--speed K] [--out DIR] [--look NAME|DIR]\n");
         return 2;
     }
-    Table table{TableSession(seed, layoutB, true), {}, out, speed, -1, true, DibImage()};
+    std::shared_ptr<const TableLook> look;
+    std::string problems;
+    if (!LoadLookOption(lookName, look, problems)) {
+        std::fprintf(stderr, "PracticeTable.exe: %s", problems.c_str());
+        return 2;
+    }
+    Table table{TableSession(seed, layoutB, true, look), {}, out, speed, -1, true, DibImage()};
     table.canvas.Create(kTableWidth, kTableHeight, 24, 0);
     g_table = &table;
     if (!out.empty()) DeleteFileA((out + "\\clicks.txt").c_str());
