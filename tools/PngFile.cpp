@@ -8,9 +8,17 @@
 
 namespace {
 
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* bytes = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    bytes->insert(bytes->end(), data, data + length);
+}
+
+void NoFlush(png_structp) {}
+
 // libpng reports errors by jumping back to the caller's setjmp; nothing
-// with a destructor may live between the two.
-bool WriteRows(std::FILE* file, const DibImage& image, std::vector<std::uint8_t>& row) {
+// with a destructor may live between the two. Into the file, or else into
+// `bytes` at the quickest compression.
+bool WriteRows(std::FILE* file, std::vector<std::uint8_t>* bytes, const DibImage& image, std::vector<std::uint8_t>& row) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -19,7 +27,12 @@ bool WriteRows(std::FILE* file, const DibImage& image, std::vector<std::uint8_t>
     }
     bool ok = false;
     if (setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
+        if (file) {
+            png_init_io(png, file);
+        } else {
+            png_set_write_fn(png, bytes, AppendBytes, NoFlush);
+            png_set_compression_level(png, 1);
+        }
         png_set_IHDR(png, info, static_cast<png_uint_32>(image.Width()), static_cast<png_uint_32>(image.Height()), 8,
                      PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
@@ -47,9 +60,16 @@ bool SavePng(const DibImage& image, const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
     std::vector<std::uint8_t> row(3 * static_cast<std::size_t>(image.Width()));
-    const bool written = WriteRows(file, image, row);
+    const bool written = WriteRows(file, nullptr, image, row);
     const bool closed = std::fclose(file) == 0;
     if (written && closed) return true;
     std::remove(path.c_str());
     return false;
+}
+
+bool EncodePng(const DibImage& image, std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
+    if (image.IsEmpty() || image.BitsPerPixel() != 24) return false;
+    std::vector<std::uint8_t> row(3 * static_cast<std::size_t>(image.Width()));
+    return WriteRows(nullptr, &bytes, image, row);
 }

@@ -1,7 +1,10 @@
-// Renders a screen of the practice table to a PNG file.
+// Renders a screen of the practice table to a PNG file, or serves the table
+// as a web page on the loopback address, the game running in real time.
 //   practice-table --list
 //   practice-table --scene NAME --out FILE.png [--look NAME|DIR]
 //   practice-table --random --seed S --out FILE.png [--look NAME|DIR]
+//   practice-table --serve [--port P] [--seed S] [--layout-b] [--speed K] [--out DIR] [--look NAME|DIR]
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,21 +14,57 @@
 #include "sim/TableScreen.h"
 #include "tools/LookOption.h"
 #include "tools/PngFile.h"
+#include "tools/practicetable/LoopbackHttp.h"
 
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: practice-table --list | --scene NAME --out FILE.png | --random --seed S --out FILE.png"
-                 " [--look NAME|DIR]\n");
+    std::fprintf(stderr,
+                 "usage: practice-table --list | --scene NAME --out FILE.png | --random --seed S --out FILE.png"
+                 " [--look NAME|DIR]\n"
+                 "       practice-table --serve [--port P] [--seed S] [--layout-b] [--speed K] [--out DIR] [--look NAME|DIR]\n");
     return 2;
+}
+
+struct ServeOptions {
+    unsigned seed = 1;
+    bool layoutB = false;
+    int port = 0, speed = 1;
+    std::string out;
+};
+
+// The page's game moves on every table tick of wall time; requests are
+// answered in between.
+int Serve(const ServeOptions& options, std::shared_ptr<const TableLook> look) {
+    TableSite site(TableSession(options.seed, options.layoutB, false, std::move(look)), options.out);
+    LoopbackHttp http;
+    std::string error;
+    if (!http.Listen(options.port, error)) {
+        std::fprintf(stderr, "practice-table: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("practice-table: serving http://127.0.0.1:%d/\n", http.Port());
+    std::fflush(stdout);
+    using Clock = std::chrono::steady_clock;
+    const auto tick = std::chrono::milliseconds(TableSession::kTick);
+    auto next = Clock::now() + tick;
+    const auto answer = [&site](const std::string& method, const std::string& target) { return site.Answer(method, target); };
+    for (;;) {
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count();
+        http.Serve(static_cast<int>(std::max<long long>(wait, 0)), answer);
+        if (Clock::now() < next) continue;
+        site.Tick(options.speed);
+        next += tick;
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string scene, out, lookName;
-    bool random = false, list = false;
+    bool random = false, list = false, serve = false;
     unsigned seed = 1;
+    ServeOptions served;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (!std::strcmp(argv[i], "--list")) {
@@ -36,6 +75,14 @@ int main(int argc, char** argv) {
             scene = argv[++i];
         } else if (!std::strcmp(argv[i], "--seed") && hasValue) {
             seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (!std::strcmp(argv[i], "--serve")) {
+            serve = true;
+        } else if (!std::strcmp(argv[i], "--layout-b")) {
+            served.layoutB = true;
+        } else if (!std::strcmp(argv[i], "--port") && hasValue) {
+            served.port = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--speed") && hasValue) {
+            served.speed = std::atoi(argv[++i]);
         } else if (!std::strcmp(argv[i], "--look") && hasValue) {
             lookName = argv[++i];
         } else if (!std::strcmp(argv[i], "--out") && hasValue) {
@@ -48,16 +95,22 @@ int main(int argc, char** argv) {
         for (const std::string& name : SceneNames()) std::printf("%s\n", name.c_str());
         return 0;
     }
-    if (out.empty() || (scene.empty() && !random)) return Usage();
-    const std::optional<GameView> view = random ? RandomScene(seed) : FindScene(scene);
-    if (!view) {
-        std::fprintf(stderr, "practice-table: no scene named '%s' (see --list)\n", scene.c_str());
-        return 2;
-    }
     std::shared_ptr<const TableLook> look;
     std::string problems;
     if (!LoadLookOption(lookName, look, problems)) {
         std::fprintf(stderr, "practice-table: %s", problems.c_str());
+        return 2;
+    }
+    if (serve) {
+        if (served.port < 0 || served.port > 65535 || served.speed < 1) return Usage();
+        served.seed = seed;
+        served.out = out;
+        return Serve(served, look);
+    }
+    if (out.empty() || (scene.empty() && !random)) return Usage();
+    const std::optional<GameView> view = random ? RandomScene(seed) : FindScene(scene);
+    if (!view) {
+        std::fprintf(stderr, "practice-table: no scene named '%s' (see --list)\n", scene.c_str());
         return 2;
     }
     const TableScreen screen = DrawTableScreen(*view, look ? *look : FirstLook());

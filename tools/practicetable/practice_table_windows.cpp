@@ -16,13 +16,14 @@
 #include "sim/TableTally.h"
 #include "tools/LookOption.h"
 #include "tools/ToolOptions.h"
+#include "tools/practicetable/TableRecords.h"
 
 namespace {
 
 struct Table {
     TableSession session;
     TableTally tally;
-    std::string out;
+    TableRecords records;
     int speed = 1;
     int shownVersion = -1;
     bool shownZoomed = true;
@@ -30,29 +31,6 @@ struct Table {
 };
 
 Table* g_table = nullptr;
-
-// Written whole and then moved over the old file, so a reader never sees half.
-void WriteTruth(const Table& t) {
-    if (t.out.empty()) return;
-    const std::string path = t.out + "\\truth.txt", temporary = path + ".new";
-    std::FILE* file = std::fopen(temporary.c_str(), "w");
-    if (!file) return;
-    std::fprintf(file, "deals %d\nmatches %d\nwon %d\ntokens %d\ntricks-us %d\ntricks-them %d\nclicks %zu\n",
-                 t.tally.deals, t.tally.matches, t.tally.won, t.tally.tokens, t.tally.tricksUs, t.tally.tricksThem,
-                 t.session.ClickLog().size());
-    std::fclose(file);
-    MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
-}
-
-void AppendClick(const Table& t) {
-    if (t.out.empty()) return;
-    std::FILE* file = std::fopen((t.out + "\\clicks.txt").c_str(), "a");
-    if (!file) return;
-    const TableSession::Click& c = t.session.ClickLog().back();
-    std::fprintf(file, "%d %d %d %d %d %d %d %s\n", c.window.x, c.window.y, c.element, c.detail, c.hit, c.performed,
-                 c.secondOfDouble, c.card.empty() ? "-" : c.card.c_str());
-    std::fclose(file);
-}
 
 void Repaint(HWND window, Table& t) {
     if (t.session.Game().Version() == t.shownVersion && t.session.Zoomed() == t.shownZoomed) return;
@@ -74,15 +52,15 @@ LRESULT CALLBACK TableProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
         case WM_TIMER:
             t.session.Tick(t.speed);
-            if (t.tally.Observe(t.session.Game())) WriteTruth(t);
+            if (t.tally.Observe(t.session.Game())) t.records.WriteTruth(t.session, t.tally);
             Repaint(window, t);
             return 0;
         case WM_PAINT: OnPaint(window, t); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_LBUTTONDOWN:
             t.session.OnButtonDown(Point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
-            AppendClick(t);
-            WriteTruth(t);
+            t.records.AppendClick(t.session.ClickLog().back());
+            t.records.WriteTruth(t.session, t.tally);
             Repaint(window, t);
             return 0;
         case WM_KEYDOWN:
@@ -123,11 +101,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "PracticeTable.exe: %s", problems.c_str());
         return 2;
     }
-    Table table{TableSession(seed, layoutB, true, look), {}, out, speed, -1, true, DibImage()};
+    Table table{TableSession(seed, layoutB, true, look), {}, TableRecords(out), speed, -1, true, DibImage()};
     table.canvas.Create(kTableWidth, kTableHeight, 24, 0);
     g_table = &table;
-    if (!out.empty()) DeleteFileA((out + "\\clicks.txt").c_str());
-    WriteTruth(table);
+    table.records.WriteTruth(table.session, table.tally);
 
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = TableProc;

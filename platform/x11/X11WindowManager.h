@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/WindowManager.h"
+#include "platform/x11/X11Connection.h"
+
+// Top-level windows as the window manager lists them (_NET_CLIENT_LIST_STACKING):
+// without a window manager there is no list and so no window to find.
+// Rectangles include the frame the window manager reports. A browser's X11
+// class is answered as the Windows class name the reader's browser rules
+// know: Chromium and Chrome as "Chrome_WidgetWin_1", Firefox as
+// "MozillaWindowClass"; any other class as it is.
+class X11WindowManager : public WindowManager {
+public:
+    explicit X11WindowManager(X11Connection& x) : x_(x) {}
+
+    std::vector<WindowHandle> EnumWindows() override;
+    std::vector<WindowHandle> EnumChildWindows(WindowHandle parent) override;
+    std::string GetWindowTextA(WindowHandle window) override;
+    std::string GetClassNameA(WindowHandle window) override;
+    long GetWindowLongA(WindowHandle window, int index) override;
+    bool IsWindow(WindowHandle window) override;
+    bool IsWindowVisible(WindowHandle window) override;
+    bool IsIconic(WindowHandle window) override;
+    bool GetWindowRect(WindowHandle window, Rect& rect) override;
+    WindowHandle GetParent(WindowHandle window) override;
+    WindowHandle GetAncestor(WindowHandle window, int flags) override;
+    WindowHandle GetDesktopWindow() override;
+    WindowHandle GetForegroundWindow() override;
+    bool SetForegroundWindow(WindowHandle window) override;
+    WindowHandle WindowFromPoint(Point point) override;
+    WindowHandle FindWindowA(const char* className, const char* title) override;
+    bool SetWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int cx, int cy, unsigned flags) override;
+    bool ShowWindow(WindowHandle window, int command) override;
+
+private:
+    bool IsClient(WindowHandle window);
+    X11Connection& x_;
+};

@@ -1,0 +1,57 @@
+#include "term/KeyCommands.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace {
+
+constexpr std::uintptr_t kKeyTimer = 1;
+constexpr std::uint32_t kKeyPeriod = 100;
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void OnStopSignal(int) { g_stop = 1; }
+
+}  // namespace
+
+KeyCommands::KeyCommands(CBaseTemplateDlg& dialog, MessagePump& pump) : dialog_(dialog), pump_(pump) {
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    terminal_ = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved_) == 0;
+    if (terminal_) {
+        termios keys = saved_;
+        keys.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        tcsetattr(STDIN_FILENO, TCSANOW, &keys);
+    }
+    pump_.SetTimer(*this, kKeyTimer, kKeyPeriod);
+}
+
+KeyCommands::~KeyCommands() {
+    pump_.KillTimers(*this);
+    if (terminal_) tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
+}
+
+void KeyCommands::OnTimer(std::uintptr_t) {
+    if (g_stop) {
+        pump_.PostQuitMessage(0);
+        return;
+    }
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    while (reading_ && poll(&input, 1, 0) > 0) {
+        char key = 0;
+        if (read(STDIN_FILENO, &key, 1) != 1) {
+            // Input closed: the program goes on until a signal ends it.
+            reading_ = false;
+            break;
+        }
+        switch (key) {
+            case 'a': dialog_.ToggleAutoPlay(); break;
+            case 'h': dialog_.ShowHint(); break;
+            case 'p': dialog_.PlayHint(); break;
+            case 'q': pump_.PostQuitMessage(0); return;
+            default: break;
+        }
+    }
+}

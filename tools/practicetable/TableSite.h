@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "image/DibImage.h"
+#include "sim/TableSession.h"
+#include "sim/TableTally.h"
+#include "tools/practicetable/TableRecords.h"
+
+struct HttpResponse {
+    int status = 200;
+    std::string type = "text/plain";
+    std::string body;
+};
+
+// The practice table as a web site: the page, which shows the current screen
+// at one image pixel per screen pixel and sends the mouse presses back; the
+// screen as PNG; its version, which the page asks for ten times a second
+// with the browser's zoom; and the presses. Besides the records of the other
+// hosts, page.txt in the --out folder logs each zoom the page reports
+// ("zoom 1.1") and the first press ("press").
+class TableSite {
+public:
+    TableSite(TableSession session, std::string out);
+
+    // The answer to a request; anything the site does not know is refused.
+    HttpResponse Answer(const std::string& method, const std::string& target);
+    // The game moves on one tick of the table (several play faster).
+    void Tick(int gameTicks);
+
+    const TableSession& Session() const { return session_; }
+
+private:
+    HttpResponse Screen();
+    HttpResponse Version(const std::string& query);
+    HttpResponse Press(const std::string& query);
+    void Log(const std::string& line);
+
+    TableSession session_;
+    TableTally tally_;
+    TableRecords records_;
+    std::string out_;
+    DibImage canvas_;
+    std::vector<std::uint8_t> png_;
+    int pngVersion_ = -1;
+    std::string zoom_;
+    bool pressed_ = false;
+};
