@@ -1,6 +1,7 @@
 #include "platform/x11/X11Connection.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 namespace {
@@ -17,7 +18,11 @@ X11Connection::~X11Connection() {
     if (display_) XCloseDisplay(display_);
 }
 
-std::vector<unsigned long> X11Connection::Longs(Window window, const char* property) const {
+XWindowId X11Connection::Root() const { return DefaultRootWindow(display_); }
+
+XAtomId X11Connection::Intern(const char* name) const { return XInternAtom(display_, name, False); }
+
+std::vector<unsigned long> X11Connection::Longs(XWindowId window, const char* property) const {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
@@ -34,7 +39,7 @@ std::vector<unsigned long> X11Connection::Longs(Window window, const char* prope
     return values;
 }
 
-std::string X11Connection::Text(Window window, const char* property) const {
+std::string X11Connection::Text(XWindowId window, const char* property) const {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;

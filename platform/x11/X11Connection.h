@@ -1,9 +1,12 @@
 #pragma once
 
-#include <X11/Xlib.h>
-
 #include <string>
 #include <vector>
+
+// Xlib's types without its macros: the backend's users never see Xlib.
+struct _XDisplay;
+using XWindowId = unsigned long;
+using XAtomId = unsigned long;
 
 // The connection to the X server every part of the X11 backend shares, and
 // the window properties they read. Errors about windows that went away
@@ -17,15 +20,15 @@ public:
     X11Connection& operator=(const X11Connection&) = delete;
 
     bool Ok() const { return display_ != nullptr; }
-    Display* Get() const { return display_; }
-    Window Root() const { return DefaultRootWindow(display_); }
-    Atom Intern(const char* name) const { return XInternAtom(display_, name, False); }
+    _XDisplay* Get() const { return display_; }
+    XWindowId Root() const;
+    XAtomId Intern(const char* name) const;
 
     // A property of 32-bit items (windows, atoms, cardinals); empty when absent.
-    std::vector<unsigned long> Longs(Window window, const char* property) const;
+    std::vector<unsigned long> Longs(XWindowId window, const char* property) const;
     // A text property: _NET_WM_NAME's UTF-8 or the plain one.
-    std::string Text(Window window, const char* property) const;
+    std::string Text(XWindowId window, const char* property) const;
 
 private:
-    Display* display_ = nullptr;
+    _XDisplay* display_ = nullptr;
 };

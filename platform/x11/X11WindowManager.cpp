@@ -1,5 +1,6 @@
 #include "platform/x11/X11WindowManager.h"
 
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <algorithm>

@@ -1,0 +1,101 @@
+#include "tools/practicetable/TableSite.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "tests/support/FileText.h"
+#include "tests/support/TempDir.h"
+#include "tools/practicetable/LoopbackHttp.h"
+
+namespace {
+
+TableSite Site(const TempDir& dir) { return TableSite(TableSession(1, false, false), dir.Path().string()); }
+
+TEST(TableSiteTest, ThePageShowsTheScreenOneToOneAndSendsPresses) {
+    TempDir dir;
+    TableSite site = Site(dir);
+    const HttpResponse page = site.Answer("GET", "/");
+    EXPECT_EQ(page.status, 200);
+    EXPECT_EQ(page.type, "text/html; charset=utf-8");
+    for (const char* part : {"width=\"1000\" height=\"800\"", "image-rendering: pixelated", "/press?b=", "/version?zoom="}) {
+        EXPECT_NE(page.body.find(part), std::string::npos) << part;
+    }
+    const HttpResponse screen = site.Answer("GET", "/screen.png?v=3");
+    EXPECT_EQ(screen.type, "image/png");
+    EXPECT_EQ(screen.body.substr(1, 3), "PNG");
+}
+
+// The lobby's Play button is at the anchor: a press there starts the game,
+// is logged as the other hosts log it, and moves the screen's version on.
+TEST(TableSiteTest, APressPlaysAndIsRecorded) {
+    TempDir dir;
+    TableSite site = Site(dir);
+    const std::string before = site.Answer("GET", "/version?zoom=1.25").body;
+    EXPECT_EQ(site.Answer("GET", "/press?b=down&x=500&y=300").status, 200);
+    EXPECT_EQ(site.Answer("GET", "/press?b=up&x=500&y=300").status, 200);
+    EXPECT_NE(site.Answer("GET", "/version?zoom=1").body, before);
+    EXPECT_EQ(FileText(dir.File("clicks.txt")), "500 300 14 0 1 1 0 -\n");
+    EXPECT_EQ(FileText(dir.File("page.txt")), "zoom 1.25\npress\nzoom 1\n");
+    EXPECT_NE(FileText(dir.File("truth.txt")).find("clicks 1\n"), std::string::npos);
+}
+
+TEST(TableSiteTest, AnythingElseIsRefused) {
+    TempDir dir;
+    TableSite site = Site(dir);
+    const struct {
+        const char* method;
+        const char* target;
+        int status;
+    } cases[] = {
+        {"POST", "/press?b=down&x=1&y=1", 405}, {"GET", "/admin", 404},       {"GET", "/?x=1", 404},
+        {"GET", "/press?b=down&x=1000&y=1", 400}, {"GET", "/press?b=down&x=-1&y=1", 400},
+        {"GET", "/press?b=hold&x=1&y=1", 400},  {"GET", "/press?b=down&x=1", 400}, {"GET", "/press?b=down&x=1&y=1&z=2", 400},
+        {"GET", "/version?zoom=1e9", 400},      {"GET", "/version", 400},      {"GET", "/version?zoom=1&x=2", 400},
+    };
+    for (const auto& c : cases) EXPECT_EQ(site.Answer(c.method, c.target).status, c.status) << c.method << " " << c.target;
+    EXPECT_EQ(FileText(dir.File("clicks.txt")), "");
+}
+
+TEST(TableSiteTest, TheServerListensOnLoopbackAndAnswersOneRequestPerConnection) {
+    LoopbackHttp http;
+    std::string error;
+    ASSERT_TRUE(http.Listen(0, error)) << error;
+    const struct {
+        std::string request;
+        std::string statusLine;
+    } cases[] = {
+        {"GET /hello HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 200 OK"},
+        {"garbage\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+        {"GET /x HTTP/1.1\r\nX: " + std::string(9000, 'a') + "\r\n\r\n", "HTTP/1.1 431 Request Header Fields Too Large"},
+    };
+    for (const auto& c : cases) {
+        const int s = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(http.Port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        send(s, c.request.data(), c.request.size(), MSG_NOSIGNAL);
+        std::string seenTarget;
+        http.Serve(1000, [&](const std::string&, const std::string& target) {
+            seenTarget = target;
+            return HttpResponse{200, "text/plain", "hi\n"};
+        });
+        char buffer[4096];
+        std::string answer;
+        for (ssize_t n; (n = recv(s, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
+        close(s);
+        EXPECT_EQ(answer.substr(0, answer.find("\r\n")), c.statusLine) << c.request.substr(0, 20);
+        if (c.statusLine.find("200") != std::string::npos) {
+            EXPECT_EQ(seenTarget, "/hello");
+            EXPECT_NE(answer.find("Connection: close\r\n"), std::string::npos);
+            EXPECT_EQ(answer.substr(answer.size() - 3), "hi\n");
+        }
+    }
+}
+
+}  // namespace

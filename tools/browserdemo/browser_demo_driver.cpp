@@ -1,0 +1,172 @@
+// Drives the browser end-to-end run once Chromium shows the practice
+// table's page: zooms the page in as a user may have left it, starts the
+// assistant with AutoPlay on, waits for the deals, stops it and checks the
+// run against the table's records. Its last line:
+//   browser-demo: deals N, matches M/M', won W/W', tokens K/K', clicks-outside C, zoom-reset yes|no, wall R s
+// Usage: browser-demo-driver --table DIR --app PATH --deals N [--timeout S]
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/x11/X11Platform.h"
+#include "tools/ToolOptions.h"
+
+extern char** environ;
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+std::vector<std::string> Lines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// "name value" lines.
+std::map<std::string, int> Numbers(const std::string& path) {
+    std::map<std::string, int> numbers;
+    for (const std::string& line : Lines(path)) {
+        std::istringstream fields(line);
+        std::string name;
+        int value = 0;
+        if (fields >> name >> value) numbers[name] = value;
+    }
+    return numbers;
+}
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
+    const auto end = WallClock::now() + limit;
+    while (!done()) {
+        if (WallClock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return true;
+}
+
+WindowHandle FindPage(X11WindowManager& windows) {
+    for (WindowHandle window : windows.EnumWindows()) {
+        if (windows.GetWindowTextA(window).rfind("Bridge - Pogo Games", 0) == 0) return window;
+    }
+    return 0;
+}
+
+void PressKeys(X11Input& input, std::initializer_list<int> keys) {
+    std::vector<InputRecord> records;
+    for (int vk : keys) records.push_back(InputRecord::Key(vk, false));
+    for (auto it = std::rbegin(keys); it != std::rend(keys); ++it) records.push_back(InputRecord::Key(*it, true));
+    input.SendInput(records.data(), records.size());
+}
+
+// The page's zooms in order and whether it went above 1 and back to 1
+// before the first press reached the table.
+bool ZoomResetBeforePress(const std::string& pageLog) {
+    bool zoomedIn = false, reset = false;
+    for (const std::string& line : Lines(pageLog)) {
+        if (line == "press") return reset;
+        if (line.rfind("zoom ", 0) != 0) continue;
+        const double zoom = std::stod(line.substr(5));
+        if (zoom > 1.001) zoomedIn = true;
+        if (zoomedIn && zoom > 0.999 && zoom < 1.001) reset = true;
+    }
+    return false;
+}
+
+bool ZoomedIn(const std::string& pageLog) {
+    const std::vector<std::string> lines = Lines(pageLog);
+    return !lines.empty() && lines.back().rfind("zoom ", 0) == 0 && std::stod(lines.back().substr(5)) > 1.001;
+}
+
+// The last value the assistant printed for a line such as "Matches: 3".
+int Printed(const std::string& appLog, const std::string& label) {
+    int value = -1;
+    for (const std::string& line : Lines(appLog)) {
+        const std::size_t at = line.find("] " + label + ": ");
+        if (at != std::string::npos) value = std::stoi(line.substr(at + label.size() + 4));
+    }
+    return value;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string table, app;
+    int deals = 1, timeout = 900;
+    if (!ToolOptions().Text("--table", table).Text("--app", app).Number("--deals", deals).Number("--timeout", timeout).Parse(argc, argv) ||
+        table.empty() || app.empty() || deals < 1) {
+        std::fprintf(stderr, "usage: browser-demo-driver --table DIR --app PATH --deals N [--timeout S]\n");
+        return 2;
+    }
+    const auto started = WallClock::now();
+    X11Platform x;
+    if (!x.Ok()) {
+        std::fprintf(stderr, "driver: no X display\n");
+        return 1;
+    }
+    WindowHandle page = 0;
+    if (!WaitUntil([&] { return (page = FindPage(x.windows)) != 0; }, std::chrono::seconds(90))) {
+        std::fprintf(stderr, "driver: no browser window showing the table\n");
+        return 1;
+    }
+    std::printf("driver: the page is up in \"%s\" (%s)\n", x.windows.GetWindowTextA(page).c_str(), x.windows.GetClassNameA(page).c_str());
+    // As a user may have left the page: zoomed in twice.
+    const std::string pageLog = table + "/page.txt";
+    x.windows.SetForegroundWindow(page);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    PressKeys(x.input, {win::kVkControl, 0xBB});
+    PressKeys(x.input, {win::kVkControl, 0xBB});
+    if (!WaitUntil([&] { return ZoomedIn(pageLog); }, std::chrono::seconds(20))) {
+        std::fprintf(stderr, "driver: the page did not zoom in\n");
+        return 1;
+    }
+    std::printf("driver: %s\n", Lines(pageLog).back().c_str());
+
+    const std::string appLog = table + "/app.log";
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, appLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string program = app, flag = "--autoplay";
+    char* appArgv[] = {program.data(), flag.data(), nullptr};
+    pid_t assistant = 0;
+    if (posix_spawn(&assistant, app.c_str(), &files, nullptr, appArgv, environ) != 0) {
+        std::fprintf(stderr, "driver: cannot start %s\n", app.c_str());
+        return 1;
+    }
+    const std::string truthFile = table + "/truth.txt";
+    const bool played = WaitUntil([&] { return Numbers(truthFile)["deals"] >= deals; }, std::chrono::seconds(timeout));
+    // The assistant counts a match once it has read its results screen.
+    WaitUntil([&] { return Printed(appLog, "Matches") >= Numbers(truthFile)["matches"]; }, std::chrono::seconds(30));
+    kill(assistant, SIGTERM);
+    waitpid(assistant, nullptr, 0);
+
+    std::map<std::string, int> truth = Numbers(truthFile);
+    int outside = 0;
+    for (const std::string& line : Lines(table + "/clicks.txt")) {
+        std::istringstream fields(line);
+        int x0 = 0, y0 = 0, element = 0, detail = 0, hit = 0;
+        if (fields >> x0 >> y0 >> element >> detail >> hit) outside += hit == 0;
+    }
+    const int matches = std::max(Printed(appLog, "Matches"), 0), won = std::max(Printed(appLog, "Won"), 0),
+              tokens = std::max(Printed(appLog, "Tokens"), 0);
+    const bool reset = ZoomResetBeforePress(pageLog);
+    const long wall = std::chrono::duration_cast<std::chrono::seconds>(WallClock::now() - started).count();
+    std::printf("browser-demo: deals %d, matches %d/%d, won %d/%d, tokens %d/%d, clicks-outside %d, zoom-reset %s, wall %ld s\n",
+                truth["deals"], matches, truth["matches"], won, truth["won"], tokens, truth["tokens"], outside,
+                reset ? "yes" : "no", wall);
+    const bool passed = played && outside == 0 && reset && matches == truth["matches"] && won == truth["won"] &&
+                        tokens == truth["tokens"];
+    return passed ? 0 : 1;
+}
