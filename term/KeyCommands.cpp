@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+
+#include "state/AppFlags.h"
 
 namespace {
 
@@ -16,7 +19,8 @@ void OnStopSignal(int) { g_stop = 1; }
 
 }  // namespace
 
-KeyCommands::KeyCommands(CBaseTemplateDlg& dialog, MessagePump& pump) : dialog_(dialog), pump_(pump) {
+KeyCommands::KeyCommands(CBaseTemplateDlg& dialog, MessagePump& pump, bool autoPlay)
+    : dialog_(dialog), pump_(pump), autoPlayWanted_(autoPlay) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     terminal_ = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved_) == 0;
@@ -38,6 +42,11 @@ void KeyCommands::OnTimer(std::uintptr_t) {
         pump_.PostQuitMessage(0);
         return;
     }
+    if (autoPlayWanted_ && !g_autoPlay) {
+        dialog_.ToggleAutoPlay();
+        if (g_autoPlay) std::printf("bridge-vesper: AutoPlay on\n");
+    }
+    autoPlayWanted_ = autoPlayWanted_ && !g_autoPlay;
     pollfd input{STDIN_FILENO, POLLIN, 0};
     while (reading_ && poll(&input, 1, 0) > 0) {
         char key = 0;
@@ -47,7 +56,11 @@ void KeyCommands::OnTimer(std::uintptr_t) {
             break;
         }
         switch (key) {
-            case 'a': dialog_.ToggleAutoPlay(); break;
+            case 'a':
+                autoPlayWanted_ = false;
+                dialog_.ToggleAutoPlay();
+                std::printf("bridge-vesper: AutoPlay %s\n", g_autoPlay ? "on" : "off (or no game found yet)");
+                break;
             case 'h': dialog_.ShowHint(); break;
             case 'p': dialog_.PlayHint(); break;
             case 'q': pump_.PostQuitMessage(0); return;

@@ -6,11 +6,11 @@
 #include "platform/MessagePump.h"
 
 // The keys of the terminal program, read without waiting for Enter: a
-// toggles AutoPlay, h shows a hint, p plays it, q quits (as do Ctrl+C and
-// a closed input).
+// toggles AutoPlay, h shows a hint, p plays it, q quits (as does Ctrl+C).
+// AutoPlay asked for before the game is found starts once it is.
 class KeyCommands : public TimerSink {
 public:
-    KeyCommands(CBaseTemplateDlg& dialog, MessagePump& pump);
+    KeyCommands(CBaseTemplateDlg& dialog, MessagePump& pump, bool autoPlay);
     ~KeyCommands() override;
     KeyCommands(const KeyCommands&) = delete;
     KeyCommands& operator=(const KeyCommands&) = delete;
@@ -22,5 +22,6 @@ private:
     MessagePump& pump_;
     bool terminal_ = false;
     bool reading_ = true;
+    bool autoPlayWanted_ = false;
     termios saved_{};
 };

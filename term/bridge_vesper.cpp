@@ -25,12 +25,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bridge-vesper: no X display (is DISPLAY set?)\n");
         return 1;
     }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // lines show as they come, also in a log
     PlaceDebugLogBeside(platform.services.GetModuleFileNameA());
     std::printf("bridge-vesper: keys: a AutoPlay on/off, h hint, p play the hint, q quit\n");
     TerminalView view(stdout);
     CBaseTemplateDlg dialog(platform.platform, view);
     dialog.OnInitDialog();
-    if (autoPlay) dialog.ToggleAutoPlay();
-    KeyCommands keys(dialog, platform.loop);
+    KeyCommands keys(dialog, platform.loop, autoPlay);
     return platform.loop.RunMessageLoop();
 }
