@@ -3,7 +3,9 @@
 // assistant with AutoPlay on, waits for the deals, stops it and checks the
 // run against the table's records. Its last line:
 //   browser-demo: deals N, matches M/M', won W/W', tokens K/K', clicks-outside C, zoom-reset yes|no, wall R s
-// Usage: browser-demo-driver --table DIR --app PATH --deals N [--timeout S]
+// With --faults, once the first deal is over, the browser is minimised and
+// restored, moved, and its page reloaded, while the assistant plays on.
+// Usage: browser-demo-driver --table DIR --app PATH --deals N [--timeout S] [--faults]
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -99,14 +101,39 @@ int Printed(const std::string& appLog, const std::string& label) {
     return value;
 }
 
+// What a user may do to the browser in the middle of a game.
+void Disturb(X11Platform& x, WindowHandle page) {
+    std::printf("driver: minimising the browser for 5 s\n");
+    x.windows.ShowWindow(page, win::kSwMinimize);
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    x.windows.ShowWindow(page, win::kSwRestore);
+    x.windows.SetForegroundWindow(page);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    std::printf("driver: moving the browser 60 pixels right and 40 down\n");
+    Rect r;
+    x.windows.GetWindowRect(page, r);
+    x.windows.SetWindowPos(page, win::kHwndTop, r.left + 60, r.top + 40, 0, 0, win::kSwpNoSize);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    std::printf("driver: reloading the page\n");
+    x.windows.SetForegroundWindow(page);
+    PressKeys(x.input, {win::kVkControl, 'R'});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string table, app;
     int deals = 1, timeout = 900;
-    if (!ToolOptions().Text("--table", table).Text("--app", app).Number("--deals", deals).Number("--timeout", timeout).Parse(argc, argv) ||
+    bool faults = false;
+    if (!ToolOptions()
+             .Text("--table", table)
+             .Text("--app", app)
+             .Number("--deals", deals)
+             .Number("--timeout", timeout)
+             .Flag("--faults", faults)
+             .Parse(argc, argv) ||
         table.empty() || app.empty() || deals < 1) {
-        std::fprintf(stderr, "usage: browser-demo-driver --table DIR --app PATH --deals N [--timeout S]\n");
+        std::fprintf(stderr, "usage: browser-demo-driver --table DIR --app PATH --deals N [--timeout S] [--faults]\n");
         return 2;
     }
     const auto started = WallClock::now();
@@ -146,6 +173,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string truthFile = table + "/truth.txt";
+    if (faults && deals > 1 &&
+        WaitUntil([&] { return Numbers(truthFile)["deals"] >= 1; }, std::chrono::seconds(timeout))) {
+        Disturb(x, page);
+    }
     const bool played = WaitUntil([&] { return Numbers(truthFile)["deals"] >= deals; }, std::chrono::seconds(timeout));
     // The assistant counts a match once it has read its results screen.
     WaitUntil([&] { return Printed(appLog, "Matches") >= Numbers(truthFile)["matches"]; }, std::chrono::seconds(30));
