@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::uintptr_t kKeyTimer = 1;
 constexpr std::uint32_t kKeyPeriod = 100;
+// Looking for the game to start AutoPlay searches the whole window: once a second.
+constexpr int kStartEvery = 10;
 
 volatile std::sig_atomic_t g_stop = 0;
 
@@ -19,8 +21,8 @@ void OnStopSignal(int) { g_stop = 1; }
 
 }  // namespace
 
-KeyCommands::KeyCommands(CBaseTemplateDlg& dialog, MessagePump& pump, bool autoPlay)
-    : dialog_(dialog), pump_(pump), autoPlayWanted_(autoPlay) {
+KeyCommands::KeyCommands(CBaseTemplateDlg& dialog, MessagePump& pump, bool keepAutoPlay)
+    : dialog_(dialog), pump_(pump), keepAutoPlay_(keepAutoPlay), startWanted_(keepAutoPlay) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     terminal_ = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved_) == 0;
@@ -42,11 +44,7 @@ void KeyCommands::OnTimer(std::uintptr_t) {
         pump_.PostQuitMessage(0);
         return;
     }
-    if (autoPlayWanted_ && !g_autoPlay) {
-        dialog_.ToggleAutoPlay();
-        if (g_autoPlay) std::printf("bridge-vesper: AutoPlay on\n");
-    }
-    autoPlayWanted_ = autoPlayWanted_ && !g_autoPlay;
+    KeepAutoPlay();
     pollfd input{STDIN_FILENO, POLLIN, 0};
     while (reading_ && poll(&input, 1, 0) > 0) {
         char key = 0;
@@ -57,7 +55,7 @@ void KeyCommands::OnTimer(std::uintptr_t) {
         }
         switch (key) {
             case 'a':
-                autoPlayWanted_ = false;
+                keepAutoPlay_ = startWanted_ = false;
                 dialog_.ToggleAutoPlay();
                 std::printf("bridge-vesper: AutoPlay %s\n", g_autoPlay ? "on" : "off (or no game found yet)");
                 break;
@@ -67,4 +65,19 @@ void KeyCommands::OnTimer(std::uintptr_t) {
             default: break;
         }
     }
+    wasOn_ = g_autoPlay;
+}
+
+void KeyCommands::KeepAutoPlay() {
+    // AutoPlay stops when the game window is lost; any other stop (a play
+    // time limit, the button held) stays.
+    if (keepAutoPlay_ && wasOn_ && !g_autoPlay && !dialog_.Screen().HasGameWindow()) {
+        std::printf("bridge-vesper: the game is gone; AutoPlay starts again when it is back\n");
+        startWanted_ = true;
+    }
+    if (startWanted_ && !g_autoPlay && ++ticks_ % kStartEvery == 0) {
+        dialog_.ToggleAutoPlay();
+        if (g_autoPlay) std::printf("bridge-vesper: AutoPlay on\n");
+    }
+    startWanted_ = startWanted_ && !g_autoPlay;
 }

@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: browser-demo-driver --table DIR --app PATH --deals N [--timeout S] [--faults]\n");
         return 2;
     }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const auto started = WallClock::now();
     X11Platform x;
     if (!x.Ok()) {
