@@ -200,6 +200,8 @@ TEST(StatusBarTickerTest, EveryFailureEndsTheWorkerWithItsStatus) {
         ticker.TickerSetup(parent.Window(), kPlaceholder,
                            "http://127.0.0.1:" + std::to_string(closedPort) + "/tickertext/ticker.txt", {"BRIDGE"},
                            RGB(255, 255, 255), RGB(255, 0, 0));
+        // However Wine's connection to a closed port goes, it ends well within the wait.
+        ticker.SetDownloadTimeout(1500);
         ASSERT_TRUE(ticker.StartTicker(services));
         ASSERT_TRUE(PumpUntilEnded(ticker, 10000)) << what;
         EXPECT_EQ(ticker.Status(), std::string(what) == "no server" ? ticker_status::kDownloadFailed
