@@ -164,6 +164,7 @@ void CaptureWindow::OnCommand(int id) {
 
 void CaptureWindow::PictureOfTheGame() {
     Say("Taking a picture of the game ...");
+    ownerShown_ = IsWindowVisible(owner_) != FALSE;
     ShowWindow(window_, SW_HIDE);
     ShowWindow(owner_, SW_HIDE);
     SetTimer(window_, kSnapshotTimer, kSnapshotDelay, nullptr);
@@ -181,7 +182,7 @@ void CaptureWindow::SnapshotGameWindow() {
     DibImage picture;
     WindowCapture capture(platform_.windows, platform_.screen);
     const bool taken = game && capture.SnapshotWindow(game, picture);
-    ShowWindow(owner_, SW_SHOW);
+    if (ownerShown_) ShowWindow(owner_, SW_SHOW);  // one in the tray stays there
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
     if (!taken) {

@@ -66,6 +66,7 @@ private:
     PackWork& work_;
     HWND window_ = nullptr;
     HWND owner_ = nullptr;
+    bool ownerShown_ = true;  // the main window was on screen when the picture was taken
     bool labelling_ = false;
     std::size_t glyph_ = 0;  // the glyph being labelled
 };
