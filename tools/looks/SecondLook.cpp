@@ -1,9 +1,7 @@
 #include "tools/looks/SecondLook.h"
 
 #include <algorithm>
-#include <cstdlib>
 
-#include "image/Raster.h"
 #include "res/PictureIds.h"
 #include "tools/looks/SecondTypeFace.h"
 #include "tools/pictures/PictureParts.h"
