@@ -1,9 +1,10 @@
 #include "tools/LookOption.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
-bool LoadLookOption(const std::string& nameOrFolder, std::shared_ptr<const TableLook>& look, std::string& problems) {
+bool LoadLookOption(const char* tool, const std::string& nameOrFolder, std::shared_ptr<const TableLook>& look) {
     look.reset();
     if (nameOrFolder.empty()) return true;
     const std::filesystem::path committed = std::filesystem::path(BV_LOOKS_DIR) / nameOrFolder;
@@ -12,8 +13,7 @@ bool LoadLookOption(const std::string& nameOrFolder, std::shared_ptr<const Table
     auto loaded = std::make_shared<TableLook>();
     std::vector<std::string> found;
     if (!ReadTableLook(folder, *loaded, found)) {
-        problems.clear();
-        for (const std::string& problem : found) problems += "look " + folder + ": " + problem + "\n";
+        for (const std::string& problem : found) std::fprintf(stderr, "%s: look %s: %s\n", tool, folder.c_str(), problem.c_str());
         return false;
     }
     look = std::move(loaded);

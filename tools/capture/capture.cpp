@@ -26,11 +26,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::shared_ptr<const TableLook> look;
-    std::string problems;
-    if (!LoadLookOption(lookName, look, problems)) {
-        std::fprintf(stderr, "capture: %s", problems.c_str());
-        return 2;
-    }
+    if (!LoadLookOption("capture", lookName, look)) return 2;
     std::error_code error;
     std::filesystem::create_directories(out, error);
     PackCapture capture;

@@ -25,11 +25,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: demo [--deals N] [--seed S] [--layout-b] [--monitor left|right|below] [--pack DIR] [--look NAME|DIR]\n");
         return 2;
     }
-    std::string problems;
-    if (!LoadLookOption(lookName, options.look, problems)) {
-        std::fprintf(stderr, "demo: %s", problems.c_str());
-        return 2;
-    }
+    if (!LoadLookOption("demo", lookName, options.look)) return 2;
     const auto start = std::chrono::steady_clock::now();
     const DemoResult r = RunDemo(options);
     const double wall =

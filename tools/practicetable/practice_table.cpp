@@ -96,11 +96,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::shared_ptr<const TableLook> look;
-    std::string problems;
-    if (!LoadLookOption(lookName, look, problems)) {
-        std::fprintf(stderr, "practice-table: %s", problems.c_str());
-        return 2;
-    }
+    if (!LoadLookOption("practice-table", lookName, look)) return 2;
     if (serve) {
         if (served.port < 0 || served.port > 65535 || served.speed < 1) return Usage();
         served.seed = seed;

@@ -96,11 +96,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::shared_ptr<const TableLook> look;
-    std::string problems;
-    if (!LoadLookOption(lookName, look, problems)) {
-        std::fprintf(stderr, "PracticeTable.exe: %s", problems.c_str());
-        return 2;
-    }
+    if (!LoadLookOption("PracticeTable.exe", lookName, look)) return 2;
     Table table{TableSession(seed, layoutB, true, look), {}, TableRecords(out), speed, -1, true, DibImage()};
     table.canvas.Create(kTableWidth, kTableHeight, 24, 0);
     g_table = &table;

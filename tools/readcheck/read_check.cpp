@@ -39,11 +39,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::shared_ptr<const TableLook> look;
-    std::string problems;
-    if (!LoadLookOption(lookName, look, problems)) {
-        std::fprintf(stderr, "read-check: %s", problems.c_str());
-        return 2;
-    }
+    if (!LoadLookOption("read-check", lookName, look)) return 2;
     ReadCheck check(options.monitor);
     check.UseLook(look);
     if (!packFolder.empty()) {
