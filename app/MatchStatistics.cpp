@@ -11,10 +11,24 @@
 MatchStatistics g_statistics;
 [[maybe_unused]] const bool kStatisticsReset = ResetsToDefault(g_statistics);
 
+namespace {
+
+// The bidding or the play on screen. A lobby dialog covering the Play button,
+// or the game lost for a moment, hides the button too, but plays no match.
+bool IsGameUnderWay(const std::string& state) {
+    for (int position : {PosUserToPlay, PosPartnerToPlay, PosBidLevelDigit, PosBidSpade, PosBidHeart,
+                         PosBidDiamond, PosBidClub, PosBidNoTrump}) {
+        if (IsFound(state, position)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void UpdateStatistics(const std::string& state, GameScreen& screen, DialogView& view) {
     MatchStatistics& s = g_statistics;
     if (!IsFound(state, PosPlayTypeButton)) {
-        if (!s.armed && screen.IsGameWindowForeground()) s.armed = true;
+        if (!s.armed && IsGameUnderWay(state) && screen.IsGameWindowForeground()) s.armed = true;
         return;
     }
     if (!s.armed) return;

@@ -16,5 +16,5 @@ struct MatchStatistics {
 extern MatchStatistics g_statistics;
 
 // Counts a match when the "Play" button comes up after a stretch without it
-// seen with the game in front.
+// that showed the bidding or the play with the game in front.
 void UpdateStatistics(const std::string& state, GameScreen& screen, DialogView& view);

@@ -198,12 +198,17 @@ void VesperDisplay::PlanNumbers(PanelPlan& plan) const {
 // The arrow shows on every other paint, and goes after six paints, or
 // after its first when hints are not always shown.
 void VesperDisplay::PlanArrow(PanelPlan& plan) {
+    m_arrowAt = kNone;
     if (m_marker == kNone) return;
-    if (!g_panelBlink.hidden) {
-        const int x = m_marker.y == kHandRowY ? m_marker.x - 7 : m_marker.x;
-        AddPicture(plan, kArrow, Point{x, m_marker.y - 12});
-    }
+    m_arrowAt = Point{m_marker.y == kHandRowY ? m_marker.x - 7 : m_marker.x, m_marker.y - 12};
+    if (!g_panelBlink.hidden) AddPicture(plan, kArrow, m_arrowAt);
     if (g_panelBlink.paints > 5 || !g_settings.AlwaysHint) m_marker = kNone;
+}
+
+PanelPlan VesperDisplay::ShownOverBlink(PanelPlan plan) const {
+    const bool drawn = !plan.empty() && plan.back().picture == kArrow;
+    if (m_arrowAt != kNone && !drawn) AddPicture(plan, kArrow, m_arrowAt);
+    return plan;
 }
 
 DibImage RenderPanel(const PanelPlan& plan, int width, int height) {

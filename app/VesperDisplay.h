@@ -43,6 +43,10 @@ public:
     // What the next paint draws; each call is one paint, so it moves the blink on.
     PanelPlan Paint();
 
+    // A paint's plan with the arrow in its place whether the blink showed it
+    // or not: what the panel shows, for the log.
+    PanelPlan ShownOverBlink(PanelPlan plan) const;
+
     const std::string& State() const { return m_state; }
     Point Marker() const { return m_marker; }
     Point Entry(int index) const;
@@ -56,6 +60,7 @@ private:
 
     std::string m_state;
     Point m_marker = kNone;
+    Point m_arrowAt = kNone;  // the last paint's arrow, shown or blinked off
     std::array<Point, kLayoutEntries> m_positions;
 };
 

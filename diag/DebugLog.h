@@ -4,11 +4,16 @@
 
 // Diagnostic lines appended to "DebugLog.txt". The first line of a run
 // starts a fresh file; the file is closed after every line, so it is
-// complete on disk even if the program dies.
+// complete on disk even if the program dies. A file that reaches the cap
+// moves to "DebugLog.old.txt" and a fresh one starts, so a day of AutoPlay
+// leaves at most two caps' worth beside the program.
 struct DebugLogState {
     bool firstLine = true;
     std::string path = "DebugLog.txt";
+    std::string oldPath = "DebugLog.old.txt";
 };
+
+constexpr long kDebugLogCap = 1024 * 1024;
 
 extern DebugLogState g_debugLog;
 

@@ -46,8 +46,9 @@ void ReadSeparated(const std::string& s, std::size_t at, char separator, std::in
     }
 }
 
-// "3/1/2019 10:05 PM": false when the line has neither a blank nor a '-'.
-// Noon reads 12 PM and midnight 12 AM, so 12 PM stays 12 and 12 AM is 0.
+// "3/1/2019 10:05 PM": false when the line has neither a blank nor a '-',
+// or an hour past 23. Noon reads 12 PM and midnight 12 AM, so 12 PM stays 12
+// and 12 AM is 0.
 bool ParseMoment(const std::string& line, TickerTime& t) {
     t = TickerTime{};
     ReadSeparated(line, 0, '/', {&t.month, &t.day, &t.year});
@@ -57,13 +58,14 @@ bool ParseMoment(const std::string& line, TickerTime& t) {
     at = line.find_first_not_of(" -", at);
     if (at == std::string::npos) return true;
     ReadSeparated(line, at, ':', {&t.hour, &t.minute});
+    if (t.hour > 23) return false;
     const std::size_t m = line.find('M', at);
     if (m != std::string::npos && m > 0) {
         const char half = line[m - 1];
         if (half == 'P' && t.hour != 12) t.hour += 12;
         if (half == 'A' && t.hour == 12) t.hour = 0;
     }
-    return true;
+    return t.hour <= 23;
 }
 
 int AtoI(const std::string& s) {
@@ -97,10 +99,11 @@ std::vector<NumberedLine> Lines(const std::string& text) {
 }  // namespace
 
 std::int64_t TickerTime::Seconds() const {
-    const std::int64_t months = std::int64_t{year} * 12 + (month - 1);
+    // Every field is widened first: a file may hold any int in any of them.
+    const std::int64_t months = std::int64_t{year} * 12 + (std::int64_t{month} - 1);
     const std::int64_t y = FloorDiv(months, 12);
     const int m = static_cast<int>(months - y * 12) + 1;
-    const std::int64_t days = DaysFromCivil(y, m, 1) + (day - 1);
+    const std::int64_t days = DaysFromCivil(y, m, 1) + (std::int64_t{day} - 1);
     return days * 86400 + std::int64_t{hour} * 3600 + std::int64_t{minute} * 60 + second;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 // The strip's text paint by paint: a text wider than the strip shows from
@@ -9,8 +10,13 @@
 // that fits stands still.
 class TickerScroll {
 public:
-    // `fits`: how many characters of `text` fit into the strip's width.
-    std::string NextPaint(const std::string& text, std::size_t fits);
+    // How many leading characters of a string fit into the strip.
+    using Fit = std::function<std::size_t(const std::string&)>;
+
+    // What the next paint draws into a strip `width` pixels wide. Only the
+    // characters that can show are measured and returned: no character is
+    // narrower than a pixel, and the text may be a megabyte long.
+    std::string NextPaint(const std::string& text, int width, const Fit& fit);
     std::size_t Position() const { return position_; }
 
 private:

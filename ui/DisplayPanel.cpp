@@ -79,8 +79,9 @@ void DisplayPanel::OnPaint() {
     CBufferDC buffer(window_);
     const PanelPlan plan = m_display.Paint();
     Draw(buffer.Dc(), plan);
-    // The log tells what each new look of the panel should be, for whoever checks the screen.
-    const std::string text = DescribePlan(plan);
+    // The log tells what each new look of the panel should be, for whoever
+    // checks the screen; the blink alone is no new look.
+    const std::string text = DescribePlan(m_display.ShownOverBlink(plan));
     if (text != lastLogged_) WriteDebugLog("panel: %s", text.c_str());
     lastLogged_ = text;
 }

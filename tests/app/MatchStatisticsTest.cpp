@@ -19,6 +19,8 @@ protected:
         for (int tick = 0; tick < 7 && !screen_.HasGameArea(); ++tick) playAgain_ = screen_.ScanScreen();
         playAgain_ = screen_.ScanScreen();
         ASSERT_TRUE(IsFound(playAgain_, PosPlayTypeButton));
+        MarkFound(playing_, PosUserToPlay);
+        MarkFound(bidding_, PosBidLevelDigit);
     }
     void Update(const std::string& state) { UpdateStatistics(state, screen_, view_); }
 
@@ -27,6 +29,8 @@ protected:
     HeadlessDialogView view_{t_.world.desktop, Point{1030, 100}};
     std::string playAgain_;
     std::string playing_ = StateTemplate();
+    std::string bidding_ = StateTemplate();
+    std::string nothing_ = StateTemplate();  // a dialog over the Play button, or the game lost
     int tokens_ = 0;
 };
 
@@ -40,6 +44,19 @@ TEST_F(MatchStatisticsTest, AMatchCountsOnceWhenPlayComesBack) {
     EXPECT_EQ(g_statistics.won, 1);
     EXPECT_EQ(g_statistics.tokens, tokens_);
     EXPECT_EQ(view_.SlotText(2), "Matches: 1");
+}
+
+TEST_F(MatchStatisticsTest, OnlyABiddingOrPlayStretchArmsTheCount) {
+    Update(nothing_);
+    Update(playAgain_);
+    EXPECT_EQ(g_statistics.matches, 0);
+    Update(bidding_);
+    Update(nothing_);
+    Update(playAgain_);
+    EXPECT_EQ(g_statistics.matches, 1);
+    Update(nothing_);  // the page reloaded on the results screen
+    Update(playAgain_);
+    EXPECT_EQ(g_statistics.matches, 1);
 }
 
 TEST_F(MatchStatisticsTest, PlayingSeenBehindAnotherWindowDoesNotArm) {

@@ -141,6 +141,16 @@ TEST_F(VesperDisplayTest, ArrowBlinksForSixPaintsThenGoes) {
     EXPECT_TRUE(Draws([&] { display_.ShowActions({13}); return display_.Paint(); }(), kArrow, {160, 128}));
 }
 
+TEST_F(VesperDisplayTest, TheBlinkAloneIsNoNewLook) {
+    display_.ShowActions({4});
+    std::vector<std::string> looks;
+    for (int i = 0; i < 9; ++i) looks.push_back(DescribePlan(display_.ShownOverBlink(display_.Paint())));
+    for (int i = 1; i < 7; ++i) EXPECT_EQ(looks[i], looks[0]) << i;
+    EXPECT_NE(looks[0].find("158@39,133"), std::string::npos);
+    EXPECT_EQ(looks[7].find("158@"), std::string::npos);  // the arrow gone is a new look
+    EXPECT_EQ(looks[8], looks[7]);
+}
+
 TEST_F(VesperDisplayTest, ArrowOverAHandCardSitsSevenPixelsLeft) {
     display_.ShowActions({4});
     EXPECT_TRUE(Draws(display_.Paint(), kArrow, {2 + 44 - 7, 133}));

@@ -57,4 +57,33 @@ TEST_F(DebugLogTest, AnUnopenableFileDropsTheLine) {
     EXPECT_FALSE(std::filesystem::exists(dir_.File("missing/folder/DebugLog.txt")));
 }
 
+// Lines of 60000 bytes: 18 of them pass the cap.
+void WriteLines(int count, char fill) {
+    const std::string line(59999, fill);
+    for (int i = 0; i < count; ++i) WriteDebugLog("%s", line.c_str());
+}
+
+TEST_F(DebugLogTest, AFullLogMovesAsideAndAFreshOneStarts) {
+    WriteLines(18, 'a');
+    EXPECT_GE(std::filesystem::file_size(dir_.File("DebugLog.txt")), std::uintmax_t(kDebugLogCap));
+    WriteDebugLog("next");
+    EXPECT_EQ(FileText(dir_.File("DebugLog.txt")), std::string("next") + kNewline);
+    const std::string old = FileText(dir_.File("DebugLog.old.txt"));
+    EXPECT_EQ(old.size(), 18 * (59999 + std::string(kNewline).size()));
+    EXPECT_EQ(old.find('b'), std::string::npos);
+
+    WriteLines(18, 'b');  // the second move replaces the older file
+    WriteDebugLog("third");
+    EXPECT_EQ(FileText(dir_.File("DebugLog.txt")), std::string("third") + kNewline);
+    EXPECT_EQ(FileText(dir_.File("DebugLog.old.txt")).find('a'), std::string::npos);
+}
+
+TEST_F(DebugLogTest, ALogThatCannotMoveStartsAgainInPlace) {
+    std::filesystem::create_directories(dir_.File("DebugLog.old.txt/kept"));
+    WriteLines(18, 'a');
+    WriteDebugLog("next");
+    EXPECT_EQ(FileText(dir_.File("DebugLog.txt")), std::string("next") + kNewline);
+    EXPECT_TRUE(std::filesystem::is_directory(dir_.File("DebugLog.old.txt/kept")));
+}
+
 }  // namespace

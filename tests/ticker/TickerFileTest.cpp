@@ -67,11 +67,27 @@ TEST(ParseTickerFile, ADateWithoutTimeStopsAndKeepsWhatCameBefore) {
 
 TEST(ParseTickerFile, HugeNumbersStayInRange) {
     std::vector<TickerRecord> records;
-    ASSERT_TRUE(ParseTickerFile(Entry("99/99/99999999999 99999999999:99", "1/1/1 1:1", "99999999999", "ALL", "x"), records));
+    ASSERT_TRUE(ParseTickerFile(Entry("99/-99999999999/99999999999 23:99999999999", "1/1/1 1:1", "99999999999", "ALL", "x"), records));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].duration, INT_MAX);
     EXPECT_EQ(records[0].start.year, INT_MAX);
-    EXPECT_EQ(records[0].start.hour, INT_MAX);
+    EXPECT_EQ(records[0].start.day, -INT_MAX);
+    EXPECT_EQ(records[0].start.minute, INT_MAX);
+    EXPECT_GT(records[0].start.Seconds(), records[0].end.Seconds());
+}
+
+TEST(ParseTickerFile, AnHourPast23IsADateLineThatCannotBeUsed) {
+    for (const char* line : {"1/1/2020 2147483647:00 PM", "1/1/2020 24:00", "1/1/2020 13:00 PM",
+                             "1/1/2020 1234567890123456789012345678901234567890:00"}) {
+        std::vector<TickerRecord> records;
+        int stoppedAt = 0;
+        const std::string text = Entry("1/1/2020 1:00", "1/2/2020 11:59 PM", "5", "ALL", "kept", "\n") +
+                                 Entry("1/1/2020 1:00", line, "5", "ALL", "lost", "\n");
+        EXPECT_FALSE(ParseTickerFile(text, records, &stoppedAt)) << line;
+        ASSERT_EQ(records.size(), 1u) << line;
+        EXPECT_EQ(records[0].end.hour, 23);
+        EXPECT_EQ(stoppedAt, 7) << line;
+    }
 }
 
 // Random bytes, and random edits of a valid file: never a crash, and records

@@ -58,10 +58,13 @@ struct Strip {
         const HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
         RECT client;
         GetClientRect(window, &client);
-        INT fits = 0;
-        SIZE extent;
-        GetTextExtentExPointA(dc, text.c_str(), static_cast<int>(text.size()), client.right, &fits, nullptr, &extent);
-        std::string shown = scroll.NextPaint(text, static_cast<std::size_t>(fits));
+        const auto fit = [dc, &client](const std::string& s) {
+            INT fits = 0;
+            SIZE extent;
+            GetTextExtentExPointA(dc, s.c_str(), static_cast<int>(s.size()), client.right, &fits, nullptr, &extent);
+            return static_cast<std::size_t>(fits);
+        };
+        std::string shown = scroll.NextPaint(text, client.right, fit);
         SetTextColor(dc, shared.textColour);
         DrawTextA(dc, shown.c_str(), static_cast<int>(shown.size()), &client, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
         SelectObject(dc, oldFont);

@@ -32,6 +32,7 @@ constexpr const char* kTableClass = "Chrome_WidgetWin_1";
 constexpr POINT kDialogPlace{1040, 70};
 constexpr POINT kPointerRest{1270, 1010};
 constexpr const char* kNewsStripClass = "MyStatusBarClass";
+constexpr int kArrowPicture = 158;
 constexpr const char* kOptionsTitle = "Program options";
 constexpr int kSpeedCaption = 1001;
 constexpr int kSpeedSlider = 1045;
@@ -241,8 +242,18 @@ private:
                 PumpFor(100);
                 continue;
             }
+            // The log gives the arrow's place; the blink may have hidden it.
             expected = Expected(looks, row, plan);
             result = CheckDialogShot(image, expected);
+            if (!result.problems.empty() && !plan.empty() && plan.back().picture == kArrowPicture) {
+                plan.pop_back();
+                const DialogShot blinked = Expected(looks, row, plan);
+                const ShotResult without = CheckDialogShot(image, blinked);
+                if (without.problems.empty()) {
+                    expected = blinked;
+                    result = without;
+                }
+            }
             if (result.problems.empty()) break;
             PumpFor(150);
         }
