@@ -41,6 +41,7 @@ std::FILE* OpenForLine() {
 }  // namespace
 
 void WriteDebugLog(const char* format, ...) {
+    if (g_debugLog.path.empty()) return;
     if (g_debugLog.firstLine) {
         std::remove(g_debugLog.path.c_str());
         g_debugLog.firstLine = false;

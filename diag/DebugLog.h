@@ -9,8 +9,10 @@
 // leaves at most two caps' worth beside the program.
 struct DebugLogState {
     bool firstLine = true;
-    std::string path = "DebugLog.txt";
-    std::string oldPath = "DebugLog.old.txt";
+    // Empty until a program places its log: tools and tests never write
+    // into the folder they run in.
+    std::string path;
+    std::string oldPath;
 };
 
 constexpr long kDebugLogCap = 1024 * 1024;

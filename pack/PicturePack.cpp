@@ -15,7 +15,6 @@
 #include "recog/GlyphTable.h"
 #include "res/DialogChecksums.h"
 #include "res/PictureTable.h"
-#include "state/ProcessState.h"
 
 namespace {
 
@@ -23,10 +22,9 @@ namespace {
 constexpr std::uintmax_t kLargestPackFile = 8u << 20;
 constexpr int kLowestLabel = -127;
 constexpr int kZeroLabel = -9999;
-constexpr std::int32_t kLongestRun = 4096;
-
-std::vector<std::int32_t> g_packGlyphs;
-[[maybe_unused]] const bool kPackGlyphsReset = ResetsToDefault(g_packGlyphs);
+// No glyph comes near these; they keep every sum over a record well inside int.
+constexpr std::int64_t kWidestRow = 4096;
+constexpr std::size_t kTallestRecord = 4096;
 
 bool ReadSmallFile(const std::filesystem::path& path, std::string& bytes, std::string& problem) {
     std::error_code error;
@@ -94,30 +92,39 @@ std::string ChecksumsProblem(const std::string& text, std::map<int, std::uint32_
     return "";
 }
 
-// Numbers separated by commas and blanks, as the table's text holds them.
-bool ParseNumbers(const std::string& text, std::vector<std::int32_t>& numbers, std::string& problem) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == ',' || std::isspace(c)) {
-            ++i;
-            continue;
-        }
-        std::size_t used = 0;
-        long long value = 0;
-        try {
-            value = std::stoll(text.substr(i, 12), &used, 10);
-        } catch (const std::exception&) {
-            used = 0;
-        }
-        if (used == 0 || value < INT32_MIN || value > INT32_MAX) {
-            problem = "not a number at byte " + std::to_string(i + 1);
-            return false;
-        }
-        numbers.push_back(static_cast<std::int32_t>(value));
-        i += used;
+bool IsSeparator(char c) { return c == ',' || std::isspace(static_cast<unsigned char>(c)); }
+
+// One whole number from `i` to the next separator: a sign, then digits
+// (leading zeros as many as there are), within 32 bits.
+bool ReadNumber(const std::string& text, std::size_t& i, std::int32_t& value) {
+    const bool negative = text[i] == '-';
+    if (text[i] == '-' || text[i] == '+') ++i;
+    const std::size_t digits = i;
+    std::int64_t magnitude = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        magnitude = std::min<std::int64_t>(magnitude * 10 + (text[i] - '0'), std::int64_t{INT32_MAX} + 1);
     }
+    const std::int64_t signed_ = negative ? -magnitude : magnitude;
+    if (i == digits || (i < text.size() && !IsSeparator(text[i])) || signed_ < INT32_MIN || signed_ > INT32_MAX) {
+        return false;
+    }
+    value = static_cast<std::int32_t>(signed_);
     return true;
+}
+
+// Why a record's rows cannot be read ("" when they can): each row's runs
+// add up to no more than the widest row, and there are not too many rows.
+std::string RowsProblem(std::span<const std::int32_t> runs) {
+    std::int64_t width = 0;
+    std::size_t rows = 0;
+    for (std::int32_t run : runs) {
+        width += run;
+        if (width > kWidestRow) return "a row wider than " + std::to_string(kWidestRow) + " pixels";
+        if (run != 0) continue;
+        width = 0;
+        if (++rows > kTallestRecord) return "a record of more than " + std::to_string(kTallestRecord) + " rows";
+    }
+    return "";
 }
 
 bool IsFont(std::int32_t id) {
@@ -148,14 +155,11 @@ std::string GlyphTableProblem(std::span<const std::int32_t> table) {
         i += 3;
         while (i < table.size() && table[i] != kSectionEnd) {
             // A record: rows of run lengths, each ended by 0, then its label.
-            bool rowEnded = false;
-            while (i < table.size() && table[i] >= 0 && table[i] != kSectionEnd) {
-                if (table[i] > kLongestRun) return at("a run of " + std::to_string(table[i]) + " pixels");
-                rowEnded = table[i] == 0;
-                ++i;
-            }
+            const std::size_t first = i;
+            while (i < table.size() && table[i] >= 0 && table[i] != kSectionEnd) ++i;
             if (i >= table.size() || table[i] == kSectionEnd) return at("a record without its label");
-            if (!rowEnded) return at("a record whose last row has no end");
+            if (i == first || table[i - 1] != 0) return at("a record whose last row has no end");
+            if (const std::string rows = RowsProblem(table.subspan(first, i - first)); !rows.empty()) return at(rows);
             if (!IsLabel(table[i])) return at("label " + std::to_string(table[i]) + " is no character");
             ++i;
         }
@@ -194,12 +198,28 @@ PicturePack ReadPicturePack(const std::string& folder) {
             if (problem.empty()) pack.checksums = std::move(checksums);
         } else {
             std::vector<std::int32_t> glyphs;
-            if (ParseNumbers(bytes, glyphs, problem)) problem = GlyphTableProblem(glyphs);
+            problem = ReadGlyphTableText(bytes, glyphs);
             if (problem.empty()) pack.glyphs = std::move(glyphs);
         }
         if (!problem.empty()) pack.problems.push_back(name + ": " + problem);
     }
     return pack;
+}
+
+std::string ReadGlyphTableText(const std::string& text, std::vector<std::int32_t>& table) {
+    table.clear();
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (IsSeparator(text[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        std::int32_t value = 0;
+        if (!ReadNumber(text, i, value)) return "not a 32-bit number at byte " + std::to_string(start + 1);
+        table.push_back(value);
+    }
+    return GlyphTableProblem(table);
 }
 
 std::string GlyphTableLines(std::span<const std::int32_t> table, const std::string& indent) {
@@ -229,7 +249,7 @@ std::string PicturePackFolder(const std::string& modulePath) {
     return path.is_absolute() || (folder.size() > 1 && folder[1] == ':') ? folder : FileBesideModule(modulePath, folder);
 }
 
-std::span<const std::int32_t> LoadPicturePack(const std::string& modulePath) {
+GlyphTableHandle LoadPicturePack(const std::string& modulePath) {
     const std::string folder = PicturePackFolder(modulePath);
     PicturePack pack = ReadPicturePack(folder);
     for (const std::string& problem : pack.problems) WriteDebugLog("picture pack: left out %s", problem.c_str());
@@ -241,10 +261,9 @@ std::span<const std::int32_t> LoadPicturePack(const std::string& modulePath) {
     return InstallPicturePack(std::move(pack));
 }
 
-std::span<const std::int32_t> InstallPicturePack(PicturePack pack) {
+GlyphTableHandle InstallPicturePack(PicturePack pack) {
     InstallPackPictures(std::move(pack.pictures));
     InstallPackChecksums(std::move(pack.checksums));
-    g_packGlyphs = std::move(pack.glyphs);
-    if (g_packGlyphs.empty()) return GlyphTable();
-    return g_packGlyphs;
+    if (pack.glyphs.empty()) return nullptr;
+    return ShareGlyphTable(std::move(pack.glyphs));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "image/DibImage.h"
+#include "recog/TextRecog.h"
 
 // A picture pack: what the reader compares the game with, taken by the
 // user from the game's own screens, in a folder:
@@ -28,6 +29,10 @@ PicturePack ReadPicturePack(const std::string& folder);
 // records and labels checked as the reader walks them.
 std::string GlyphTableProblem(std::span<const std::int32_t> table);
 
+// Reads glyphs.txt's numbers (commas and blanks between them) into `table`;
+// why the table cannot be used, or "" when it can.
+std::string ReadGlyphTableText(const std::string& text, std::vector<std::int32_t>& table);
+
 // A glyph table as text, a line for each section's start, each record and
 // each section's end, every number followed by a comma: what glyphs.txt and
 // the embedded table's source hold.
@@ -38,10 +43,10 @@ std::string GlyphTableLines(std::span<const std::int32_t> table, const std::stri
 std::string PicturePackFolder(const std::string& modulePath);
 
 // Puts the pack's pictures and checksums in place of the embedded ones;
-// the glyph table to read with (the pack's, or the embedded one).
-std::span<const std::int32_t> InstallPicturePack(PicturePack pack);
+// the glyph table to read with (the pack's, or empty for the embedded one).
+GlyphTableHandle InstallPicturePack(PicturePack pack);
 
 // Reads the pack of the settings and puts its pictures and checksums in
 // place of the embedded ones, each problem and the outcome logged; the
-// glyph table to read with (the pack's, or the embedded one).
-std::span<const std::int32_t> LoadPicturePack(const std::string& modulePath);
+// glyph table to read with (the pack's, or empty for the embedded one).
+GlyphTableHandle LoadPicturePack(const std::string& modulePath);

@@ -50,26 +50,42 @@ int TextRecog::GlyphEnd(const DibImage& image, int x1, int y1, int x2, int y2, i
     return -1;
 }
 
+std::span<const std::int32_t> GlyphSection(std::span<const std::int32_t> table, int fontId) {
+    std::size_t at = 0;
+    while (at + 3 <= table.size()) {
+        const auto end = std::find(table.begin() + static_cast<std::ptrdiff_t>(at) + 3, table.end(), kSectionEnd);
+        const std::size_t stop = static_cast<std::size_t>(end - table.begin());
+        if (table[at] == fontId) return table.subspan(at + 1, stop - at - 1);
+        at = stop + 1;
+    }
+    return {};
+}
+
+void TextRecog::UseTable(GlyphTableHandle table) {
+    owned_ = std::move(table);
+    table_ = owned_ ? std::span<const std::int32_t>(*owned_) : GlyphTable();
+    fonts_.clear();
+}
+
 const TextRecog::FontRecords& TextRecog::RecordsOf(int fontId) {
     auto it = fonts_.find(fontId);
     if (it != fonts_.end()) return it->second;
     // The font's section; an unknown font compares the whole table with no threshold.
     FontRecords font;
-    std::size_t first = 0, end = table_.size();
-    const auto at = std::find(table_.begin(), table_.end(), fontId);
-    if (at != table_.end() && at + 3 <= table_.end()) {
-        first = static_cast<std::size_t>(at - table_.begin()) + 3;
-        font.minScore = at[1];
-        end = static_cast<std::size_t>(std::find(at + 1, table_.end(), kSectionEnd) - table_.begin());
+    std::span<const std::int32_t> records = table_;
+    if (const auto section = GlyphSection(table_, fontId); !section.empty()) {
+        font.minScore = section[0];
+        records = section.subspan(2);
     }
-    for (std::size_t i = first; i < end;) {
+    const std::size_t end = records.size();
+    for (std::size_t i = 0; i < end;) {
         std::size_t label = i;
-        while (label < end && table_[label] >= 0) ++label;
+        while (label < end && records[label] >= 0) ++label;
         if (label >= end) break;
-        RunRows rows = SplitRows(table_.subspan(i, label - i + 1));
+        RunRows rows = SplitRows(records.subspan(i, label - i + 1));
         const long ink = InkOf(rows);
         if (ink > 0) font.perfect.emplace(InkPlaces(rows), font.records.size());
-        font.records.push_back(Record{std::move(rows), ink, LabelChar(table_[label])});
+        font.records.push_back(Record{std::move(rows), ink, LabelChar(records[label])});
         i = label + 1;
     }
     return fonts_.emplace(fontId, std::move(font)).first->second;

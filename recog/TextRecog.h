@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <string>
@@ -12,6 +13,19 @@
 #include "platform/SystemServices.h"
 #include "recog/RunList.h"
 #include "recog/WindowCapture.h"
+
+// A glyph table as a reader holds it: shared, so that a new pack or a reset
+// never frees a table a reader still reads. Empty for the built-in table.
+using GlyphTableHandle = std::shared_ptr<const std::vector<std::int32_t>>;
+
+inline GlyphTableHandle ShareGlyphTable(std::vector<std::int32_t> table) {
+    return std::make_shared<const std::vector<std::int32_t>>(std::move(table));
+}
+
+// The section of a font in a table, found by walking the sections (a run
+// inside a record may equal a font's id): its lowest score, then its records
+// up to its end. Empty when the table has no such section.
+std::span<const std::int32_t> GlyphSection(std::span<const std::int32_t> table, int fontId);
 
 // Reads small glyphs: a rectangle is cut into glyphs at ink-free columns,
 // and each glyph is compared by its run lengths with the records of the
@@ -39,11 +53,8 @@ public:
     char RecogniseGlyph(const DibImage& glyph, ColorRef background, bool learn);
     static int ParseNumber(const std::string& text);
 
-    // Another table in place of the built-in one, for tests.
-    void UseTable(std::span<const std::int32_t> table) {
-        table_ = table;
-        fonts_.clear();
-    }
+    // Another table in place of the built-in one (empty: the built-in one).
+    void UseTable(GlyphTableHandle table);
     // Also hands every unknown glyph of a learning read to `observer`, with
     // its place in the read (known glyphs count too), so a learning tool can
     // label it.
@@ -74,6 +85,7 @@ private:
     SystemServices& services_;
     WindowHandle window_ = 0;
     int fontId_ = 0;
+    GlyphTableHandle owned_;
     std::span<const std::int32_t> table_;
     std::unordered_map<int, FontRecords> fonts_;
     Observer observer_;

@@ -76,7 +76,7 @@ public:
     // Reads with learning on and reports every unknown glyph; none by default.
     void SetGlyphLearner(GlyphLearner learner) { learner_ = std::move(learner); }
     // Another glyph table in place of the built-in one (learning starts empty).
-    void UseGlyphTable(std::span<const std::int32_t> table) { textRecog_.UseTable(table); }
+    void UseGlyphTable(GlyphTableHandle table) { textRecog_.UseTable(std::move(table)); }
 
     bool IsPrimaryButtonDown(bool secondary = false);
     bool HasGameWindow() const { return gameWindow_ != 0; }

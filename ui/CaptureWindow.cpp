@@ -260,8 +260,7 @@ void CaptureWindow::LabelWith(char key) {
     Say(key == ' ' ? "Left without a label." : std::string("Labelled ") + static_cast<char>(std::toupper(static_cast<unsigned char>(key))) + ".");
     if (work_.learning) {
         // What was just labelled is known from now on, so it is not collected again.
-        work_.learningTable = work_.glyphs.Table();
-        dialog_.Screen().UseGlyphTable(work_.learningTable);
+        dialog_.Screen().UseGlyphTable(ShareGlyphTable(work_.glyphs.Table()));
     }
     const auto next = work_.glyphs.NextUnlabelled(glyph_ + 1);
     if (next) {
@@ -282,8 +281,7 @@ void CaptureWindow::SetLearning(bool on) {
         Say("Learning is off.");
         return;
     }
-    work_.learningTable = work_.glyphs.Table();
-    screen.UseGlyphTable(work_.learningTable);
+    screen.UseGlyphTable(ShareGlyphTable(work_.glyphs.Table()));
     GlyphLabelling* glyphs = &work_.glyphs;
     screen.SetGlyphLearner([glyphs](int font, int place, int, const DibImage& glyph, ColorRef background) {
         glyphs->Collect(font, place, glyph, background);
@@ -311,8 +309,8 @@ void CaptureWindow::Save() {
         }
     }
     // In use at once: the pictures and checksums, and the glyphs unless learning goes on.
-    const auto table = LoadPicturePack(module);
-    dialog_.Screen().UseGlyphTable(work_.learning ? std::span<const std::int32_t>(work_.learningTable) : table);
+    GlyphTableHandle table = LoadPicturePack(module);
+    if (!work_.learning) dialog_.Screen().UseGlyphTable(std::move(table));
     Say("Saved in " + folder + ": " + work_.pictures.Capture().Summary(work_.glyphs.Labelled()) + ".");
 }
 

@@ -18,7 +18,6 @@ struct PackWork {
     GlyphLabelling glyphs;
     bool resumed = false;   // the pack on disk has been read in
     bool learning = false;  // unknown glyphs are being collected
-    std::vector<std::int32_t> learningTable;  // what the reader knows while learning
 };
 
 // The capture window: a picture of the game window, in full and enlarged

@@ -6,6 +6,7 @@
 
 #include "diag/DebugLog.h"
 #include "image/Raster.h"
+#include "platform/virtual/VirtualPlatform.h"
 #include "recog/GlyphTable.h"
 #include "res/DialogChecksums.h"
 #include "res/PictureIds.h"
@@ -48,9 +49,9 @@ TEST_F(PicturePackTest, APackStandsInForTheEmbeddedPieces) {
     Write("checksums.txt", "# taken from the game\n23 0x12345678\n29 305419896\n");
     Write("glyphs.txt", "2001, 90, 0,\n1,2,1,0,-55,\n2000,\n");
     std::ofstream(dir_.File("Tarnlo.ini")) << "[PICTURES]\nPack=" << dir_.Path().string() << "\n";
-    const std::span<const std::int32_t> glyphs = LoadPicturePack(dir_.File("BridgeVesper.exe"));
-    EXPECT_EQ(std::vector<std::int32_t>(glyphs.begin(), glyphs.end()),
-              (std::vector<std::int32_t>{2001, 90, 0, 1, 2, 1, 0, -55, 2000}));
+    const GlyphTableHandle glyphs = LoadPicturePack(dir_.File("BridgeVesper.exe"));
+    ASSERT_TRUE(glyphs);
+    EXPECT_EQ(*glyphs, (std::vector<std::int32_t>{2001, 90, 0, 1, 2, 1, 0, -55, 2000}));
     DibImage loaded, embedded;
     ASSERT_TRUE(LoadPicture(kAnchor, loaded));
     DecodeBmp(reinterpret_cast<const std::uint8_t*>(anchor.data()), anchor.size(), embedded);
@@ -65,8 +66,7 @@ TEST_F(PicturePackTest, APackStandsInForTheEmbeddedPieces) {
 }
 
 TEST_F(PicturePackTest, NoPackChangesNothing) {
-    const std::span<const std::int32_t> glyphs = LoadPicturePack(dir_.File("BridgeVesper.exe"));
-    EXPECT_EQ(glyphs.data(), GlyphTable().data());
+    EXPECT_EQ(LoadPicturePack(dir_.File("BridgeVesper.exe")), nullptr);
     EXPECT_EQ(DialogChecksum(29), kAdjustPlusChecksum);
     EXPECT_TRUE(Problems().empty());
 }
@@ -109,7 +109,7 @@ TEST_F(PicturePackTest, EachBadFileIsLeftOutWithItsReason) {
     // Loaded at start-up: each file named in the log, the embedded pieces in use.
     std::ofstream(dir_.File("Tarnlo.ini")) << "[PICTURES]\nPack=" << dir_.Path().string() << "\n";
     PlaceDebugLogBeside(dir_.File("BridgeVesper.exe"));
-    EXPECT_EQ(LoadPicturePack(dir_.File("BridgeVesper.exe")).data(), GlyphTable().data());
+    EXPECT_EQ(LoadPicturePack(dir_.File("BridgeVesper.exe")), nullptr);
     const std::string logged = FileText(dir_.File("DebugLog.txt"));
     for (const std::string& problem : expected) {
         EXPECT_NE(logged.find("picture pack: left out " + problem), std::string::npos) << problem;
@@ -125,11 +125,58 @@ TEST_F(PicturePackTest, GlyphTablesAreCheckedAsTheReaderWalksThem) {
         {{2001, 90, 0, 1, 2, -55, 2000}, "a record whose last row has no end at number 6"},
         {{2001, 90, 0, 1, 2, 0, 2000}, "a record without its label at number 7"},
         {{2001, 90, 0, 1, 0, -300, 2000}, "label -300 is no character at number 6"},
-        {{2001, 90, 0, 99999, 0, -55, 2000}, "a run of 99999 pixels at number 4"},
+        {{2001, 90, 0, 4000, 97, 0, -55, 2000}, "a row wider than 4096 pixels at number 7"},
         {{2001, 90, 0, 2000, 2001, 90, 0, 2000}, "section 2001 twice at number 5"},
     };
     for (const auto& [table, problem] : cases) EXPECT_EQ(GlyphTableProblem(table), problem);
     EXPECT_EQ(GlyphTableProblem(GlyphTable()), "");
+}
+
+// A pack is made by a user and may be shared: its table is hostile input.
+TEST_F(PicturePackTest, GlyphTableTextIsReadWholeOrRefused) {
+    std::vector<std::int32_t> table;
+    // A number zero-padded past twelve characters is still one number.
+    EXPECT_EQ(ReadGlyphTableText("2001, 90, 0,\n0000000000001,2,+1,0,-000000000000055,\n2000,", table), "");
+    EXPECT_EQ(table, (std::vector<std::int32_t>{2001, 90, 0, 1, 2, 1, 0, -55, 2000}));
+    const std::pair<std::string, std::string> refused[] = {
+        {"2001, 90, 0, 2147483648, 0, -55, 2000", "not a 32-bit number at byte 14"},
+        {"2001, 90, 0, 99999999999999999999999, 0, -55, 2000", "not a 32-bit number at byte 14"},
+        {"2001, 90, 0, 12x, 0, -55, 2000", "not a 32-bit number at byte 14"},
+        {"2001, 90, 0, -, 0, -55, 2000", "not a 32-bit number at byte 14"},
+    };
+    for (const auto& [text, problem] : refused) EXPECT_EQ(ReadGlyphTableText(text, table), problem) << text;
+}
+
+// Runs each within bounds that would add up past int when the reader builds
+// a font's records: as wide a row, or as many rows, as a 3 MB file holds.
+TEST_F(PicturePackTest, ARecordTooLargeToSumIsRefused) {
+    std::vector<std::int32_t> wide = {2001, 90, 0};
+    for (int i = 0; i < 400000; ++i) wide.push_back(4096);
+    wide.insert(wide.end(), {0, -55, 2000});
+    EXPECT_EQ(GlyphTableProblem(wide), "a row wider than 4096 pixels at number 400005");
+    std::vector<std::int32_t> tall = {2001, 90, 0};
+    for (int i = 0; i < 400000; ++i) tall.insert(tall.end(), {0, 4096, 0});
+    tall.insert(tall.end(), {-55, 2000});
+    EXPECT_EQ(GlyphTableProblem(tall), "a record of more than 4096 rows at number 1200004");
+}
+
+// The reader keeps the table it was given, whatever is loaded or reset after.
+TEST_F(PicturePackTest, AReaderOwnsItsTableAcrossLoadsAndResets) {
+    Write("glyphs.txt", "2001, 50, 0,\n1,3,1,0,-7,\n2000,\n");
+    std::ofstream(dir_.File("Tarnlo.ini")) << "[PICTURES]\nPack=" << dir_.Path().string() << "\n";
+    VirtualPlatform world;
+    WindowCapture capture(world.desktop, world.desktop);
+    TextRecog recog(capture, world.services);
+    recog.UseTable(LoadPicturePack(dir_.File("BridgeVesper.exe")));
+    Write("glyphs.txt", "2001, 50, 0,\n1,3,1,0,-9,\n2000,\n");
+    EXPECT_EQ(*LoadPicturePack(dir_.File("BridgeVesper.exe")), (std::vector<std::int32_t>{2001, 50, 0, 1, 3, 1, 0, -9, 2000}));
+    ResetProcessState();
+    recog.Configure(0, 2001);
+    DibImage glyph;
+    glyph.Create(5, 1, 24, 0);
+    RasterFill(glyph, 0, 0, 5, 1, Rgb(255, 255, 255));
+    RasterFill(glyph, 1, 0, 4, 1, Rgb(0, 0, 0));  // runs 1, 3, 1
+    EXPECT_EQ(recog.RecogniseGlyph(glyph, Rgb(255, 255, 255), false), '7');
 }
 
 }  // namespace

@@ -103,14 +103,28 @@ TEST(InkPlaces, EqualExactlyWhenTheScoreIsPerfect) {
     EXPECT_GT(perfect, 100);  // the cases met both answers
 }
 
+// A run equal to a font's id inside an earlier section is no section start.
+TEST_F(TextRecogTest, SectionsAreFoundByWalkingTheTable) {
+    recog_.UseTable(ShareGlyphTable({
+        2001, 90, 0, 2002, 50, 0, 1, 0, -65, kSectionEnd,
+        2002, 99, 0, 1, 3, 1, 0, -7, kSectionEnd,
+    }));
+    recog_.Configure(0, 2002);
+    DibImage glyph;
+    glyph.Create(5, 1, 24, 0);
+    FillBox(glyph, 0, 0, 5, 1, kPaper);
+    FillBox(glyph, 1, 0, 4, 1, kInk);  // runs 1, 3, 1
+    EXPECT_EQ(recog_.RecogniseGlyph(glyph, kPaper, false), '7');
+    EXPECT_TRUE(GlyphSection(std::vector<std::int32_t>{2001, 90, 0, 2000}, 2002).empty());
+}
+
 TEST_F(TextRecogTest, RecognitionUsesTheFontsSectionAndThreshold) {
     // Section 2002 accepts at 50: an exact '7' record, a 'K' that shares
     // half, and a '0' identical to the 'K' but later (ties keep the earlier).
-    const std::int32_t table[] = {
+    recog_.UseTable(ShareGlyphTable({
         2001, 99, 0, 1, 2, 1, 0, -9999, kSectionEnd,
         2002, 50, 0, 1, 3, 1, 0, -7, 1, 1, 3, 0, -75, 1, 1, 3, 0, -9999, kSectionEnd,
-    };
-    recog_.UseTable(table);
+    }));
     recog_.Configure(0, 2002);
     DibImage glyph;
     glyph.Create(5, 1, 24, 0);
@@ -190,7 +204,7 @@ TEST_F(TextRecogTest, LearnedRecordsReadTheirText) {
     }
     ASSERT_EQ(n, 2);
     table.push_back(kSectionEnd);
-    recog_.UseTable(table);
+    recog_.UseTable(ShareGlyphTable(table));
     EXPECT_EQ(Read(text), "12");
 }
 

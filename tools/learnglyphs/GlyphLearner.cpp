@@ -40,8 +40,7 @@ public:
         options.look = std::move(look);
         table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
         // Every glyph starts unknown: the sections without records.
-        empty_ = labelling_.Table();
-        screen_.UseGlyphTable(empty_);
+        screen_.UseGlyphTable(ShareGlyphTable(labelling_.Table()));
         screen_.SetGlyphLearner([this](int font, int place, int index, const DibImage& glyph, ColorRef bg) {
             Label(font, place, index, glyph, bg);
         });
@@ -69,8 +68,7 @@ public:
     // Reads on with what was learned so far: a fan's suit is read only after
     // its rank was recognised.
     void UseLearned() {
-        learned_ = Result().table;
-        screen_.UseGlyphTable(learned_);
+        screen_.UseGlyphTable(ShareGlyphTable(Result().table));
     }
 
 private:
@@ -121,8 +119,6 @@ private:
     }
 
     VirtualPlatform world_;
-    std::vector<std::int32_t> empty_;
-    std::vector<std::int32_t> learned_;
     GameScreen screen_{world_.platform};
     std::unique_ptr<PracticeTable> table_;
     GameView view_;
