@@ -5,8 +5,18 @@ std::array<Rect, 5> SlotRects(int w, int h) {
             Rect{w - 90, h - 128, w + 20, h - 115}, Rect{w - 218, h - 115, w - 5, h - 100}};
 }
 
-std::optional<Point> WindowSizeForResolution(int dotsPerInch) {
-    if (dotsPerInch <= 96) return std::nullopt;
-    const double height = dotsPerInch > 144 ? 1.39 : dotsPerInch > 120 ? 1.21 : 1.18;
-    return Point{static_cast<int>(kSkinWidth * 1.03), static_cast<int>(kSkinHeight * height)};
+std::vector<int> SlotsOverButtons(int clientWidth, int clientHeight) {
+    std::vector<int> slots;
+    const auto rects = SlotRects(clientWidth, clientHeight);
+    for (int slot = 0; slot < static_cast<int>(rects.size()); ++slot) {
+        const Rect& r = rects[static_cast<std::size_t>(slot)];
+        for (int id : {control::kShowHint, control::kPlayHint, control::kAutoPlay, control::kCollapse}) {
+            const Rect b = ButtonRect(id);
+            if (r.left < b.right && b.left < r.right && r.top < b.bottom && b.top < r.bottom) {
+                slots.push_back(slot);
+                break;
+            }
+        }
+    }
+    return slots;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <vector>
 
 #include "app/DialogView.h"
 #include "platform/PlatformTypes.h"
@@ -33,7 +33,7 @@ constexpr Rect TickerRect(int clientWidth, int clientHeight) {
 // The text lines drawn on the skin, for a client area of this size.
 std::array<Rect, 5> SlotRects(int clientWidth, int clientHeight);
 
-// The window size for a screen of this many dots per inch (the mean of the
-// horizontal and vertical values): none at 96 or below, where the template
-// is kept.
-std::optional<Point> WindowSizeForResolution(int dotsPerInch);
+// Where each text line meets a button: the lines follow the client's
+// bottom, the buttons sit at fixed pixels, so a client of any size but the
+// skin's may put one behind the other. Empty when none does.
+std::vector<int> SlotsOverButtons(int clientWidth, int clientHeight);

@@ -38,12 +38,13 @@ public:
     virtual void SetControlText(int id, const std::string& text) = 0;
     virtual Rect ControlRect(int id) = 0;
     virtual Point ClientSize() = 0;
-    // The mean of the screen's horizontal and vertical dots per inch.
-    virtual int ScreenDotsPerInch() = 0;
     virtual void MoveControl(int id, const Rect& rect) = 0;
     // The dialog's window rectangle, in screen pixels.
     virtual Rect WindowRect() = 0;
     virtual void SetWindowRect(const Rect& rect) = 0;
+    // Sizes the window, where it stands and raised, so that its client area
+    // has this size whatever frame, caption, menu and font the system gives it.
+    virtual void SetClientSize(const Point& size) = 0;
     virtual void SetTopmost(bool topmost) = 0;
     // Redraws the dialog after its look changed.
     virtual void Invalidate() = 0;

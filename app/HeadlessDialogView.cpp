@@ -79,6 +79,12 @@ Point HeadlessDialogView::ClientSize() {
 
 void HeadlessDialogView::SetWindowRect(const Rect& rect) { desktop_.MoveWindow(window_, rect); }
 
+// A virtual window has no frame: its client is the whole window.
+void HeadlessDialogView::SetClientSize(const Point& size) {
+    const Rect r = WindowRect();
+    SetWindowRect(Rect{r.left, r.top, r.left + size.x, r.top + size.y});
+}
+
 void HeadlessDialogView::SetTopmost(bool topmost) {
     topmost_ = topmost;
     desktop_.SetWindowPos(window_, topmost ? win::kHwndTopmost : win::kHwndNoTopmost, 0, 0, 0, 0,

@@ -15,7 +15,6 @@ public:
     HeadlessDialogView(const HeadlessDialogView&) = delete;
     HeadlessDialogView& operator=(const HeadlessDialogView&) = delete;
 
-    int dotsPerInch = 96;
     // Told of every slot text as it is set.
     std::function<void(int slot, const std::string& text)> onSlotText;
 
@@ -40,10 +39,10 @@ public:
     void SetControlText(int id, const std::string& text) override { texts_[id] = text; }
     Rect ControlRect(int id) override { return rects_[id]; }
     Point ClientSize() override;
-    int ScreenDotsPerInch() override { return dotsPerInch; }
     void MoveControl(int id, const Rect& rect) override;
     Rect WindowRect() override;
     void SetWindowRect(const Rect& rect) override;
+    void SetClientSize(const Point& size) override;
     void SetTopmost(bool topmost) override;
     void Invalidate() override {}
     void HideToTray() override;

@@ -78,18 +78,12 @@ bool CBaseTemplateDlg::OnInitDialog() {
     return true;
 }
 
-// The buttons and the ticker strip in client pixels; on a screen of more
-// than 96 dots per inch the panel and the window too, as the template's
-// dialog units grew with the font.
+// Everything in the skin's pixels, whatever the template's dialog units came
+// to with this system's dialog font and resolution: the client is exactly
+// the skin, the panel, buttons and strip where the skin has room for them.
 void CBaseTemplateDlg::LayOutWindow() {
-    if (const std::optional<Point> size = WindowSizeForResolution(view_.ScreenDotsPerInch())) {
-        view_.MoveControl(control::kDisplay,
-                          Rect{kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight});
-        Rect window = view_.WindowRect();
-        window.right = window.left + size->x;
-        window.bottom = window.top + size->y;
-        view_.SetWindowRect(window);
-    }
+    view_.MoveControl(control::kDisplay, Rect{kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight});
+    view_.SetClientSize(Point{kSkinWidth, kSkinHeight});
     // The strip keeps to the bottom corner of the window as finally sized.
     const Point client = view_.ClientSize();
     view_.MoveControl(control::kTicker, TickerRect(client.x, client.y));
@@ -289,16 +283,29 @@ void CBaseTemplateDlg::PlayHint() {
     g_playingHint = true;
     if (!m_screen.IsGameWindowForeground()) m_screen.BringGameWindowToFront();
     m_mouse.PumpingWait(kPlayHintSettle);
-    lastPlayHintState_ = ScanAndShow();
-    m_mouse.CarryOutActions(m_engine.DecideActions(lastPlayHintState_));
+    if (!closing_) {
+        lastPlayHintState_ = ScanAndShow();
+        m_mouse.CarryOutActions(m_engine.DecideActions(lastPlayHintState_));
+    }
     g_autoPlay = false;
     g_playingHint = false;
     m_hintReady = true;
+    if (closing_) return;
     platform_.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
     if (autoPlayAsked_) {
         autoPlayAsked_ = false;
         ToggleAutoPlay();
     }
+}
+
+void CBaseTemplateDlg::OnClose() {
+    closing_ = true;
+    // The hint's action list stops at its next step without the flag.
+    if (g_playingHint) {
+        g_autoPlay = false;
+        return;
+    }
+    if (g_autoPlay) ToggleAutoPlay();
 }
 
 void CBaseTemplateDlg::MoveButtons(int dy) {

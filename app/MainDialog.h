@@ -40,6 +40,9 @@ public:
     void ToggleAutoPlay();
     void ShowHint();
     void PlayHint();
+    // The dialog is closing: AutoPlay stops, and a hint being played ends
+    // where it stands (its waits pump messages, and so run the close).
+    void OnClose();
     void ToggleCollapse();
     void StartPlayTimeLimit();
 
@@ -76,6 +79,7 @@ private:
     bool m_hintReady = false;
     bool m_scanReady = false;
     bool autoPlayAsked_ = false;  // the AutoPlay button was pressed during a Play Hint
+    bool closing_ = false;
     std::uint32_t m_autoPlayStart = 0;  // tick count when AutoPlay was last switched on
 
     int collapseState_ = 0;

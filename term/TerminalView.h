@@ -23,10 +23,10 @@ public:
     void SetControlText(int, const std::string&) override {}
     Rect ControlRect(int) override { return Rect{}; }
     Point ClientSize() override { return Point{}; }
-    int ScreenDotsPerInch() override { return 96; }
     void MoveControl(int, const Rect&) override {}
     Rect WindowRect() override { return Rect{}; }
     void SetWindowRect(const Rect&) override {}
+    void SetClientSize(const Point&) override {}
     void SetTopmost(bool) override {}
     void Invalidate() override {}
     void HideToTray() override {}

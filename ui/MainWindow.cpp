@@ -47,7 +47,13 @@ INT_PTR MainWindow::Run() {
 INT_PTR MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_TIMER: m_dialog.OnTimer(wParam); return TRUE;
-        case WM_COMMAND: OnCommand(LOWORD(wParam)); return TRUE;
+        case WM_COMMAND:
+            // A control's other notifications (an owner-drawn button's double
+            // click among them) are no command: only its click is.
+            if (lParam != 0 && HIWORD(wParam) != BN_CLICKED) return TRUE;
+            OnCommand(LOWORD(wParam));
+            return TRUE;
+        case WM_HELP: OnCommand(command::kInstructions); return TRUE;
         case WM_SYSCOMMAND: OnSysCommand(wParam); return FALSE;
         case WM_PAINT:
             if (OnIconicPaint()) return TRUE;
@@ -116,9 +122,17 @@ void MainWindow::OnCommand(int id) {
     }
 }
 
+// One at a time: a second one's OK would overwrite what the first saves.
 void MainWindow::ProgramOptions() {
+    if (m_options) {
+        m_options->BringToFront();
+        return;
+    }
     CProgramOptions options(m_window, platform_.services, m_soundIcons[1], m_soundIcons[0]);
-    if (options.DoModal() != IDOK) return;
+    m_options = &options;
+    const INT_PTR result = options.DoModal();
+    m_options = nullptr;
+    if (result != IDOK) return;
     LoadSettings(platform_.services.GetModuleFileNameA());
     SetTopmost(g_settings.AlwaysOnTop);
 }
@@ -191,6 +205,6 @@ void MainWindow::RestoreFromTray(bool activate) {
 
 void MainWindow::OnClose() {
     RemoveTrayIcon();
-    if (g_autoPlay && !g_playingHint) m_dialog.ToggleAutoPlay();
+    m_dialog.OnClose();
     EndDialog(m_window, IDCANCEL);
 }

@@ -6,6 +6,7 @@
 #include "platform/win32/Win32Platform.h"
 #include "ticker/win32/StatusBarTicker.h"
 #include "ui/CaptureWindow.h"
+#include "ui/ProgramOptions.h"
 #include "ui/SkinDialog.h"
 
 // The main dialog on Windows: template 102 run modally, its messages
@@ -45,4 +46,5 @@ private:
     HICON m_hIcon = nullptr;
     HICON m_soundIcons[2] = {};  // 16 x 16, for the options dialog's two icon buttons
     StatusBarTicker m_ticker;
+    CProgramOptions* m_options = nullptr;  // while the options dialog is open
 };

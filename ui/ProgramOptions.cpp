@@ -67,6 +67,10 @@ INT_PTR CProgramOptions::DoModal() {
                            reinterpret_cast<LPARAM>(this));
 }
 
+void CProgramOptions::BringToFront() {
+    if (window_) SetForegroundWindow(window_);
+}
+
 INT_PTR CProgramOptions::OnMessage(UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
         case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return TRUE;

@@ -14,6 +14,8 @@ public:
 
     // IDOK once the settings are saved, IDCANCEL otherwise.
     INT_PTR DoModal();
+    // Shows the open dialog in front of the others.
+    void BringToFront();
 
 private:
     template <class T>

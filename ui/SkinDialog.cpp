@@ -9,6 +9,25 @@ constexpr COLORREF kBlackText = RGB(0, 0, 0);
 constexpr COLORREF kWhiteText = RGB(255, 255, 255);
 
 RECT ToRect(const Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+
+// Windows 10 (1703 on) rescales a per-monitor aware dialog's controls and
+// fonts when it moves to a monitor of another scale, which would pull the
+// buttons off the skin. Older systems and Wine do not, and lack the calls.
+void KeepPixelsOnScaleChange(HWND dialog) {
+    constexpr int kDialogDisableAll = 0x1;               // DDC_DISABLE_ALL
+    constexpr int kControlDisableFontAndLayout = 0x3;    // DCDC_DISABLE_FONTUPDATE | DCDC_DISABLE_RELAYOUT
+    using Behaviour = BOOL(WINAPI*)(HWND, int, int);
+    HMODULE user32 = GetModuleHandleA("user32.dll");
+    const auto forDialog = reinterpret_cast<Behaviour>(
+        reinterpret_cast<void (*)()>(GetProcAddress(user32, "SetDialogDpiChangeBehavior")));
+    const auto forControl = reinterpret_cast<Behaviour>(
+        reinterpret_cast<void (*)()>(GetProcAddress(user32, "SetDialogControlDpiChangeBehavior")));
+    if (forDialog) forDialog(dialog, kDialogDisableAll, kDialogDisableAll);
+    if (!forControl) return;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        forControl(child, kControlDisableFontAndLayout, kControlDisableFontAndLayout);
+    }
+}
 Rect FromRect(const RECT& r) { return Rect{r.left, r.top, r.right, r.bottom}; }
 
 }  // namespace
@@ -21,6 +40,7 @@ CSkinDialog::~CSkinDialog() {
 
 void CSkinDialog::OnInitDialog(HWND window) {
     m_window = window;
+    KeepPixelsOnScaleChange(window);
     m_collapseState = 0;
     m_autoPlay.Subclass(GetDlgItem(window, control::kAutoPlay));
     m_playHint.Subclass(GetDlgItem(window, control::kPlayHint));
@@ -53,7 +73,13 @@ bool CSkinDialog::HandleSkinMessage(UINT message, WPARAM wParam, LPARAM lParam, 
             result = TRUE;
             return true;
         case WM_ERASEBKGND:
-            result = FALSE;
+            // The paint covers every pixel: an erase first would only flicker.
+            SetWindowLongPtrA(m_window, DWLP_MSGRESULT, FALSE);
+            result = TRUE;
+            return true;
+        case WM_DPICHANGED:
+            OnDpiChanged(*reinterpret_cast<const RECT*>(lParam));
+            result = TRUE;
             return true;
         case WM_SIZE:
             OnSize(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
@@ -115,7 +141,9 @@ WindowHandle CSkinDialog::ControlWindow(int id) {
 void CSkinDialog::SetSlotText(int slot, const std::string& text, bool repaint) {
     if (slot < 0 || slot >= static_cast<int>(m_slotTexts.size())) return;
     std::string& stored = m_slotTexts[static_cast<std::size_t>(slot)];
-    if (stored != text) WriteDebugLog("slot %d: %s", slot, text.c_str());
+    // The same text again changes no pixel: nothing to repaint.
+    if (stored == text) return;
+    WriteDebugLog("slot %d: %s", slot, text.c_str());
     stored = text;
     if (repaint) InvalidateRect(m_window, &m_slotRects[static_cast<std::size_t>(slot)], TRUE);
 }
@@ -147,13 +175,6 @@ Point CSkinDialog::ClientSize() {
     return Point{r.right, r.bottom};
 }
 
-int CSkinDialog::ScreenDotsPerInch() {
-    HDC screen = GetDC(nullptr);
-    const int mean = (GetDeviceCaps(screen, LOGPIXELSX) + GetDeviceCaps(screen, LOGPIXELSY)) / 2;
-    ReleaseDC(nullptr, screen);
-    return mean;
-}
-
 void CSkinDialog::MoveControl(int id, const Rect& rect) {
     MoveWindow(GetDlgItem(m_window, id), rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
 }
@@ -169,6 +190,36 @@ void CSkinDialog::SetWindowRect(const Rect& rect) {
     const bool topmost = (GetWindowLongA(m_window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     SetWindowPos(m_window, topmost ? HWND_TOPMOST : HWND_TOP, rect.left, rect.top, rect.Width(), rect.Height(),
                  SWP_NOACTIVATE);
+}
+
+// The frame, caption and menu bar at this resolution are added by the
+// system's own adjustment; a menu bar that wraps makes the client smaller
+// than that, so the client is measured and the difference made up.
+void CSkinDialog::SetClientSize(const Point& size) {
+    const Rect window = WindowRect();
+    Rect wanted = window;
+    wanted.right = wanted.left + size.x;
+    wanted.bottom = wanted.top + size.y;
+    RECT frame = ToRect(wanted);
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(m_window, GWL_STYLE)), GetMenu(m_window) != nullptr,
+                       static_cast<DWORD>(GetWindowLongA(m_window, GWL_EXSTYLE)));
+    Rect next{window.left, window.top, window.left + (frame.right - frame.left), window.top + (frame.bottom - frame.top)};
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SetWindowRect(next);
+        const Point client = ClientSize();
+        if (client.x == size.x && client.y == size.y) return;
+        next.right += size.x - client.x;
+        next.bottom += size.y - client.y;
+    }
+}
+
+// On a monitor of another scale the dialog keeps the skin's pixels: it
+// goes where the system suggests, at the size its client needs there.
+void CSkinDialog::OnDpiChanged(const RECT& suggested) {
+    const Point client = ClientSize();
+    const Rect window = WindowRect();
+    SetWindowRect(Rect{suggested.left, suggested.top, suggested.left + window.Width(), suggested.top + window.Height()});
+    SetClientSize(client);
 }
 
 void CSkinDialog::SetTopmost(bool topmost) {

@@ -34,10 +34,10 @@ public:
     void SetControlText(int id, const std::string& text) override;
     Rect ControlRect(int id) override;
     Point ClientSize() override;
-    int ScreenDotsPerInch() override;
     void MoveControl(int id, const Rect& rect) override;
     Rect WindowRect() override;
     void SetWindowRect(const Rect& rect) override;
+    void SetClientSize(const Point& size) override;
     void SetTopmost(bool topmost) override;
     void Invalidate() override;
     void DisplayState(const std::string& state) override { m_display.SetState(state); }
@@ -54,6 +54,7 @@ private:
     CBitmapBtn* ButtonOf(int id);
     void OnPaint();
     void OnSize(int width, int height);
+    void OnDpiChanged(const RECT& suggested);
     void CreateSlotFont(const char* face, int pointSize, bool bold, bool italic);
 
     CBitmapBtn m_autoPlay, m_playHint, m_showHint, m_collapse;

@@ -224,6 +224,16 @@ TEST_F(MainDialogTest, AutoPlayPressedDuringPlayHintGoesOnAfterIt) {
     EXPECT_FALSE(view_.Enabled(control::kPlayHint));
 }
 
+// The hint's wait pumps messages, and so can run the dialog's close.
+TEST_F(MainDialogTest, ClosingDuringPlayHintEndsItWithoutAPress) {
+    Monitor("start-a");
+    t_.At(200, [this] { dialog_.OnClose(); });
+    dialog_.PlayHint();
+    EXPECT_TRUE(t_.table->ClickLog().empty());
+    EXPECT_FALSE(g_autoPlay);
+    EXPECT_FALSE(g_playingHint);
+}
+
 TEST_F(MainDialogTest, AClosedGameWindowEndsAutoPlay) {
     AutoPlayOn("play-13-a");
     Run(1500);
