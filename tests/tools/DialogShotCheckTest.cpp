@@ -52,6 +52,12 @@ TEST_F(DialogShotCheckTest, AWrongSkinRowButtonOrArrowIsFound) {
     EXPECT_FALSE(CheckDialogShot(shot_, expect_).problems.empty());
 }
 
+TEST_F(DialogShotCheckTest, ATextLineOverAButtonIsFound) {
+    expect_.slots[2] = Rect{9, 250, 111, 263};  // where a taller client puts it
+    expect_.slots[3] = Rect{137, 240, 247, 253};
+    EXPECT_EQ(CheckDialogShot(shot_, expect_).problems, std::vector<std::string>{"text line 3: over button picture 150"});
+}
+
 TEST_F(DialogShotCheckTest, TheNewsStripMustShowTextOnItsRed) {
     const Rect strip{150, 305, 221, 320};
     expect_.ticker = strip;

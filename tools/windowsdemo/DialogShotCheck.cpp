@@ -56,6 +56,16 @@ ShotResult CheckDialogShot(const DibImage& client, const DialogShot& expect) {
         result.problems.push_back("skin: no picture");
         return result;
     }
+    // A text line drawn where a button covers it cannot be read.
+    for (std::size_t slot = 0; slot < expect.slots.size(); ++slot) {
+        const Rect& s = expect.slots[slot];
+        for (const auto& b : expect.buttons) {
+            if (s.left < b.rect.right && b.rect.left < s.right && s.top < b.rect.bottom && b.rect.top < s.bottom) {
+                result.problems.push_back("text line " + std::to_string(slot) + ": over button picture " +
+                                          std::to_string(b.picture));
+            }
+        }
+    }
     const auto covered = [&](int x, int y) {
         for (const auto& b : expect.buttons)
             if (Inside(b.rect, x, y)) return true;

@@ -98,3 +98,10 @@ bool ClickMenuThenFirstItem(HWND window, int x, POINT rest, const ClickPace& pac
     ClickAt(POINT{menu.left + 30, menu.top + 4 + GetSystemMetrics(SM_CYMENU) / 2}, rest, pace);
     return true;
 }
+
+RECT ClientRectOf(HWND dialog, HWND control) {
+    RECT r{};
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}

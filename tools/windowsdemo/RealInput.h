@@ -39,3 +39,6 @@ bool ClickMenuThenItem(HWND window, int x, int item, POINT rest, const ClickPace
 
 // The centre of a window on the screen.
 POINT CentreOf(HWND window);
+
+// A control's rectangle in its dialog's client coordinates.
+RECT ClientRectOf(HWND dialog, HWND control);

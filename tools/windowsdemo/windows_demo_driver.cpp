@@ -38,6 +38,8 @@ constexpr int kSpeedCaption = 1001;
 constexpr int kSpeedSlider = 1045;
 constexpr int kMinimizeToTray = 1263;
 
+Rect FromRect(const RECT& r) { return Rect{r.left, r.top, r.right, r.bottom}; }
+
 struct Options {
     int deals = 0;
     int dpi = 96;
@@ -79,13 +81,6 @@ std::map<std::string, int> ReadTruth(const std::string& folder) {
     return truth;
 }
 
-Rect ClientRectOf(HWND dialog, HWND control) {
-    RECT r{};
-    GetWindowRect(control, &r);
-    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
-    return Rect{r.left, r.top, r.right, r.bottom};
-}
-
 class Driver {
 public:
     explicit Driver(const Options& options) : o_(options) {}
@@ -96,7 +91,7 @@ public:
         WaitFor([&] { return IsWindowVisible(dialog_) != FALSE; }, 30000);
         PumpFor(500);
         PlaceDialog();
-        CheckWindowSize();
+        CheckClientSize();
         SetForegroundWindow(g_table);
         MovePointer(kPointerRest);
         Expect(WaitForStatus("Monitoring game...", 60000), "the game was not found");
@@ -145,13 +140,17 @@ private:
         std::fflush(stdout);
     }
 
-    // The window's size follows the screen resolution above 96 dots per inch.
-    void CheckWindowSize() {
-        RECT r{};
-        GetWindowRect(dialog_, &r);
-        std::printf("dialog %ldx%ld at %d dots per inch\n", r.right - r.left, r.bottom - r.top, o_.dpi);
-        if (const auto size = WindowSizeForResolution(o_.dpi)) {
-            Expect(r.right - r.left == size->x && r.bottom - r.top == size->y, "the window is not sized for the resolution");
+    // At every resolution and dialog font the client is the skin, so no
+    // text line slides behind a button.
+    void CheckClientSize() {
+        RECT r{}, units{0, 0, 4, 8};
+        GetClientRect(dialog_, &r);
+        MapDialogRect(dialog_, &units);
+        std::printf("dialog client %ldx%ld at %d dots per inch, dialog base units %ldx%ld\n", r.right, r.bottom, o_.dpi,
+                    units.right, units.bottom);
+        Expect(r.right == kSkinWidth && r.bottom == kSkinHeight, "the client is not the skin's size");
+        for (int slot : SlotsOverButtons(r.right, r.bottom)) {
+            Expect(false, "text line " + std::to_string(slot) + " lies over a button");
         }
     }
 
@@ -193,10 +192,10 @@ private:
         DialogShot shot;
         shot.backgroundRow = row;
         const int ids[] = {control::kAutoPlay, control::kShowHint, control::kPlayHint, control::kCollapse};
-        for (int i = 0; i < 4; ++i) shot.buttons.push_back({ClientRectOf(dialog_, GetDlgItem(dialog_, ids[i])), looks[i]});
+        for (int i = 0; i < 4; ++i) shot.buttons.push_back({FromRect(ClientRectOf(dialog_, GetDlgItem(dialog_, ids[i]))), looks[i]});
         HWND panel = GetDlgItem(dialog_, control::kDisplay);
         shot.panelShown = IsWindowVisible(panel);
-        shot.panel = ClientRectOf(dialog_, panel);
+        shot.panel = FromRect(ClientRectOf(dialog_, panel));
         shot.plan = plan;
         RECT client{};
         GetClientRect(dialog_, &client);
@@ -205,7 +204,7 @@ private:
         // the dialog no longer reaches it.
         HWND strip = FindWindowExA(dialog_, nullptr, kNewsStripClass, nullptr);
         if (strip && IsWindowVisible(strip)) {
-            const Rect r = ClientRectOf(dialog_, strip);
+            const Rect r = FromRect(ClientRectOf(dialog_, strip));
             if (r.bottom <= client.bottom) shot.ticker = r;
         }
         return shot;
