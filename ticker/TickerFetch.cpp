@@ -21,11 +21,11 @@ private:
 }  // namespace
 
 TickerFetch FetchTickerRecords(SystemServices& services, const std::string& url, const std::string& file,
-                               int timeoutMs) {
+                               int timeoutMs, DownloadStop* stop) {
     const RemovedAtEnd removed(file);
     TickerFetch fetch;
     services.DeleteUrlCacheEntryA(url);
-    if (!services.DownloadToFile(url, file, kMaxTickerBytes, timeoutMs)) {
+    if (!services.DownloadToFile(url, file, kMaxTickerBytes, timeoutMs, stop)) {
         fetch.status = ticker_status::kDownloadFailed;
         return fetch;
     }

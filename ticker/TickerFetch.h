@@ -24,6 +24,6 @@ struct TickerFetch {
 
 // Fetches the ticker file at `url` afresh (its cached copy dropped) into
 // `file`, a temporary file of the caller's, reads and parses it, and
-// removes `file` whatever happens.
+// removes `file` whatever happens, a stop included.
 TickerFetch FetchTickerRecords(SystemServices& services, const std::string& url, const std::string& file,
-                               int timeoutMs);
+                               int timeoutMs, DownloadStop* stop = nullptr);

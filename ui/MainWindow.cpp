@@ -20,6 +20,7 @@ constexpr int kChooseSoundIcon = 134;
 constexpr int kTestButton = 1011;
 constexpr int kTrayMenu = 137;
 constexpr UINT kMinimizeToTrayDelay = 100;
+constexpr DWORD kTickerEndWait = 1000;
 
 HICON LoadIconSized(int id, int size) {
     return static_cast<HICON>(
@@ -206,5 +207,6 @@ void MainWindow::RestoreFromTray(bool activate) {
 void MainWindow::OnClose() {
     RemoveTrayIcon();
     m_dialog.OnClose();
+    m_ticker.StopTicker(kTickerEndWait);
     EndDialog(m_window, IDCANCEL);
 }

@@ -33,7 +33,7 @@ bool VirtualServices::DeleteUrlCacheEntryA(const std::string& url) {
 }
 
 bool VirtualServices::DownloadToFile(const std::string& url, const std::string& file, std::size_t maxBytes,
-                                     int /*timeoutMs*/) {
+                                     int /*timeoutMs*/, DownloadStop* /*stop*/) {
     const auto page = pages_.find(url);
     if (page == pages_.end() || page->second.size() > maxBytes) return false;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

@@ -5,7 +5,10 @@
 #include <shellapi.h>
 #include <wininet.h>
 
+#include <algorithm>
 #include <atomic>
+
+#include "platform/DownloadStop.h"
 #include <fstream>
 
 namespace {
@@ -25,33 +28,47 @@ private:
     HINTERNET handle_;
 };
 
-// Closes the session when the time is up, unless the download ended first.
-class SessionDeadline {
+// Closes the session once: when the time is up or a stop comes, which
+// fails a blocked call at once, or when the download is over.
+class SessionEnd {
 public:
-    SessionDeadline(HINTERNET session, DWORD milliseconds) : session_(session) {
+    SessionEnd(HINTERNET session, DWORD milliseconds, DownloadStop* stop) : session_(session), stop_(stop) {
         if (!CreateTimerQueueTimer(&timer_, nullptr, Fire, this, milliseconds, 0, WT_EXECUTEONLYONCE)) timer_ = nullptr;
+        if (stop_ && !stop_->WhileDownloading([this] { EndEarly(); })) EndEarly();
     }
-    ~SessionDeadline() {
-        // Waits for a running callback, so the session is closed exactly once.
+    ~SessionEnd() {
+        // Both wait for an ending that runs now, so nothing touches this after.
+        if (stop_) stop_->Done();
         if (timer_) DeleteTimerQueueTimer(nullptr, timer_, INVALID_HANDLE_VALUE);
-        if (!passed_) InternetCloseHandle(session_);
+        Close();
     }
-    SessionDeadline(const SessionDeadline&) = delete;
-    SessionDeadline& operator=(const SessionDeadline&) = delete;
-    bool Passed() const { return passed_; }
+    SessionEnd(const SessionEnd&) = delete;
+    SessionEnd& operator=(const SessionEnd&) = delete;
+    bool EndedEarly() const { return early_; }
 
 private:
-    static void CALLBACK Fire(void* self, BOOLEAN) {
-        auto* deadline = static_cast<SessionDeadline*>(self);
-        deadline->passed_ = true;
-        InternetCloseHandle(deadline->session_);
+    static void CALLBACK Fire(void* self, BOOLEAN) { static_cast<SessionEnd*>(self)->EndEarly(); }
+    void EndEarly() {
+        early_ = true;
+        Close();
+    }
+    void Close() {
+        if (!closed_.exchange(true)) InternetCloseHandle(session_);
     }
     HINTERNET session_;
+    DownloadStop* stop_;
     HANDLE timer_ = nullptr;
-    std::atomic<bool> passed_{false};
+    std::atomic<bool> early_{false};
+    std::atomic<bool> closed_{false};
 };
 
-bool Download(HINTERNET session, const std::string& url, const std::string& file, std::size_t maxBytes) {
+// Reads what has arrived, a piece at a time, so that an ending between two
+// pieces is seen even where closing the session does not fail a blocked
+// read (Wine's does not). The file is written only once all has arrived:
+// until then nothing holds it open, so whoever waits on a download that
+// will not end can remove it.
+bool Download(HINTERNET session, const std::string& url, const std::string& file, std::size_t maxBytes,
+              const SessionEnd& end) {
     const DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_UI | INTERNET_FLAG_NO_COOKIES;
     const InternetHandle request(InternetOpenUrlA(session, url.c_str(), nullptr, 0, flags, 0));
     if (!request) return false;
@@ -61,17 +78,18 @@ bool Download(HINTERNET session, const std::string& url, const std::string& file
         status != HTTP_STATUS_OK) {
         return false;
     }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    std::size_t total = 0;
+    std::string body;
     char buffer[8192];
     for (;;) {
-        DWORD read = 0;
-        if (!InternetReadFile(request, buffer, sizeof buffer, &read)) return false;
+        DWORD ready = 0, read = 0;
+        if (!InternetQueryDataAvailable(request, &ready, 0, 0) || end.EndedEarly()) return false;
+        if (!InternetReadFile(request, buffer, std::min<DWORD>(ready, sizeof buffer), &read)) return false;
         if (read == 0) break;
-        total += read;
-        if (total > maxBytes) return false;
-        out.write(buffer, read);
+        if (body.size() + read > maxBytes) return false;
+        body.append(buffer, read);
     }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << body;
     out.close();
     return static_cast<bool>(out);
 }
@@ -93,21 +111,16 @@ bool Win32Services::DeleteUrlCacheEntryA(const std::string& url) {
 }
 
 bool Win32Services::DownloadToFile(const std::string& url, const std::string& file, std::size_t maxBytes,
-                                   int timeoutMs) {
+                                   int timeoutMs, DownloadStop* stop) {
     HINTERNET session = InternetOpenA("BridgeVesper", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
     if (!session) return false;
     DWORD timeout = static_cast<DWORD>(timeoutMs);
     for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT}) {
         InternetSetOptionA(session, option, &timeout, sizeof timeout);
     }
-    bool written = false;
-    {
-        // A server that trickles its answer would hold a blocking call for
-        // ever: at the deadline the session is closed, which fails the call.
-        SessionDeadline deadline(session, static_cast<DWORD>(timeoutMs));
-        written = Download(session, url, file, maxBytes) && !deadline.Passed();
-    }
-    return written;
+    // A server that trickles its answer would hold a blocking call for ever.
+    const SessionEnd end(session, static_cast<DWORD>(timeoutMs), stop);
+    return !end.EndedEarly() && Download(session, url, file, maxBytes, end) && !end.EndedEarly();
 }
 
 std::string Win32Services::GetModuleFileNameA() {

@@ -24,7 +24,9 @@ bool X11Services::PlaySoundFile(const std::string&) { return false; }
 
 bool X11Services::DeleteUrlCacheEntryA(const std::string&) { return false; }
 
-bool X11Services::DownloadToFile(const std::string&, const std::string&, std::size_t, int) { return false; }
+bool X11Services::DownloadToFile(const std::string&, const std::string&, std::size_t, int, DownloadStop*) {
+    return false;
+}
 
 std::string X11Services::GetModuleFileNameA() {
     std::error_code error;

@@ -14,6 +14,7 @@
 #include "platform/win32/Win32Services.h"
 #include "ticker/TickerFetch.h"
 #include "ticker/win32/StatusBarTicker.h"
+#include "tools/windowsdemo/RealInput.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ TEST(StatusBarTickerTest, ShowsTheNewsOverThePlaceholderScrollsAndEnds) {
 // A download that reports success and leaves no file to open.
 class VanishingDownload : public Win32Services {
 public:
-    bool DownloadToFile(const std::string&, const std::string& file, std::size_t, int) override {
+    bool DownloadToFile(const std::string&, const std::string& file, std::size_t, int, DownloadStop*) override {
         DeleteFileA(file.c_str());
         return true;
     }
@@ -209,6 +210,36 @@ TEST(StatusBarTickerTest, EveryFailureEndsTheWorkerWithItsStatus) {
             << what;
     }
     EXPECT_EQ(TemporaryTickerFiles(), filesBefore);
+}
+
+// The program closing: the download under way, or the strip, ends within
+// the wait, leaving no temporary file. A server that trickles its head holds
+// Wine's download past any stop: its worker is left, its file is not.
+TEST(StatusBarTickerTest, StoppingEndsTheDownloadOrTheStripWithinTheWait) {
+    const int filesBefore = TemporaryTickerFiles();
+    for (const bool slow : {true, false}) {
+        LoopbackServer server(LoopbackServer::Response(Entry("BRIDGE", 60, kNews)), slow ? 200 : 0);
+        TickerParent parent;
+        StatusBarTicker ticker;
+        ticker.TickerSetup(parent.Window(), kPlaceholder, server.Url("/tickertext/ticker.txt"), {"BRIDGE"},
+                           RGB(255, 255, 255), RGB(255, 0, 0));
+        ASSERT_TRUE(ticker.StartTicker(std::make_shared<Win32Services>()));
+        if (slow) {
+            ASSERT_TRUE(WaitFor([&] { return server.Requests() == 1; }, 5000));
+            PumpFor(500);  // a few bytes in
+            EXPECT_EQ(TemporaryTickerFiles(), filesBefore + 1);
+        } else {
+            ASSERT_TRUE(WaitFor([&] { return parent.Strip() != nullptr; }, 5000));
+        }
+        const ULONGLONG start = GetTickCount64();
+        const bool ended = ticker.StopTicker(1000);
+        EXPECT_LT(GetTickCount64() - start, 1100u) << slow;
+        EXPECT_EQ(TemporaryTickerFiles(), filesBefore) << slow;
+        if (slow) continue;
+        EXPECT_TRUE(ended);
+        EXPECT_TRUE(ticker.Ended());
+        EXPECT_EQ(parent.Strip(), nullptr);
+    }
 }
 
 TEST(StatusBarTickerTest, NewsForOtherProgramsOnlyEndsAtTheFirstSecond) {

@@ -16,7 +16,7 @@ constexpr const char* kEntry = "3/1/2019 10:05 PM\n3/1/2039 10:05 PM\n60\nBRIDGE
 // A download that reports success and leaves no file behind.
 class VanishingServices : public VirtualServices {
 public:
-    bool DownloadToFile(const std::string&, const std::string& file, std::size_t, int) override {
+    bool DownloadToFile(const std::string&, const std::string& file, std::size_t, int, DownloadStop*) override {
         std::filesystem::remove(file);
         return true;
     }

@@ -1,7 +1,9 @@
 // The main window as Windows itself would treat it, run in this process on a
 // thread of its own: its size from the skin under Windows' dialog font, a
 // change of monitor scale, no flicker, clicks and double clicks, F1, one
-// options dialog, and a close while a hint is played.
+// options dialog, and a close while a hint is played or the news downloads.
+#include "tests/support/LoopbackServer.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -240,6 +242,32 @@ TEST(MainWindowTest, F1OpensTheInstructions) {
     PressKey(VK_F1);
     EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(copy); }, 10000));
     EXPECT_NE(FileText(copy).find("<html"), std::string::npos);
+}
+
+// The news downloaded from a server that trickles it, into the program's
+// temporary folder, when the user closes the program.
+TEST(MainWindowTest, ClosedDuringASlowDownloadTheProgramLeavesNoTemporaryFile) {
+    LoopbackServer server(LoopbackServer::Response("1/1/2020 12:00 AM\r\n12/31/2099 11:59 PM\r\n60\r\nBRIDGE\r\nnews\r\n"),
+                          200);
+    TempDir temporary;
+    const auto files = [&] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(temporary.Path())) {
+            count += entry.path().filename().string().rfind("tkr", 0) == 0;
+        }
+        return count;
+    };
+    char oldTemporary[MAX_PATH] = {};
+    GetEnvironmentVariableA("TMP", oldTemporary, sizeof oldTemporary);
+    SetEnvironmentVariableA("TMP", temporary.Path().string().c_str());
+    {
+        Program program("[LINKS]\r\nTickerAddress=" + server.Url("/tickertext/ticker.txt") + "\r\n");
+        EXPECT_TRUE(WaitFor([&] { return server.Requests() == 1; }, 10000));
+        PumpFor(300);
+        EXPECT_EQ(files(), 1);  // the download's file, reserved
+    }
+    SetEnvironmentVariableA("TMP", oldTemporary);
+    EXPECT_EQ(files(), 0);
 }
 
 // The tray menu's Options while the dialog is open: the open one comes to

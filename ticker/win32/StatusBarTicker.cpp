@@ -1,8 +1,10 @@
 #include "ticker/win32/StatusBarTicker.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
+#include "platform/DownloadStop.h"
 #include "ticker/TickerFetch.h"
 #include "ticker/TickerScroll.h"
 
@@ -28,12 +30,16 @@ struct StatusBarTicker::Shared {
     COLORREF backgroundColour = RGB(255, 0, 0);
     int downloadTimeout = kDefaultDownloadTimeout;
     std::shared_ptr<SystemServices> services;
+    DownloadStop stop;
+    std::atomic<DWORD> threadId{0};
 
-    mutable std::mutex mutex;  // guards the three below
+    mutable std::mutex mutex;  // guards the four below
+    std::string file;          // the worker's temporary file, while it has one
     std::string status;
     std::string shown;
     int paints = 0;
     std::atomic<bool> ended{false};
+    std::atomic<bool> stopping{false};
 };
 
 namespace {
@@ -164,12 +170,16 @@ DWORD WINAPI TickerThread(void* argument) {
     StatusBarTicker::Shared& shared = **owned;
     std::string status;
     const std::string file = PrivateTemporaryFile();
+    {
+        const std::lock_guard<std::mutex> lock(shared.mutex);
+        shared.file = file;
+    }
     if (file.empty()) {
         status = ticker_status::kDownloadFailed;
     } else {
-        TickerFetch fetch = FetchTickerRecords(*shared.services, shared.url, file, shared.downloadTimeout);
+        TickerFetch fetch = FetchTickerRecords(*shared.services, shared.url, file, shared.downloadTimeout, &shared.stop);
         status = fetch.status;
-        if (status.empty()) {
+        if (status.empty() && !shared.stopping) {
             Strip strip{shared, std::move(fetch.records), {}, 0, {}};
             status = ShowStrip(strip);
         }
@@ -177,6 +187,7 @@ DWORD WINAPI TickerThread(void* argument) {
     {
         const std::lock_guard<std::mutex> lock(shared.mutex);
         shared.status = status;
+        shared.file.clear();
     }
     shared.ended = true;
     return 0;
@@ -206,12 +217,38 @@ void StatusBarTicker::SetDownloadTimeout(int milliseconds) { shared_->downloadTi
 bool StatusBarTicker::StartTicker(std::shared_ptr<SystemServices> services) {
     shared_->services = std::move(services);
     auto* argument = new std::shared_ptr<Shared>(shared_);
-    HANDLE thread = CreateThread(nullptr, 0, TickerThread, argument, 0, nullptr);
+    DWORD threadId = 0;
+    HANDLE thread = CreateThread(nullptr, 0, TickerThread, argument, 0, &threadId);
     if (!thread) {
         delete argument;
         return false;
     }
+    shared_->threadId = threadId;
     CloseHandle(thread);
+    return true;
+}
+
+// The strip's window is a child of the caller's, so its end sends the
+// caller messages: they are handled while waiting.
+bool StatusBarTicker::StopTicker(DWORD waitMs) {
+    shared_->stopping = true;
+    shared_->stop.Stop();
+    if (const DWORD thread = shared_->threadId) PostThreadMessageA(thread, WM_QUIT, 0, 0);
+    const ULONGLONG deadline = GetTickCount64() + waitMs;
+    while (!shared_->ended && shared_->threadId) {
+        const ULONGLONG now = GetTickCount64();
+        if (now >= deadline) {
+            // A download blocked where nothing can end it: its file, not yet
+            // written, goes now, before the program's end cuts the worker off.
+            const std::lock_guard<std::mutex> lock(shared_->mutex);
+            if (!shared_->file.empty()) DeleteFileA(shared_->file.c_str());
+            return false;
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::min<ULONGLONG>(deadline - now, 10)),
+                                  QS_SENDMESSAGE);
+        MSG message;
+        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
     return true;
 }
 

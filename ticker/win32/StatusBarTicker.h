@@ -11,7 +11,7 @@
 // The news strip: a worker thread fetches the ticker file once, then shows
 // the entries valid now in a child window of its own over a placeholder
 // control of the parent, scrolling, until no entry is left. The main thread
-// never waits for it, and the worker never talks back.
+// waits for it only when the program closes, and the worker never talks back.
 class StatusBarTicker {
 public:
     StatusBarTicker();
@@ -25,6 +25,11 @@ public:
     void SetDownloadTimeout(int milliseconds);
     // Starts the worker thread, which downloads through `services`.
     bool StartTicker(std::shared_ptr<SystemServices> services);
+    // Ends the download or the strip and waits for the worker, at most
+    // `waitMs`; a worker still blocked then has its temporary file removed,
+    // so the program closing leaves none behind. True when the worker has
+    // ended (or never started).
+    bool StopTicker(DWORD waitMs);
 
     // What a finished worker left: empty, or why it gave up.
     std::string Status() const;
