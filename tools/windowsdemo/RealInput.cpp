@@ -65,14 +65,22 @@ POINT CentreOf(HWND window) {
 
 namespace {
 
-// Clicks the menu bar `x` pixels from the window's left edge; the menu that opens.
+// Clicks the menu bar `x` pixels from the window's left edge, in its top
+// row (a narrow window at a high resolution wraps it into several); the
+// menu that opens.
 HWND OpenMenu(HWND window, int x, POINT rest, const ClickPace& pace) {
     POINT client{0, 0};
     ClientToScreen(window, &client);
     RECT frame{};
     GetWindowRect(window, &frame);
-    // The menu bar lies just above the client area.
-    ClickAt(POINT{frame.left + x, client.y - GetSystemMetrics(SM_CYMENU) / 2}, rest, pace);
+    int top = client.y - GetSystemMetrics(SM_CYMENU);
+    for (int y = frame.top; y < client.y; ++y) {
+        if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(frame.left + x, y)) == HTMENU) {
+            top = y;
+            break;
+        }
+    }
+    ClickAt(POINT{frame.left + x, top + GetSystemMetrics(SM_CYMENU) / 2}, rest, pace);
     HWND popup = nullptr;
     return WaitFor([&] { return (popup = FindWindowA("#32768", nullptr)) && IsWindowVisible(popup); }, 5000) ? popup : nullptr;
 }
@@ -93,9 +101,9 @@ bool ClickMenuThenItem(HWND window, int x, int item, POINT rest, const ClickPace
 bool ClickMenuThenFirstItem(HWND window, int x, POINT rest, const ClickPace& pace) {
     HWND popup = OpenMenu(window, x, rest, pace);
     if (!popup) return false;
-    RECT menu{};
-    GetWindowRect(popup, &menu);
-    ClickAt(POINT{menu.left + 30, menu.top + 4 + GetSystemMetrics(SM_CYMENU) / 2}, rest, pace);
+    RECT opened{};
+    GetWindowRect(popup, &opened);
+    ClickAt(POINT{opened.left + 30, opened.top + 4 + GetSystemMetrics(SM_CYMENU) / 2}, rest, pace);
     return true;
 }
 

@@ -143,11 +143,9 @@ private:
     // At every resolution and dialog font the client is the skin, so no
     // text line slides behind a button.
     void CheckClientSize() {
-        RECT r{}, units{0, 0, 4, 8};
+        RECT r{};
         GetClientRect(dialog_, &r);
-        MapDialogRect(dialog_, &units);
-        std::printf("dialog client %ldx%ld at %d dots per inch, dialog base units %ldx%ld\n", r.right, r.bottom, o_.dpi,
-                    units.right, units.bottom);
+        std::printf("dialog client %ldx%ld at %d dots per inch\n", r.right, r.bottom, o_.dpi);
         Expect(r.right == kSkinWidth && r.bottom == kSkinHeight, "the client is not the skin's size");
         for (int slot : SlotsOverButtons(r.right, r.bottom)) {
             Expect(false, "text line " + std::to_string(slot) + " lies over a button");
@@ -306,6 +304,10 @@ private:
     }
 
     void Play() {
+        // The options dialog may have covered the game for a while: the
+        // user waits until the program has it again.
+        Expect(WaitFor([&] { return LastLogged("slot 0: ") == "Monitoring game..."; }, 30000),
+               "the game was not found again");
         Press(control::kAutoPlay);
         const bool started = WaitForStatus("Playing...", 20000);
         Expect(started, "AutoPlay did not start");
