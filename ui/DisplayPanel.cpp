@@ -47,7 +47,9 @@ private:
 
 }  // namespace
 
-DisplayPanel::DisplayPanel() {
+DisplayPanel::DisplayPanel()
+    : m_font(CreateFontA(14, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                         CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, "Arial")) {
     m_background.Load(kSkinBitmap);
     for (int id : kPictureIds) {
         auto picture = std::make_unique<CTransBmp>();
@@ -58,6 +60,7 @@ DisplayPanel::DisplayPanel() {
 
 DisplayPanel::~DisplayPanel() {
     if (window_) RemoveWindowSubclass(window_, Proc, kPanelSubclassId);
+    if (m_font) DeleteObject(m_font);
 }
 
 void DisplayPanel::Subclass(HWND control) {
@@ -91,9 +94,7 @@ void DisplayPanel::Draw(HDC dc, const PanelPlan& plan) {
     RECT client;
     GetClientRect(window_, &client);
     m_background.Copy(dc, 0, 0, client.right, client.bottom, kPanelLeft, kPanelTop);
-    HFONT font = CreateFontA(14, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, "Arial");
-    HGDIOBJ oldFont = SelectObject(dc, font);
+    HGDIOBJ oldFont = SelectObject(dc, m_font);
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkMode(dc, TRANSPARENT);
     for (const PanelItem& item : plan) {
@@ -106,7 +107,6 @@ void DisplayPanel::Draw(HDC dc, const PanelPlan& plan) {
         if (it != m_pictures.end()) it->second->DrawTransparent(dc, item.at.x, item.at.y);
     }
     SelectObject(dc, oldFont);
-    DeleteObject(font);
 }
 
 LRESULT CALLBACK DisplayPanel::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {

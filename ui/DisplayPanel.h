@@ -28,6 +28,7 @@ private:
     void Draw(HDC dc, const PanelPlan& plan);
 
     HWND window_ = nullptr;
+    HFONT m_font;  // bold Arial 14 for the numbers
     VesperDisplay m_display;
     CTransBmp m_background;
     std::map<int, std::unique_ptr<CTransBmp>> m_pictures;

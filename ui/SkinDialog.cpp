@@ -97,17 +97,16 @@ bool CSkinDialog::HandleSkinMessage(UINT message, WPARAM wParam, LPARAM lParam, 
 }
 
 // The skin supplies every pixel of the client area; the text lines go over it.
-// A client taller than the skin (the window grows above 96 dots per inch)
-// continues the skin's last row, so the status line stays on its dark strip.
+// A client taller than the skin for a moment (a menu bar that unwraps before
+// the window is sized again) continues the skin's last row.
 void CSkinDialog::OnPaint() {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(m_window, &paint);
     GetClientRect(m_window, &m_client);
     const int fromRow = m_collapseState != 0 ? m_backgroundOffset : 0;
     m_background.Copy(dc, 0, 0, m_client.right, m_client.bottom, 0, fromRow);
-    for (int y = kSkinHeight - fromRow; y < m_client.bottom; ++y) {
-        m_background.Copy(dc, 0, y, m_client.right, 1, 0, kSkinHeight - 1);
-    }
+    const int below = kSkinHeight - fromRow;
+    m_background.RepeatRow(dc, 0, below, m_client.right, m_client.bottom - below, kSkinHeight - 1);
     if (!m_slotFont) CreateSlotFont("Arial", 10, false, false);
     HGDIOBJ oldFont = SelectObject(dc, m_slotFont);
     SetBkMode(dc, TRANSPARENT);

@@ -5,73 +5,62 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 }  // namespace
 
-CTransBmp::~CTransBmp() {
+CTransBmp::~CTransBmp() { Release(); }
+
+void CTransBmp::Release() {
+    if (pictureDc_) {
+        SelectObject(pictureDc_, oldPicture_);
+        DeleteDC(pictureDc_);
+    }
+    if (maskDc_) {
+        SelectObject(maskDc_, oldMask_);
+        DeleteDC(maskDc_);
+    }
     if (bitmap_) DeleteObject(bitmap_);
+    if (mask_) DeleteObject(mask_);
+    bitmap_ = mask_ = nullptr;
+    pictureDc_ = maskDc_ = nullptr;
+    size_ = SIZE{0, 0};
 }
 
 bool CTransBmp::Load(int resourceId) {
-    if (bitmap_) DeleteObject(bitmap_);
+    Release();
     bitmap_ = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(resourceId));
-    return bitmap_ != nullptr;
-}
-
-SIZE CTransBmp::GetSize() const {
     BITMAP info{};
-    if (!bitmap_ || !GetObjectA(bitmap_, sizeof info, &info)) return SIZE{0, 0};
-    return SIZE{info.bmWidth, info.bmHeight};
-}
-
-HBITMAP CTransBmp::CreateMask(HDC dc) const {
-    const SIZE size = GetSize();
-    HBITMAP mask = CreateBitmap(size.cx, size.cy, 1, 1, nullptr);
-    HDC source = CreateCompatibleDC(dc);
-    HDC target = CreateCompatibleDC(dc);
-    HGDIOBJ oldSource = SelectObject(source, bitmap_);
-    HGDIOBJ oldTarget = SelectObject(target, mask);
+    if (!bitmap_ || !GetObjectA(bitmap_, sizeof info, &info)) {
+        Release();
+        return false;
+    }
+    size_ = SIZE{info.bmWidth, info.bmHeight};
+    pictureDc_ = CreateCompatibleDC(nullptr);
+    maskDc_ = CreateCompatibleDC(nullptr);
+    mask_ = CreateBitmap(size_.cx, size_.cy, 1, 1, nullptr);
+    oldPicture_ = SelectObject(pictureDc_, bitmap_);
+    oldMask_ = SelectObject(maskDc_, mask_);
     // Copying colour to monochrome makes the background colour 1 and every other colour 0.
-    SetBkColor(source, kWhite);
-    BitBlt(target, 0, 0, size.cx, size.cy, source, 0, 0, SRCCOPY);
-    SelectObject(source, oldSource);
-    SelectObject(target, oldTarget);
-    DeleteDC(source);
-    DeleteDC(target);
-    return mask;
+    SetBkColor(pictureDc_, kWhite);
+    BitBlt(maskDc_, 0, 0, size_.cx, size_.cy, pictureDc_, 0, 0, SRCCOPY);
+    return true;
 }
 
 // The destination XOR the picture, AND the mask (white where the picture is
-// white), XOR the picture again: the destination stays under white.
+// white), XOR the picture again: the destination stays under white. Drawn
+// in place, so the panel draws into its off-screen buffer.
 void CTransBmp::DrawTransparent(HDC dc, int x, int y) const {
     if (!bitmap_) return;
-    const SIZE size = GetSize();
-    HBITMAP mask = CreateMask(dc);
-    HDC work = CreateCompatibleDC(dc);
-    HDC picture = CreateCompatibleDC(dc);
-    HDC maskDc = CreateCompatibleDC(dc);
-    HBITMAP workBitmap = CreateCompatibleBitmap(dc, size.cx, size.cy);
-    HGDIOBJ oldWork = SelectObject(work, workBitmap);
-    HGDIOBJ oldPicture = SelectObject(picture, bitmap_);
-    HGDIOBJ oldMask = SelectObject(maskDc, mask);
-    BitBlt(work, 0, 0, size.cx, size.cy, dc, x, y, SRCCOPY);
-    SetBkColor(work, kWhite);
-    SetTextColor(work, kBlack);
-    BitBlt(work, 0, 0, size.cx, size.cy, picture, 0, 0, SRCINVERT);
-    BitBlt(work, 0, 0, size.cx, size.cy, maskDc, 0, 0, SRCAND);
-    BitBlt(work, 0, 0, size.cx, size.cy, picture, 0, 0, SRCINVERT);
-    BitBlt(dc, x, y, size.cx, size.cy, work, 0, 0, SRCCOPY);
-    SelectObject(work, oldWork);
-    SelectObject(picture, oldPicture);
-    SelectObject(maskDc, oldMask);
-    DeleteObject(workBitmap);
-    DeleteObject(mask);
-    DeleteDC(work);
-    DeleteDC(picture);
-    DeleteDC(maskDc);
+    const COLORREF oldBackground = SetBkColor(dc, kWhite);
+    const COLORREF oldText = SetTextColor(dc, kBlack);
+    BitBlt(dc, x, y, size_.cx, size_.cy, pictureDc_, 0, 0, SRCINVERT);
+    BitBlt(dc, x, y, size_.cx, size_.cy, maskDc_, 0, 0, SRCAND);
+    BitBlt(dc, x, y, size_.cx, size_.cy, pictureDc_, 0, 0, SRCINVERT);
+    SetBkColor(dc, oldBackground);
+    SetTextColor(dc, oldText);
 }
 
 void CTransBmp::Copy(HDC dc, int x, int y, int width, int height, int fromX, int fromY) const {
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(memory, bitmap_);
-    BitBlt(dc, x, y, width, height, memory, fromX, fromY, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
+    if (bitmap_) BitBlt(dc, x, y, width, height, pictureDc_, fromX, fromY, SRCCOPY);
+}
+
+void CTransBmp::RepeatRow(HDC dc, int x, int y, int width, int height, int fromY) const {
+    if (bitmap_ && height > 0) StretchBlt(dc, x, y, width, height, pictureDc_, 0, fromY, width, 1, SRCCOPY);
 }

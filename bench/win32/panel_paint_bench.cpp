@@ -3,6 +3,14 @@
 // Google Benchmark has no Windows build in the package archive, so this
 // times the paints itself: 20 paints, each made synchronous by UpdateWindow,
 // the median printed.
+// The virtual desktop's headers come before <windows.h>, whose CreateWindow
+// macro would rename the desktop's own.
+#include "platform/virtual/VirtualPlatform.h"
+#include "screen/GameScreen.h"
+#include "sim/PracticeTable.h"
+#include "sim/SceneCatalogue.h"
+#include "state/ProcessState.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -11,11 +19,6 @@
 #include <vector>
 
 #include "app/VesperDisplay.h"
-#include "platform/virtual/VirtualPlatform.h"
-#include "screen/GameScreen.h"
-#include "sim/PracticeTable.h"
-#include "sim/SceneCatalogue.h"
-#include "state/ProcessState.h"
 #include "ui/DisplayPanel.h"
 
 namespace {
