@@ -11,17 +11,25 @@
 #include <system_error>
 #include <vector>
 
+#include "config/CodePage.h"
+
 namespace {
 
-// One line of the file with its own line ending, so untouched lines are
-// written back byte for byte.
+// How the file holds its text: told by its byte-order mark.
+enum class Encoding { kCodePage, kUtf8, kUtf16Le, kUtf16Be };
+
+// One line of the file: its bytes and line ending as the file has them, so
+// untouched lines are written back byte for byte, and its text in the
+// program's code page, which lookups read.
 struct Line {
-    std::string text;
+    std::string raw;
     std::string ending;
+    std::string text;
 };
 
-// The file as lines; a UTF-8 byte-order mark before the first is kept apart.
+// The file as lines; the byte-order mark before the first is kept apart.
 struct Lines {
+    Encoding encoding = Encoding::kCodePage;
     std::string mark;
     std::vector<Line> lines;
 };
@@ -35,15 +43,17 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// A line is read as a C string: a NUL byte ends it.
-std::string_view Content(const std::string& line) {
-    return Trim(std::string_view(line).substr(0, line.find('\0')));
-}
+// The whole line without the blanks around it; a NUL byte inside stays
+// until a name or value is taken from it.
+std::string_view Content(const std::string& line) { return Trim(line); }
 
+// A name or value as a C string: a NUL byte ends it.
+std::string_view UpToNul(std::string_view s) { return s.substr(0, s.find('\0')); }
+
+// Letters beyond ASCII keep their case, as the real functions compare them.
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -55,23 +65,68 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return text.str();
 }
 
-// A line ends at CR LF, at LF, or at a CR alone.
-Lines SplitLines(const std::string& text) {
-    Lines file;
-    std::size_t start = 0;
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
-        file.mark = text.substr(0, 3);
-        start = 3;
+bool IsUtf16(Encoding e) { return e == Encoding::kUtf16Le || e == Encoding::kUtf16Be; }
+
+// A UTF-16 unit at byte `at` of the file.
+char16_t UnitAt(const std::string& bytes, std::size_t at, Encoding e) {
+    const auto first = static_cast<unsigned char>(bytes[at]), second = static_cast<unsigned char>(bytes[at + 1]);
+    return static_cast<char16_t>(e == Encoding::kUtf16Le ? first | second << 8 : first << 8 | second);
+}
+
+std::string Utf16Bytes(std::u16string_view units, Encoding e) {
+    std::string bytes;
+    for (char16_t u : units) {
+        const char low = static_cast<char>(u & 0xFF), high = static_cast<char>(u >> 8);
+        bytes += e == Encoding::kUtf16Le ? std::string{low, high} : std::string{high, low};
     }
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            file.lines.push_back(Line{text.substr(start), ""});
-            break;
-        }
-        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-        file.lines.push_back(Line{text.substr(start, end - start), crlf ? "\r\n" : std::string(1, text[end])});
-        start = end + (crlf ? 2 : 1);
+    return bytes;
+}
+
+// Code page text in the file's encoding, and back.
+std::string Encode(std::string_view text, Encoding e) {
+    if (e == Encoding::kUtf8) return CodePageToUtf8(text);
+    if (IsUtf16(e)) return Utf16Bytes(CodePageToUtf16(text), e);
+    return std::string(text);
+}
+
+std::string Decode(const std::string& raw, Encoding e) {
+    if (e == Encoding::kUtf8) return Utf8ToCodePage(raw);
+    if (!IsUtf16(e)) return raw;
+    std::u16string units;
+    for (std::size_t at = 0; at + 1 < raw.size(); at += 2) units += UnitAt(raw, at, e);
+    return Utf16ToCodePage(units);
+}
+
+Lines WithMark(const std::string& bytes) {
+    Lines file;
+    const std::pair<const char*, Encoding> marks[] = {
+        {"\xEF\xBB\xBF", Encoding::kUtf8}, {"\xFF\xFE", Encoding::kUtf16Le}, {"\xFE\xFF", Encoding::kUtf16Be}};
+    for (const auto& [mark, encoding] : marks) {
+        if (bytes.rfind(mark, 0) != 0) continue;
+        file.mark = mark;
+        file.encoding = encoding;
+        break;
+    }
+    return file;
+}
+
+// A line ends at CR LF, at LF, or at a CR alone: bytes, or UTF-16 units.
+Lines SplitLines(const std::string& bytes) {
+    Lines file = WithMark(bytes);
+    const std::size_t unit = IsUtf16(file.encoding) ? 2 : 1;
+    const auto at = [&](std::size_t i) -> char16_t {
+        return unit == 2 ? UnitAt(bytes, i, file.encoding) : static_cast<unsigned char>(bytes[i]);
+    };
+    const std::size_t size = bytes.size() - (bytes.size() - file.mark.size()) % unit;
+    std::size_t start = file.mark.size();
+    while (start < size) {
+        std::size_t end = start;
+        while (end < size && at(end) != u'\r' && at(end) != u'\n') end += unit;
+        std::size_t next = end;
+        if (end < size) next += unit * (at(end) == u'\r' && end + unit < size && at(end + unit) == u'\n' ? 2 : 1);
+        const std::string raw = bytes.substr(start, end - start);
+        file.lines.push_back(Line{raw, bytes.substr(end, next - end), Decode(raw, file.encoding)});
+        start = next;
     }
     return file;
 }
@@ -83,7 +138,7 @@ std::optional<std::string_view> SectionName(const std::string& line) {
     if (text.empty() || text.front() != '[') return std::nullopt;
     const auto close = text.rfind(']');
     if (close == std::string_view::npos) return std::nullopt;
-    return Trim(text.substr(1, close - 1));
+    return UpToNul(Trim(text.substr(1, close - 1)));
 }
 
 struct KeyLine {
@@ -93,13 +148,17 @@ struct KeyLine {
 
 // "key = value"; a line without '=' is a key without a value (it reads as
 // missing, and hides later lines of the same key), and a line starting with
-// ';' is a key like any other.
+// ';' is a key like any other. The value runs from its first non-blank to
+// the line's end or a NUL byte, whichever comes first, blanks before a NUL
+// kept.
 std::optional<KeyLine> ParseKey(const std::string& line) {
     const std::string_view text = Content(line);
     if (text.empty()) return std::nullopt;
     const auto equals = text.find('=');
-    if (equals == std::string_view::npos) return KeyLine{text, std::nullopt};
-    return KeyLine{Trim(text.substr(0, equals)), Trim(text.substr(equals + 1))};
+    if (equals == std::string_view::npos) return KeyLine{UpToNul(text), std::nullopt};
+    std::string_view value = text.substr(equals + 1);
+    while (!value.empty() && IsBlank(value.front())) value.remove_prefix(1);
+    return KeyLine{UpToNul(Trim(text.substr(0, equals))), UpToNul(value)};
 }
 
 struct Found {
@@ -171,21 +230,34 @@ bool ReplaceFile(const std::string& path, const std::string& text) {
     return !error;
 }
 
-void SetKey(std::vector<Line>& lines, const ProfileEntry& e) {
+Line NewLine(const std::string& text, Encoding e) { return Line{Encode(text, e), Encode("\r\n", e), text}; }
+
+// Keys of the section named "" stand before the first section: a new one
+// goes after them, or at the top. A line is added after the last only with
+// a line end of its own given to that last line.
+void SetKey(Lines& file, const ProfileEntry& e) {
+    std::vector<Line>& lines = file.lines;
     const Found found = Locate(lines, e.section, e.key);
     if (found.keyLine) {
         // The file's own spelling of the name stays.
-        lines[*found.keyLine].text = std::string(ParseKey(lines[*found.keyLine].text)->key) + "=" + e.value;
+        Line& line = lines[*found.keyLine];
+        line = Line{{}, line.ending, std::string(ParseKey(line.text)->key) + "=" + e.value};
+        line.raw = Encode(line.text, file.encoding);
         return;
     }
-    if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = "\r\n";
-    const Line keyLine{e.key + "=" + e.value, "\r\n"};
+    std::vector<Line> added{NewLine(e.key + "=" + e.value, file.encoding)};
+    std::size_t at = lines.size();
     if (found.sectionEnd) {
-        lines.insert(lines.begin() + static_cast<long>(*found.sectionEnd) + 1, keyLine);
+        at = *found.sectionEnd + 1;
+    } else if (Trim(e.section).empty()) {
+        at = 0;
     } else {
-        lines.push_back(Line{"[" + e.section + "]", "\r\n"});
-        lines.push_back(keyLine);
+        added.insert(added.begin(), NewLine("[" + e.section + "]", file.encoding));
     }
+    if (at == lines.size() && !lines.empty() && lines.back().ending.empty()) {
+        lines.back().ending = Encode("\r\n", file.encoding);
+    }
+    lines.insert(lines.begin() + static_cast<long>(at), added.begin(), added.end());
 }
 
 }  // namespace
@@ -236,9 +308,9 @@ bool ProfileWriteStrings(const std::string& path, std::span<const ProfileEntry> 
     const auto text = ReadFile(path);
     if (exists && !text) return false;
     Lines file = SplitLines(text.value_or(""));
-    for (const ProfileEntry& e : entries) SetKey(file.lines, e);
+    for (const ProfileEntry& e : entries) SetKey(file, e);
     std::string out = file.mark;
-    for (const Line& line : file.lines) out += line.text + line.ending;
+    for (const Line& line : file.lines) out += line.raw + line.ending;
     return ReplaceFile(path, out);
 }
 

@@ -5,10 +5,13 @@
 
 // Reader and writer of the profile ("INI") format, giving the answers of the
 // Windows profile functions also on files edited by hand: lines end at CR,
-// LF or both; a section name runs to the line's last ']'; a NUL byte ends a
-// line; blanks include tabs, vertical tabs, form feeds, 0x1A and CR; keys
-// before the first section belong to the section named ""; a byte-order
-// mark is skipped; a line without '=' is a key without a value. Names match
+// LF or both; a line loses its blanks first, then a section name runs to its
+// last ']' and a NUL byte ends a name or value; blanks include tabs,
+// vertical tabs, form feeds, 0x1A and CR; keys before the first section
+// belong to the section named ""; a line without '=' is a key without a
+// value. A byte-order mark tells UTF-8 or UTF-16 text (Notepad's "UTF-8"
+// and "Unicode"), which is handed out and compared in the program's code
+// page, and lines written into such a file take its encoding. Names match
 // without regard to case, the first match wins, and writing leaves every
 // other line of the file as it was.
 

@@ -141,6 +141,74 @@ TEST_F(ProfileFileTest, WritingLeavesEveryOtherLineAlone) {
               "PlaySoundOnStart2:=1\r\n");
 }
 
+// Notepad's "Unicode" (UTF-16 with its mark), little and big endian.
+std::string Utf16(const std::string& ascii, bool bigEndian = false) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii) bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return bytes;
+}
+
+TEST_F(ProfileFileTest, UnicodeFilesAreHandedOutInTheCodePage) {
+    const struct {
+        std::string file;
+        const char* section;
+        const char* value;
+    } cases[] = {
+        {"\xEF\xBB\xBF[SOUND]\r\nSoundFile:=C:\\M\xC3\xBAsica\\caf\xC3\xA9.wav\r\n", "SOUND", "C:\\M\xFAsica\\caf\xE9.wav"},
+        {"\xEF\xBB\xBF[S\xC3\xA9]\nSoundFile:=\xE2\x82\xAC \xE4\xB8\xAD \xF0\x9F\x82\xA1\n", "s\xE9", "\x80 ? ?"},
+        {"\xEF\xBB\xBF[S]\nSoundFile:=a\xC3(\xE2\x82z\xFF\n", "S", "a?(?z?"},  // broken sequences
+        {Utf16("[S]\r\nSoundFile:=x.wav\r\n"), "S", "x.wav"},
+        {Utf16("[S]\nSoundFile:=x.wav\n", true), "S", "x.wav"},
+        // e acute, the euro sign, a CJK character and a surrogate pair
+        {Utf16("[S]\r\nSoundFile:=") + std::string("\xE9\x00\xAC\x20\x2D\x4E\x3D\xD8\x00\xDC", 10), "S", "\xE9\x80??"},
+    };
+    for (const auto& c : cases) {
+        Write(ini_, c.file);
+        EXPECT_EQ(ProfileReadString(ini_, c.section, "SoundFile:", "d"), c.value) << c.section;
+    }
+}
+
+TEST_F(ProfileFileTest, LinesWrittenIntoAUnicodeFileTakeItsEncoding) {
+    Write(ini_, Utf16("[S]\r\nK=1\r\n"));
+    ASSERT_TRUE(ProfileWriteString(ini_, "S", "K", "\xE9"));
+    ASSERT_TRUE(ProfileWriteString(ini_, "T", "L", "2"));
+    EXPECT_EQ(Contents(ini_), Utf16("[S]\r\nK=") + std::string("\xE9\0\r\0\n\0", 6) + Utf16("[T]\r\nL=2\r\n").substr(2));
+    EXPECT_EQ(ProfileReadString(ini_, "S", "K", "d"), "\xE9");
+    Write(ini_, "\xEF\xBB\xBF[S]\r\nK=1\r\n");
+    ASSERT_TRUE(ProfileWriteString(ini_, "S", "K", "caf\xE9"));
+    EXPECT_EQ(Contents(ini_), "\xEF\xBB\xBF[S]\r\nK=caf\xC3\xA9\r\n");
+}
+
+// The real functions trim the whole line, then a NUL ends the value: the
+// blanks and quotes before it stay.
+TEST_F(ProfileFileTest, ANulEndsTheValueAfterTheLineIsTrimmed) {
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string("[S]\nK=5 \0x \n", 12), "5 "},
+        {std::string("[S]\nK=\"5\" \0x\n", 13), "\"5\" "},
+        {std::string("[S]\nK=\"5\"\0x\n", 12), "5"},
+        {std::string("[S]\nK\0y= 7\n", 11), "7"},
+    };
+    for (const auto& [file, value] : cases) {
+        Write(ini_, file);
+        EXPECT_EQ(ProfileReadString(ini_, "S", "K", "d"), value);
+    }
+}
+
+TEST_F(ProfileFileTest, KeysOfTheNamelessSectionGoBeforeTheFirstSection) {
+    Write(ini_, "[A]\r\nx=1\r\n");
+    ASSERT_TRUE(ProfileWriteString(ini_, "", "K", "v"));
+    ASSERT_TRUE(ProfileWriteString(ini_, "", "K", "w"));
+    ASSERT_TRUE(ProfileWriteString(ini_, "", "L", "u"));
+    EXPECT_EQ(Contents(ini_), "K=w\r\nL=u\r\n[A]\r\nx=1\r\n");
+    EXPECT_EQ(ProfileReadString(ini_, "", "K", "d"), "w");
+}
+
+TEST_F(ProfileFileTest, AKeyAddedMidFileLeavesTheLastLineAsItWas) {
+    Write(ini_, "[A]\r\nx=1\r\n[B]\r\ny=2");
+    ASSERT_TRUE(ProfileWriteString(ini_, "A", "K", "v"));
+    EXPECT_EQ(Contents(ini_), "[A]\r\nx=1\r\nK=v\r\n[B]\r\ny=2");
+}
+
 TEST_F(ProfileFileTest, AFailedWriteKeepsTheFile) {
     Write(ini_, "[S]\nK=1\nOther=2\n");
     EXPECT_FALSE(ProfileWriteString(ini_, "S", "K", "1\r\n[EVIL]"));

@@ -56,23 +56,40 @@ TEST(ProfileAgainstWindows, ReaderMatchesTheProfileFunctions) {
     }
 }
 
+// Windows' own conversion of code page text to UTF-16 bytes with Notepad's
+// "Unicode" mark.
+std::string Utf16File(const std::string& text) {
+    std::wstring wide(text.size(), L'\0');
+    const int units = MultiByteToWideChar(1252, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                                          static_cast<int>(wide.size()));
+    return "\xFF\xFE" + std::string(reinterpret_cast<const char*>(wide.data()), static_cast<std::size_t>(units) * 2);
+}
+
 // Files made of what editors and users leave in settings files: every line
-// ending, a byte-order mark, odd brackets, blanks of every kind, quotes,
-// NUL bytes, lines without '=', comments.
+// ending, a byte-order mark (UTF-8, or UTF-16 as Notepad's "Unicode"), odd
+// brackets, blanks of every kind, quotes, NUL bytes (blanks and quotes
+// before them), lines without '=', comments, letters beyond ASCII and bytes
+// that are no UTF-8.
 std::string GeneratedFile(std::mt19937& random) {
     static const std::vector<std::string> kLines = {
         "[S]", "[ s ]", "[S]]", "[S", "[]", "[T]", "K=5", " k = 6 ", "K", "K=\"7\"", "K='8'", ";K=9",
         std::string("K=5\0" "3", 5), std::string("K=\0", 3), "K=\v5\f", "K=5\x1A", "K=  a b  ", "X=1", "",
-        "K=\"abcdef\"", "K=abcdef", "k\t=\t-12", "K=0x1f"};
+        "K=\"abcdef\"", "K=abcdef", "k\t=\t-12", "K=0x1f", std::string("K=5 \0x ", 8), std::string("K=\"5\" \0x", 9),
+        std::string("K\0z=4", 6), "[S\xC3\xA9]", "[s\xC3\x89]", "K=caf\xC3\xA9", "K=\xE2\x82\xAC\xE4\xB8\xAD", "K=a\xC3(b",
+        "K=\xE9t\xE9", "[S\xE9]"};
     static const char* const kEndings[] = {"\r\n", "\n", "\r"};
-    std::string text = random() % 8 == 0 ? "\xEF\xBB\xBF" : "";
+    const int kind = static_cast<int>(random() % 8);
+    std::string text = kind == 0 ? "\xEF\xBB\xBF" : "";
     const int lines = 1 + static_cast<int>(random() % 7);
     for (int i = 0; i < lines; ++i) {
         text += kLines[random() % kLines.size()];
         if (i + 1 < lines || random() % 3) text += kEndings[random() % 3];
     }
-    return text;
+    return kind == 1 ? Utf16File(text) : text;
 }
+
+const Query kGeneratedQueries[] = {{"S", "K"}, {"s", "k"}, {"", "K"}, {"T", "K"}, {"S]", "K"},
+                                   {"S", ";K"}, {"S", "X"}, {"S\xE9", "K"}, {"s\xC9", "K"}};
 
 std::string Escaped(const std::string& text) {
     std::ostringstream out;
@@ -88,12 +105,11 @@ TEST(ProfileAgainstWindows, ReaderMatchesOnGeneratedFiles) {
     TempDir dir;
     const std::string path = dir.File("Tarnlo.ini");
     std::mt19937 random(2024);
-    const Query queries[] = {{"S", "K"}, {"s", "k"}, {"", "K"}, {"T", "K"}, {"S]", "K"}, {"S", ";K"}, {"S", "X"}};
     int differences = 0, asked = 0;
     for (int f = 0; f < 1200; ++f) {
         const std::string text = GeneratedFile(random);
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-        for (const Query& q : queries) {
+        for (const Query& q : kGeneratedQueries) {
             for (DWORD size : {DWORD{256}, DWORD{4}}) {
                 ++asked;
                 char buffer[256] = {};
@@ -116,25 +132,61 @@ TEST(ProfileAgainstWindows, ReaderMatchesOnGeneratedFiles) {
     EXPECT_EQ(differences, 0) << "of " << asked << " queries";
 }
 
-// Every value we write into such files reads back through the profile
-// functions as written.
-TEST(ProfileAgainstWindows, WritesReadBackOnGeneratedFiles) {
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+bool SameAscii(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string RealRead(const Query& q, const std::string& path) {
+    char buffer[256] = {};
+    GetPrivateProfileStringA(q.section, q.key, "dflt", buffer, sizeof buffer, path.c_str());
+    return buffer;
+}
+
+// The same write into the same file, by us and by the real function: the
+// written key reads alike from both files, every other key reads from ours
+// as it read before, and our file keeps its encoding. (Wine's writer
+// rewrites the whole file, so what it leaves for the other keys differs
+// where that rewrite changes them: a "[]" line dropped, a NUL's tail and
+// the blanks before it cut. Ours leaves every other line as it was, as
+// Windows does.)
+TEST(ProfileAgainstWindows, WritesLeaveWhatTheRealWriteLeavesOnGeneratedFiles) {
     TempDir dir;
-    const std::string path = dir.File("Tarnlo.ini");
+    const std::string ours = dir.File("Ours.ini"), real = dir.File("Real.ini"), before = dir.File("Before.ini");
     std::mt19937 random(77);
-    const Query places[] = {{"S", "K"}, {"s", "k"}, {"T", "K"}, {"U", "New"}, {"S", "X"}, {"S]", "K"}};
+    const Query places[] = {{"S", "K"}, {"s", "k"}, {"T", "K"}, {"U", "New"}, {"S", "X"}, {"S]", "K"}, {"", "K"},
+                            {"", "New"}, {"S\xE9", "K"}};
+    const char* const values[] = {"v", "caf\xE9", " spaced ", "\x80"};
     int differences = 0;
     for (int f = 0; f < 600; ++f) {
         const std::string text = GeneratedFile(random);
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
         const Query& q = places[random() % std::size(places)];
-        std::string value = "v";
-        value += std::to_string(f);
-        ASSERT_TRUE(ProfileWriteString(path, q.section, q.key, value));
-        char buffer[256] = {};
-        GetPrivateProfileStringA(q.section, q.key, "dflt", buffer, sizeof buffer, path.c_str());
-        if (buffer != value && ++differences <= 20) {
-            ADD_FAILURE() << Escaped(text) << " [" << q.section << "] " << q.key << ": real '" << Escaped(buffer) << "'";
+        const std::string value = values[random() % std::size(values)] + std::to_string(f);
+        for (const std::string& path : {ours, real, before}) std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        ASSERT_TRUE(ProfileWriteString(ours, q.section, q.key, value));
+        ASSERT_TRUE(WritePrivateProfileStringA(q.section, q.key, value.c_str(), real.c_str()));
+        const std::string written = FileBytes(ours);
+        for (const char* mark : {"\xEF\xBB\xBF", "\xFF\xFE"}) {
+            if ((text.rfind(mark, 0) == 0) != (written.rfind(mark, 0) == 0) && ++differences <= 20) {
+                ADD_FAILURE() << Escaped(text) << ": the write changed the file's encoding";
+            }
+        }
+        for (const Query& read : kGeneratedQueries) {
+            const bool writtenKey = SameAscii(read.section, q.section) && SameAscii(read.key, q.key);
+            const std::string fromOurs = RealRead(read, ours), expected = RealRead(read, writtenKey ? real : before);
+            if (fromOurs != expected && ++differences <= 20) {
+                ADD_FAILURE() << Escaped(text) << " wrote [" << Escaped(q.section) << "] " << q.key << "=" << Escaped(value)
+                              << "; [" << Escaped(read.section) << "] " << read.key << " reads '" << Escaped(fromOurs)
+                              << "' from ours, '" << Escaped(expected) << "' from the " << (writtenKey ? "real write" : "file before");
+            }
         }
     }
     EXPECT_EQ(differences, 0);
