@@ -51,7 +51,7 @@ void WriteDebugLog(const char* format, ...) {
     std::vector<char> line(kLineBuffer);
     va_list args;
     va_start(args, format);
-    std::vsnprintf(line.data(), line.size(), format ? format : "", args);
+    if (format) std::vsnprintf(line.data(), line.size(), format, args);
     va_end(args);
     std::fprintf(file, "%s\n", line.data());
     std::fclose(file);
