@@ -103,6 +103,15 @@ TEST(InkPlaces, EqualExactlyWhenTheScoreIsPerfect) {
     EXPECT_GT(perfect, 100);  // the cases met both answers
 }
 
+// A glyph one row high, five wide, with ink from `from` up to `to`.
+DibImage OneRowGlyph(int from, int to) {
+    DibImage glyph;
+    glyph.Create(5, 1, 24, 0);
+    FillBox(glyph, 0, 0, 5, 1, kPaper);
+    FillBox(glyph, from, 0, to, 1, kInk);
+    return glyph;
+}
+
 // A run equal to a font's id inside an earlier section is no section start.
 TEST_F(TextRecogTest, SectionsAreFoundByWalkingTheTable) {
     recog_.UseTable(ShareGlyphTable({
@@ -110,11 +119,7 @@ TEST_F(TextRecogTest, SectionsAreFoundByWalkingTheTable) {
         2002, 99, 0, 1, 3, 1, 0, -7, kSectionEnd,
     }));
     recog_.Configure(0, 2002);
-    DibImage glyph;
-    glyph.Create(5, 1, 24, 0);
-    FillBox(glyph, 0, 0, 5, 1, kPaper);
-    FillBox(glyph, 1, 0, 4, 1, kInk);  // runs 1, 3, 1
-    EXPECT_EQ(recog_.RecogniseGlyph(glyph, kPaper, false), '7');
+    EXPECT_EQ(recog_.RecogniseGlyph(OneRowGlyph(1, 4), kPaper, false), '7');  // runs 1, 3, 1
     EXPECT_TRUE(GlyphSection(std::vector<std::int32_t>{2001, 90, 0, 2000}, 2002).empty());
 }
 
@@ -126,13 +131,8 @@ TEST_F(TextRecogTest, RecognitionUsesTheFontsSectionAndThreshold) {
         2002, 50, 0, 1, 3, 1, 0, -7, 1, 1, 3, 0, -75, 1, 1, 3, 0, -9999, kSectionEnd,
     }));
     recog_.Configure(0, 2002);
-    DibImage glyph;
-    glyph.Create(5, 1, 24, 0);
-    FillBox(glyph, 0, 0, 5, 1, kPaper);
-    FillBox(glyph, 1, 0, 4, 1, kInk);  // runs 1, 3, 1
-    EXPECT_EQ(recog_.RecogniseGlyph(glyph, kPaper, false), '7');
-    FillBox(glyph, 0, 0, 5, 1, kPaper);
-    FillBox(glyph, 2, 0, 4, 1, kInk);  // runs 2, 2, 1: shares 2 of 3 with every record
+    EXPECT_EQ(recog_.RecogniseGlyph(OneRowGlyph(1, 4), kPaper, false), '7');  // runs 1, 3, 1
+    const DibImage glyph = OneRowGlyph(2, 4);  // runs 2, 2, 1: shares 2 of 3 with every record
     EXPECT_EQ(recog_.RecogniseGlyph(glyph, kPaper, false), '7');  // equal scores: the first record
     EXPECT_EQ(recog_.RecogniseGlyph(glyph, kPaper, true), '.');   // learning takes only perfect matches
     recog_.Configure(0, 2001);
