@@ -1,6 +1,5 @@
 #include "pack/PackCapture.h"
 
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
@@ -145,27 +144,11 @@ bool PackCapture::Take(std::size_t index, const DibImage& screen, Point corner, 
     return true;
 }
 
-bool PackCapture::Write(const std::string& folder, std::string& message) const {
-    for (const auto& [index, picture] : pictures_) {
-        const std::string path = folder + "/" + std::to_string(pieces_[index].id) + ".bmp";
-        DibImage file = picture;  // saving is not a const operation of the image
-        if (!file.SaveToFile(path.c_str(), DibImage::kTypeBmp)) {
-            message = "cannot write " + path;
-            return false;
-        }
-    }
-    if (checksums_.empty()) return true;
-    std::ostringstream text;
-    text << "# state position, checksum of its dialog area\n";
-    for (const auto& [index, checksum] : checksums_) {
-        text << pieces_[index].id << " 0x" << std::hex << std::uppercase << checksum << std::dec << "\n";
-    }
-    const std::string path = folder + "/checksums.txt";
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text.str();
-    out.close();
-    if (!out) message = "cannot write " + path;
-    return static_cast<bool>(out);
+PicturePack PackCapture::Pack() const {
+    PicturePack pack;
+    for (const auto& [index, picture] : pictures_) pack.pictures[pieces_[index].id] = picture;
+    for (const auto& [index, checksum] : checksums_) pack.checksums[pieces_[index].id] = checksum;
+    return pack;
 }
 
 std::string PackCapture::Summary(int glyphsLabelled) const {

@@ -42,9 +42,8 @@ public:
     // reason in `message`, when it would reach outside the screen.
     bool Take(std::size_t index, const DibImage& screen, Point corner, std::string& message);
 
-    // The taken pieces into `folder` as a pack (pictures as <id>.bmp,
-    // checksums.txt); false with the reason when a file cannot be written.
-    bool Write(const std::string& folder, std::string& message) const;
+    // The pieces taken here (not those kept from a saved pack) as a pack.
+    PicturePack Pack() const;
 
     // "pictures P/P', checksums C/2, glyphs G labelled, missing none" (or
     // the ids still missing).

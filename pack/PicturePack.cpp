@@ -206,6 +206,38 @@ PicturePack ReadPicturePack(const std::string& folder) {
     return pack;
 }
 
+namespace {
+
+bool WriteTextFile(const std::string& path, const std::string& text, std::string& message) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) message = "cannot write " + path;
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+bool WritePicturePack(const PicturePack& pack, const std::string& folder, std::string& message) {
+    for (const auto& [id, picture] : pack.pictures) {
+        const std::string path = folder + "/" + std::to_string(id) + ".bmp";
+        DibImage file = picture;  // saving is not a const operation of the image
+        if (!file.SaveToFile(path.c_str(), DibImage::kTypeBmp)) {
+            message = "cannot write " + path;
+            return false;
+        }
+    }
+    if (!pack.checksums.empty()) {
+        std::ostringstream text;
+        text << "# state position, checksum of its dialog area\n";
+        for (const auto& [position, checksum] : pack.checksums) {
+            text << position << " 0x" << std::hex << std::uppercase << checksum << std::dec << "\n";
+        }
+        if (!WriteTextFile(folder + "/checksums.txt", text.str(), message)) return false;
+    }
+    return pack.glyphs.empty() || WriteTextFile(folder + "/glyphs.txt", GlyphTableLines(pack.glyphs, ""), message);
+}
+
 std::string ReadGlyphTableText(const std::string& text, std::vector<std::int32_t>& table) {
     table.clear();
     std::size_t i = 0;

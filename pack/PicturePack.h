@@ -25,6 +25,12 @@ struct PicturePack {
 
 PicturePack ReadPicturePack(const std::string& folder);
 
+// Writes `pack` into `folder` as ReadPicturePack reads it: each picture as
+// <id>.bmp, checksums.txt and glyphs.txt when the pack has checksums and a
+// glyph table; the folder's other files stay. False, with the file that
+// could not be written in `message`.
+bool WritePicturePack(const PicturePack& pack, const std::string& folder, std::string& message);
+
 // Why a glyph table cannot be used ("" when it can): its sections, scores,
 // records and labels checked as the reader walks them.
 std::string GlyphTableProblem(std::span<const std::int32_t> table);

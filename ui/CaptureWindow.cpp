@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 
 #include "image/Raster.h"
 #include "pack/PicturePack.h"
@@ -294,19 +293,12 @@ void CaptureWindow::Save() {
     const std::string folder = PicturePackFolder(module);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
+    PicturePack pack = work_.pictures.Capture().Pack();
+    if (work_.glyphs.Labelled() > 0) pack.glyphs = work_.glyphs.Table();
     std::string message;
-    if (!work_.pictures.Capture().Write(folder, message)) {
+    if (!WritePicturePack(pack, folder, message)) {
         Say(message);
         return;
-    }
-    if (work_.glyphs.Labelled() > 0) {
-        std::ofstream glyphs(folder + "/glyphs.txt", std::ios::binary | std::ios::trunc);
-        glyphs << GlyphTableLines(work_.glyphs.Table(), "");
-        glyphs.close();
-        if (!glyphs) {
-            Say("cannot write " + folder + "/glyphs.txt");
-            return;
-        }
     }
     // In use at once: the pictures and checksums, and the glyphs unless learning goes on.
     GlyphTableHandle table = LoadPicturePack(module);

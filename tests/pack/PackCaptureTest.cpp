@@ -63,7 +63,7 @@ TEST(PackCaptureTest, PiecesTakenFromAScreenMakeAPackTheReaderAccepts) {
                              Point{120, 70}, message)) << message;
 
     TempDir dir;
-    ASSERT_TRUE(capture.Write(dir.Path().string(), message)) << message;
+    ASSERT_TRUE(WritePicturePack(capture.Pack(), dir.Path().string(), message)) << message;
     const PicturePack pack = ReadPicturePack(dir.Path().string());
     EXPECT_TRUE(pack.problems.empty());
     EXPECT_EQ(pack.checksums, (std::map<int, std::uint32_t>{{kAdjustMinusPosition, kAdjustMinusChecksum},

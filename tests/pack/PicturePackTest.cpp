@@ -132,6 +132,30 @@ TEST_F(PicturePackTest, GlyphTablesAreCheckedAsTheReaderWalksThem) {
     EXPECT_EQ(GlyphTableProblem(GlyphTable()), "");
 }
 
+// What the capture window and the capture tool save reads back as it was.
+TEST_F(PicturePackTest, AWrittenPackReadsBackWhole) {
+    PicturePack pack;
+    DibImage anchor;
+    ASSERT_TRUE(LoadPicture(kAnchor, anchor));
+    RasterPut(anchor, 0, 0, Rgb(1, 2, 3));
+    pack.pictures[kAnchor] = anchor;
+    pack.checksums = {{kAdjustMinusPosition, 0x89ABCDEFu}, {kAdjustPlusPosition, 7u}};
+    pack.glyphs = {2001, 90, 0, 1, 2, 1, 0, -55, 2000, 2002, 50, 0, 2000};
+    Write("keep.txt", "a user's own file");
+    std::string message;
+    ASSERT_TRUE(WritePicturePack(pack, dir_.Path().string(), message)) << message;
+    const PicturePack back = ReadPicturePack(dir_.Path().string());
+    EXPECT_TRUE(back.problems.empty());
+    ASSERT_EQ(back.pictures.size(), 1u);
+    EXPECT_EQ(RasterGet(back.pictures.at(kAnchor), 0, 0), Rgb(1, 2, 3));
+    EXPECT_EQ(RasterGet(back.pictures.at(kAnchor), 5, 5), RasterGet(anchor, 5, 5));
+    EXPECT_EQ(back.checksums, pack.checksums);
+    EXPECT_EQ(back.glyphs, pack.glyphs);
+    EXPECT_EQ(FileText(dir_.File("keep.txt")), "a user's own file");
+    EXPECT_FALSE(WritePicturePack(pack, dir_.File("no/such/folder"), message));
+    EXPECT_NE(message.find("no/such/folder"), std::string::npos) << message;
+}
+
 // A pack is made by a user and may be shared: its table is hostile input.
 TEST_F(PicturePackTest, GlyphTableTextIsReadWholeOrRefused) {
     std::vector<std::int32_t> table;

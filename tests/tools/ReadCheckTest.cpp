@@ -5,7 +5,6 @@
 #include "image/Raster.h"
 #include "res/PictureIds.h"
 #include "sim/SceneCatalogue.h"
-#include "tests/support/TempDir.h"
 #include "tools/capture/TableCapture.h"
 
 namespace {
@@ -36,11 +35,7 @@ TEST(ReadCheck, ReportsAScreenItCannotRead) {
 TEST(ReadCheck, ReadsWithAPackCapturedFromTheScreens) {
     PackCapture capture;
     CaptureFromTable(capture, FirstLook(), 1, 20);
-    TempDir dir;
-    std::string message;
-    ASSERT_TRUE(capture.Write(dir.Path().string(), message)) << message;
-    PicturePack pack = ReadPicturePack(dir.Path().string());
-    ASSERT_TRUE(pack.problems.empty());
+    PicturePack pack = capture.Pack();
     ASSERT_EQ(pack.checksums.size(), 2u);
     ASSERT_TRUE(pack.pictures.count(picture::kAnchorKind2));
 

@@ -6,7 +6,6 @@
 // Usage: capture --out DIR [--look NAME|DIR] [--seed S] [--scenes N]
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "pack/PackCapture.h"
@@ -31,19 +30,14 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out, error);
     PackCapture capture;
     const int shown = CaptureFromTable(capture, look ? *look : FirstLook(), seed, scenes);
-    std::string message;
-    if (!capture.Write(out, message)) {
-        std::fprintf(stderr, "capture: %s\n", message.c_str());
-        return 1;
-    }
     // The glyphs are read where the pictures just taken find the cards.
-    InstallPicturePack(ReadPicturePack(out));
+    PicturePack pack = capture.Pack();
+    InstallPicturePack(pack);
     const LearnedGlyphs glyphs = LearnGlyphsFromTable(look);
-    std::ofstream glyphFile(out + "/glyphs.txt", std::ios::binary | std::ios::trunc);
-    glyphFile << GlyphTableLines(glyphs.table, "");
-    glyphFile.close();
-    if (!glyphFile) {
-        std::fprintf(stderr, "capture: cannot write %s/glyphs.txt\n", out.c_str());
+    pack.glyphs = glyphs.table;
+    std::string message;
+    if (!WritePicturePack(pack, out, message)) {
+        std::fprintf(stderr, "capture: %s\n", message.c_str());
         return 1;
     }
     std::printf("capture: %d screens gave pieces, %d glyphs labelled twice differently, pack in %s\n", shown,
