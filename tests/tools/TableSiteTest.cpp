@@ -5,7 +5,12 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
@@ -58,6 +63,78 @@ TEST(TableSiteTest, AnythingElseIsRefused) {
     };
     for (const auto& c : cases) EXPECT_EQ(site.Answer(c.method, c.target).status, c.status) << c.method << " " << c.target;
     EXPECT_EQ(FileText(dir.File("clicks.txt")), "");
+}
+
+int ConnectTo(const LoopbackHttp& http) {
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(http.Port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return s;
+}
+
+// Everything the server sent before it closed, or "open" while it holds on.
+std::string Answer(int s) {
+    timeval wait{0, 1000};
+    setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    std::string answer;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = recv(s, buffer, sizeof buffer, 0);
+        if (n > 0) answer.append(buffer, static_cast<std::size_t>(n));
+        if (n == 0) return answer;
+        if (n < 0) return "open";
+    }
+}
+
+void Nothing(int) {}
+
+// A client that sends nothing, one that trickles its head a byte at a time
+// and one whose server is interrupted by signals, beside a normal one: the
+// normal and the interrupted are answered at once, the other two dropped at
+// the head's deadline, and no call holds up the game.
+TEST(TableSiteTest, NoClientStallsTheServer) {
+    LoopbackHttp http(500);
+    std::string error;
+    ASSERT_TRUE(http.Listen(0, error)) << error;
+    const std::string request = "GET /hello HTTP/1.1\r\nHost: x\r\n\r\n";
+    const int silent = ConnectTo(http), trickling = ConnectTo(http), normal = ConnectTo(http),
+              interrupted = ConnectTo(http);
+    send(normal, request.data(), request.size(), MSG_NOSIGNAL);
+    send(interrupted, request.data(), 10, MSG_NOSIGNAL);
+    // Signals every millisecond, with no restart of what they cut short.
+    struct sigaction action{};
+    action.sa_handler = Nothing;
+    sigaction(SIGALRM, &action, nullptr);
+    itimerval every{{0, 1000}, {0, 1000}};
+    setitimer(ITIMER_REAL, &every, nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    long longestCall = 0;
+    for (int tick = 0; tick < 40; ++tick) {
+        if (tick < 35) send(trickling, request.data() + tick % 5, 1, MSG_NOSIGNAL);
+        if (tick == 2) send(interrupted, request.data() + 10, request.size() - 10, MSG_NOSIGNAL);
+        const auto before = std::chrono::steady_clock::now();
+        http.Serve(20, [](const std::string&, const std::string&) { return HttpResponse{200, "text/plain", "hi\n"}; });
+        longestCall = std::max<long>(
+            longestCall, std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before).count());
+        if (tick == 5) {
+            EXPECT_EQ(Answer(normal).substr(0, 15), "HTTP/1.1 200 OK");
+            EXPECT_EQ(Answer(interrupted).substr(0, 15), "HTTP/1.1 200 OK");
+            EXPECT_EQ(Answer(silent), "open");
+            EXPECT_EQ(Answer(trickling), "open");
+        }
+    }
+    itimerval off{};
+    setitimer(ITIMER_REAL, &off, nullptr);
+    signal(SIGALRM, SIG_DFL);
+    EXPECT_EQ(Answer(silent), "");  // closed unanswered
+    EXPECT_EQ(Answer(trickling), "");
+    // Waiting on a client would hold a call for its whole deadline or longer.
+    EXPECT_LT(longestCall, 500);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    for (int s : {silent, trickling, normal, interrupted}) close(s);
 }
 
 TEST(TableSiteTest, TheServerListensOnLoopbackAndAnswersOneRequestPerConnection) {
