@@ -5,15 +5,16 @@
 
 #include "engine/ActionCodes.h"
 #include "platform/PlatformTypes.h"
+#include "res/ResourceIds.h"
 
 // The main dialog's controls, by their template ids.
 namespace control {
-constexpr int kAutoPlay = 1003;
-constexpr int kShowHint = 1004;
-constexpr int kPlayHint = 1005;
-constexpr int kCollapse = 1006;
-constexpr int kDisplay = 1009;
-constexpr int kTicker = 1010;
+constexpr int kAutoPlay = IDC_AUTOPLAY;
+constexpr int kShowHint = IDC_SHOW_HINT;
+constexpr int kPlayHint = IDC_PLAY_HINT;
+constexpr int kCollapse = IDC_COLLAPSE;
+constexpr int kDisplay = IDC_DISPLAY;
+constexpr int kTicker = IDC_TICKER;
 }  // namespace control
 
 // A button's four bitmaps: normal, mouse over, pressed, disabled.

@@ -2,25 +2,27 @@
 
 #include <string>
 
+#include "res/ResourceIds.h"
+
 // The commands of the menu bar and the tray menu.
 namespace command {
-constexpr int kProgramOptions = 32771;
-constexpr int kRequestAFeature = 32772;
-constexpr int kAbout = 32774;
-constexpr int kWebsite = 32775;
-constexpr int kBugReport = 32777;
-constexpr int kRoomSocial = 32778;
-constexpr int kRoomBeginner = 32779;
-constexpr int kInstructions = 32781;
-constexpr int kRoomIntermediate = 32782;
-constexpr int kRoomAdvanced = 32783;
-constexpr int kRoomExpert = 32784;
-constexpr int kRoomMaster = 32785;
-constexpr int kTrayRestore = 32789;
-constexpr int kTrayOptions = 32791;
-constexpr int kRoomSinglePlayer = 32792;
-constexpr int kCapturePack = 32793;
-constexpr int kExit = 57665;
+constexpr int kProgramOptions = ID_PROGRAM_OPTIONS;
+constexpr int kRequestAFeature = ID_REQUEST_A_FEATURE;
+constexpr int kAbout = ID_ABOUT;
+constexpr int kWebsite = ID_WEBSITE;
+constexpr int kBugReport = ID_BUG_REPORT;
+constexpr int kRoomSocial = ID_ROOM_SOCIAL;
+constexpr int kRoomBeginner = ID_ROOM_BEGINNER;
+constexpr int kInstructions = ID_INSTRUCTIONS;
+constexpr int kRoomIntermediate = ID_ROOM_INTERMEDIATE;
+constexpr int kRoomAdvanced = ID_ROOM_ADVANCED;
+constexpr int kRoomExpert = ID_ROOM_EXPERT;
+constexpr int kRoomMaster = ID_ROOM_MASTER;
+constexpr int kTrayRestore = ID_TRAY_RESTORE;
+constexpr int kTrayOptions = ID_TRAY_OPTIONS;
+constexpr int kRoomSinglePlayer = ID_ROOM_SINGLE_PLAYER;
+constexpr int kCapturePack = ID_CAPTURE_PACK;
+constexpr int kExit = ID_EXIT;
 }  // namespace command
 
 // The Pogo page a Rooms command opens on the configured host; empty for

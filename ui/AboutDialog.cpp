@@ -5,13 +5,14 @@
 #include <string>
 
 #include "config/Links.h"
+#include "res/ResourceIds.h"
 
 namespace {
 
-constexpr int kWebsiteLink = 1062;
-constexpr int kContactLink = 1063;
-constexpr int kLegalNotice = 1000;
-constexpr int kTrademarkNotice = 999;
+constexpr int kWebsiteLink = IDC_WEBSITE_LINK;
+constexpr int kContactLink = IDC_CONTACT_LINK;
+constexpr int kLegalNotice = IDC_LEGAL_NOTICE;
+constexpr int kTrademarkNotice = IDC_TRADEMARK_NOTICE;
 
 const std::string& LegalNotice() {
     static const std::string text =
@@ -104,7 +105,7 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 void RunAboutDialog(HWND owner) {
     AboutState state;
     state.hand = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND));
-    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(100), owner, AboutProc,
+    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_ABOUT), owner, AboutProc,
                     reinterpret_cast<LPARAM>(&state));
     if (state.noticeFont) DeleteObject(state.noticeFont);
 }

@@ -10,23 +10,24 @@
 #include "recog/GlyphTable.h"
 #include "recog/WindowCapture.h"
 #include "ui/DialogProc.h"
+#include "res/ResourceIds.h"
 
 LRESULT CALLBACK CaptureViewProc(HWND view, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 
-constexpr int kCaptureTemplate = 140;
-constexpr int kPrompt = 1401;
-constexpr int kOverview = 1402;
-constexpr int kZoom = 1403;
-constexpr int kMissing = 1404;
-constexpr int kMessage = 1405;
-constexpr int kPictureOfTheGame = 1406;
-constexpr int kSkip = 1407;
-constexpr int kLearn = 1408;
-constexpr int kLabel = 1409;
-constexpr int kSave = 1410;
-constexpr int kGlyphCounts = 1411;
+constexpr int kCaptureTemplate = IDD_CAPTURE;
+constexpr int kPrompt = IDC_PROMPT;
+constexpr int kOverview = IDC_OVERVIEW;
+constexpr int kZoom = IDC_ZOOM;
+constexpr int kMissing = IDC_MISSING;
+constexpr int kMessage = IDC_MESSAGE;
+constexpr int kPictureOfTheGame = IDC_PICTURE_OF_THE_GAME;
+constexpr int kSkip = IDC_SKIP;
+constexpr int kLearn = IDC_LEARN;
+constexpr int kLabel = IDC_LABEL;
+constexpr int kSave = IDC_SAVE;
+constexpr int kGlyphCounts = IDC_GLYPH_COUNTS;
 constexpr const char* kViewClass = "BvCaptureView";
 
 constexpr int kZoomFactor = 6;

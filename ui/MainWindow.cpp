@@ -10,15 +10,16 @@
 #include "ui/ProgramOptions.h"
 #include "ui/SupportLibrary.h"
 #include "ui/TrayIcon.h"
+#include "res/ResourceIds.h"
 
 namespace {
 
-constexpr int kMainTemplate = 102;
-constexpr int kProgramIcon = 128;
-constexpr int kPlaySoundIcon = 133;
-constexpr int kChooseSoundIcon = 134;
-constexpr int kTestButton = 1011;
-constexpr int kTrayMenu = 137;
+constexpr int kMainTemplate = IDD_MAIN;
+constexpr int kProgramIcon = IDI_PROGRAM;
+constexpr int kPlaySoundIcon = IDI_PLAY_SOUND;
+constexpr int kChooseSoundIcon = IDI_CHOOSE_SOUND;
+constexpr int kTestButton = IDC_TEST;
+constexpr int kTrayMenu = IDR_TRAY_MENU;
 constexpr UINT kMinimizeToTrayDelay = 100;
 constexpr DWORD kTickerEndWait = 1000;
 

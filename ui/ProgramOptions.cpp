@@ -10,21 +10,22 @@
 #include "app/MainDialog.h"
 #include "platform/ModulePath.h"
 #include "ui/DialogProc.h"
+#include "res/ResourceIds.h"
 
 namespace {
 
-constexpr int kTemplate = 130;
-constexpr int kDefault = 1161;
-constexpr int kPlayTimeList = 1041;
-constexpr int kSoundFile = 1040;
-constexpr int kPlaySound = 1036;
-constexpr int kChooseSound = 1037;
-constexpr int kSpeedCaption = 1001;
-constexpr int kSpeedSlider = 1045;
-constexpr int kAlwaysPlayAgain = 1042;
-constexpr int kPlaySoundOnStart = 1047;
-constexpr int kInPlace = 1012;
-constexpr int kCollapse = 1013;
+constexpr int kTemplate = IDD_OPTIONS;
+constexpr int kDefault = IDC_DEFAULT;
+constexpr int kPlayTimeList = IDC_PLAY_TIME;
+constexpr int kSoundFile = IDC_SOUND_FILE;
+constexpr int kPlaySound = IDC_PLAY_SOUND;
+constexpr int kChooseSound = IDC_CHOOSE_SOUND;
+constexpr int kSpeedCaption = IDC_SPEED_CAPTION;
+constexpr int kSpeedSlider = IDC_SPEED_SLIDER;
+constexpr int kAlwaysPlayAgain = IDC_ALWAYS_PLAY_AGAIN;
+constexpr int kPlaySoundOnStart = IDC_PLAY_SOUND_ON_START;
+constexpr int kInPlace = IDC_IN_PLACE;
+constexpr int kCollapse = IDC_COLLAPSE_DECK;
 constexpr int kFastest = 1;
 constexpr int kSlowest = 10;
 
@@ -34,17 +35,17 @@ struct CheckBox {
 };
 
 constexpr CheckBox kCheckBoxes[] = {
-    {1043, &SettingsValues::AlwaysOnTop},
-    {1044, &SettingsValues::AlwaysHint},
-    {1263, &SettingsValues::MinimizeToTray},
+    {IDC_ALWAYS_ON_TOP, &SettingsValues::AlwaysOnTop},
+    {IDC_ALWAYS_HINT, &SettingsValues::AlwaysHint},
+    {IDC_MINIMIZE_TO_TRAY, &SettingsValues::MinimizeToTray},
     {kAlwaysPlayAgain, &SettingsValues::AlwaysPlayAgain},
     {kPlaySoundOnStart, &SettingsValues::PlaySoundOnStart2},
     {kInPlace, &SettingsValues::InPlace},
     {kCollapse, &SettingsValues::Collapse},
-    {1014, &SettingsValues::RemoveHand},
-    {1017, &SettingsValues::Robot},
-    {1018, &SettingsValues::Tram},  // hidden, its value kept
-    {1019, &SettingsValues::Cancel},  // hidden, its value kept
+    {IDC_REMOVE_HAND, &SettingsValues::RemoveHand},
+    {IDC_ROBOT, &SettingsValues::Robot},
+    {IDC_TRAM, &SettingsValues::Tram},  // hidden, its value kept
+    {IDC_ALLOW_CANCEL, &SettingsValues::Cancel},  // hidden, its value kept
 };
 
 const char* const kPlayTimes[] = {"1 hour", "2 hour", "4 hour", "8 hour", "16 hour", "24 hour", "Never Stop"};

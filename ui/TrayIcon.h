@@ -3,8 +3,9 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "res/ResourceIds.h"
+
 // The tray's callback message to the main dialog.
-constexpr UINT WM_TRAYNOTIFY = WM_USER + 25;
 constexpr UINT kTrayIconId = 1;
 
 // The tray record, filled once at start-up and used to add and remove the icon.

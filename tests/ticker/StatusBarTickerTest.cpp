@@ -15,10 +15,11 @@
 #include "ticker/TickerFetch.h"
 #include "ticker/win32/StatusBarTicker.h"
 #include "tools/windowsdemo/RealInput.h"
+#include "res/ResourceIds.h"
 
 namespace {
 
-constexpr int kPlaceholder = 1010;
+constexpr int kPlaceholder = IDC_TICKER;  // as the main dialog has it
 constexpr RECT kPlaceholderRect{150, 60, 221, 75};  // 71 x 15, as the dialog has it
 const std::string kNews = "Bridge Vesper news: the practice table now deals faster than ever before";
 

@@ -16,14 +16,16 @@
 #include "sim/TableScreen.h"
 #include "tests/support/FileText.h"
 #include "tests/ui/ProgramUnderTest.h"
+#include "res/ResourceIds.h"
 
 namespace {
 
 constexpr const char* kCaptureTitle = "Capture a picture pack";
 constexpr const char* kNoNews = "[LINKS]\r\nTickerAddress=http://127.0.0.1:1/t.txt\r\n";
 enum CaptureControl {
-    kPrompt = 1401, kOverview = 1402, kMissing = 1404, kMessage = 1405, kPictureOfTheGame = 1406, kLearn = 1408,
-    kLabel = 1409, kSave = 1410, kGlyphCounts = 1411
+    kPrompt = IDC_PROMPT, kOverview = IDC_OVERVIEW, kMissing = IDC_MISSING, kMessage = IDC_MESSAGE,
+    kPictureOfTheGame = IDC_PICTURE_OF_THE_GAME, kLearn = IDC_LEARN, kLabel = IDC_LABEL, kSave = IDC_SAVE,
+    kGlyphCounts = IDC_GLYPH_COUNTS
 };
 
 // A frameless browser window at the screen's corner showing one screen of the table.

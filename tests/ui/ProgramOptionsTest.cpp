@@ -14,18 +14,20 @@
 
 #include "tests/support/FileText.h"
 #include "tests/ui/ProgramUnderTest.h"
+#include "res/ResourceIds.h"
 
 namespace {
 
 constexpr const char* kOptionsTitle = "Program options";
-constexpr UINT WM_TRAYNOTIFY = WM_USER + 25;
 // No ticker news in these runs: nothing listens on port 1.
 constexpr const char* kLinks = "[LINKS]\r\nTickerAddress=http://127.0.0.1:1/t.txt\r\n";
 
 enum Control {
-    kDefault = 1161, kAlwaysOnTop = 1043, kAlwaysHint = 1044, kMinimizeToTray = 1263, kAlwaysPlayAgain = 1042,
-    kPlayTime = 1041, kPlaySoundOnStart = 1047, kSoundFile = 1040, kPlaySound = 1036, kChooseSound = 1037,
-    kSpeedCaption = 1001, kSpeedSlider = 1045, kInPlace = 1012, kCollapse = 1013, kRemoveHand = 1014
+    kDefault = IDC_DEFAULT, kAlwaysOnTop = IDC_ALWAYS_ON_TOP, kAlwaysHint = IDC_ALWAYS_HINT,
+    kMinimizeToTray = IDC_MINIMIZE_TO_TRAY, kAlwaysPlayAgain = IDC_ALWAYS_PLAY_AGAIN, kPlayTime = IDC_PLAY_TIME,
+    kPlaySoundOnStart = IDC_PLAY_SOUND_ON_START, kSoundFile = IDC_SOUND_FILE, kPlaySound = IDC_PLAY_SOUND,
+    kChooseSound = IDC_CHOOSE_SOUND, kSpeedCaption = IDC_SPEED_CAPTION, kSpeedSlider = IDC_SPEED_SLIDER,
+    kInPlace = IDC_IN_PLACE, kCollapse = IDC_COLLAPSE_DECK, kRemoveHand = IDC_REMOVE_HAND
 };
 
 HWND WaitForOptions(const Program& program) {

@@ -23,10 +23,10 @@
 #include "tools/ToolOptions.h"
 #include "tools/windowsdemo/DialogShotCheck.h"
 #include "tools/windowsdemo/RealInput.h"
+#include "res/ResourceIds.h"
 
 namespace {
 
-constexpr UINT WM_TRAYNOTIFY = WM_USER + 25;
 constexpr const char* kDialogTitle = "Bridge Vesper 1.1 - Pogo version";
 constexpr const char* kTableClass = "Chrome_WidgetWin_1";
 constexpr POINT kDialogPlace{1040, 70};
@@ -34,9 +34,9 @@ constexpr POINT kPointerRest{1270, 1010};
 constexpr const char* kNewsStripClass = "MyStatusBarClass";
 constexpr int kArrowPicture = 158;
 constexpr const char* kOptionsTitle = "Program options";
-constexpr int kSpeedCaption = 1001;
-constexpr int kSpeedSlider = 1045;
-constexpr int kMinimizeToTray = 1263;
+constexpr int kSpeedCaption = IDC_SPEED_CAPTION;
+constexpr int kSpeedSlider = IDC_SPEED_SLIDER;
+constexpr int kMinimizeToTray = IDC_MINIMIZE_TO_TRAY;
 
 Rect FromRect(const RECT& r) { return Rect{r.left, r.top, r.right, r.bottom}; }
 
