@@ -14,13 +14,6 @@ constexpr std::pair<int, int> kSections[] = {{FontId::TableSuitB, 75}, {FontId::
                                             {FontId::Tokens, 75},     {FontId::RankA, 1},
                                             {FontId::SuitA, 2}};
 
-// Digits as the table's labels hold them; letters by their code.
-std::int32_t LabelValue(char c) {
-    if (c == '0') return -9999;
-    if (c >= '1' && c <= '9') return -(c - '0');
-    return -static_cast<std::int32_t>(c);
-}
-
 }  // namespace
 
 void GlyphLabelling::Keep(std::span<const std::int32_t> table) {
@@ -34,8 +27,7 @@ void GlyphLabelling::Keep(std::span<const std::int32_t> table) {
                 runs.push_back(table[i]);
                 continue;
             }
-            const std::int32_t value = table[i];
-            const char label = value == -9999 ? '0' : value >= -9 ? static_cast<char>('0' - value) : static_cast<char>(-value);
+            const char label = LabelChar(table[i]);
             if (std::none_of(glyphs_.begin(), glyphs_.end(), [&](const UnknownGlyph& g) { return g.font == font && g.runs == runs; })) {
                 glyphs_.push_back(UnknownGlyph{font, 0, DibImage(), 0, runs, label});
             }

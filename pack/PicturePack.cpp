@@ -21,7 +21,6 @@ namespace {
 // No picture or table of the set comes near this; a larger file is not one.
 constexpr std::uintmax_t kLargestPackFile = 8u << 20;
 constexpr int kLowestLabel = -127;
-constexpr int kZeroLabel = -9999;
 // No glyph comes near these; they keep every sum over a record well inside int.
 constexpr std::int64_t kWidestRow = 4096;
 constexpr std::size_t kTallestRecord = 4096;

@@ -17,12 +17,6 @@ bool ColumnHasInk(const DibImage& image, int x, int y1, int y2, ColorRef text) {
     return false;
 }
 
-char LabelChar(std::int32_t label) {
-    if (label == -9999) return '0';
-    if (label >= -9) return static_cast<char>('0' - label);
-    return static_cast<char>(-label);
-}
-
 }  // namespace
 
 TextRecog::TextRecog(WindowCapture& capture, SystemServices& services)

@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/practicetable/TableSite.h"
+// What a request is answered with.
+struct HttpResponse {
+    int status = 200;
+    std::string type = "text/plain";
+    std::string body;
+};
 
 // A small HTTP/1.1 server on the loopback address only: one request per
 // connection, answered and closed. A peer from any other address is cut

@@ -7,13 +7,8 @@
 #include "image/DibImage.h"
 #include "sim/TableSession.h"
 #include "sim/TableTally.h"
+#include "tools/practicetable/LoopbackHttp.h"
 #include "tools/practicetable/TableRecords.h"
-
-struct HttpResponse {
-    int status = 200;
-    std::string type = "text/plain";
-    std::string body;
-};
 
 // The practice table as a web site: the page, which shows the current screen
 // at one image pixel per screen pixel and sends the mouse presses back; the
