@@ -17,6 +17,9 @@ public:
     virtual std::vector<WindowHandle> EnumChildWindows(WindowHandle parent) = 0;
     virtual std::string GetWindowTextA(WindowHandle window) = 0;
     virtual std::string GetClassNameA(WindowHandle window) = 0;
+    // A window of a browser the game may be shown in: by Windows' class
+    // names here; a backend with names of its own answers for itself.
+    virtual bool IsBrowserWindow(WindowHandle window);
     virtual long GetWindowLongA(WindowHandle window, int index) = 0;
     virtual bool IsWindow(WindowHandle window) = 0;
     virtual bool IsWindowVisible(WindowHandle window) = 0;

@@ -148,15 +148,6 @@ WindowHandle GameScreen::FindChildWindowByTitle(WindowHandle parent, const std::
     return 0;
 }
 
-bool GameScreen::IsBrowser(WindowHandle window) {
-    const std::string className = platform_.windows.GetClassNameA(window).substr(0, 100);
-    for (const char* browser : {"IEFrame", "Chrome_WidgetWin_1", "MozillaWindowClass"}) {
-        if (className.find(browser) != std::string::npos) return true;
-    }
-    return className.find("ApplicationFrameWindow") != std::string::npos &&
-           FindChildWindowByTitle(window, {"Microsoft Edge"}, {}, false) != 0;
-}
-
 // Ctrl+0 once per new browser window, when it has been in front for a while,
 // so the pictures match pixel for pixel.
 void GameScreen::ResetZoomIfOwed(std::uint32_t now) {
@@ -165,7 +156,7 @@ void GameScreen::ResetZoomIfOwed(std::uint32_t now) {
         return;
     }
     g_areaSearch.ZoomResetPending = false;
-    if (!IsBrowser(gameWindow_)) return;
+    if (!platform_.windows.IsBrowserWindow(gameWindow_)) return;
     const InputRecord keys[] = {InputRecord::Key(win::kVkControl, false), InputRecord::Key(win::kVk0, false),
                                 InputRecord::Key(win::kVk0, true), InputRecord::Key(win::kVkControl, true)};
     for (const InputRecord& key : keys) platform_.input.SendInput(&key, 1);

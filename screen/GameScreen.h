@@ -115,7 +115,6 @@ private:
     std::string ReadFanBox(int position, const DibImage& fan, float angle, int x1, int y1, int x2, int y2, int fontId);
 
     WindowHandle TopLevelAncestor(WindowHandle window);
-    bool IsBrowser(WindowHandle window);
     void ResetZoomIfOwed(std::uint32_t now);
     ElementRect PhaseRect(int width, int height) const;
     bool FindAnchor(const ElementRect& area, int width);

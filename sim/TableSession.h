@@ -8,6 +8,7 @@
 #include "platform/PlatformTypes.h"
 #include "sim/PracticeGame.h"
 #include "sim/TableScreen.h"
+#include "platform/BrowserWindows.h"
 
 // The practice table whatever window shows it: the game, its picture, the
 // zoom of a freshly opened browser window (nothing matches the pictures
@@ -16,7 +17,7 @@ class TableSession {
 public:
     static constexpr std::uint32_t kTick = 100;
     // The browser window the table is shown in.
-    static constexpr const char* kWindowClass = "Chrome_WidgetWin_1";
+    static constexpr const char* kWindowClass = browser_class::kChrome;
     static constexpr const char* kWindowTitle = "Bridge - Pogo Games - Google Chrome";
 
     // Painted in `look`, or in look 1 when none is given.

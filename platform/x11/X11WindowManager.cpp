@@ -8,14 +8,8 @@
 
 namespace {
 
-// WM_CLASS's class part, lower case, to the Windows class of the same browser.
-constexpr std::pair<const char*, const char*> kBrowserClasses[] = {
-    {"chromium", "Chrome_WidgetWin_1"},
-    {"chromium-browser", "Chrome_WidgetWin_1"},
-    {"google-chrome", "Chrome_WidgetWin_1"},
-    {"firefox", "MozillaWindowClass"},
-    {"firefox-esr", "MozillaWindowClass"},
-};
+// WM_CLASS's class part, lower case, of the browsers the game is played in.
+constexpr const char* kBrowserClasses[] = {"chromium", "chromium-browser", "google-chrome", "firefox", "firefox-esr"};
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -48,10 +42,13 @@ std::string X11WindowManager::GetClassNameA(WindowHandle window) {
     const std::string name = hint.res_class ? hint.res_class : "";
     XFree(hint.res_name);
     XFree(hint.res_class);
-    for (const auto& [x11, windows] : kBrowserClasses) {
-        if (Lower(name) == x11) return windows;
-    }
     return name;
+}
+
+bool X11WindowManager::IsBrowserWindow(WindowHandle window) {
+    const std::string name = Lower(GetClassNameA(window));
+    return std::any_of(std::begin(kBrowserClasses), std::end(kBrowserClasses),
+                       [&](const char* browser) { return name == browser; });
 }
 
 long X11WindowManager::GetWindowLongA(WindowHandle window, int index) {

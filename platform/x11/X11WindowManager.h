@@ -5,10 +5,9 @@
 
 // Top-level windows as the window manager lists them (_NET_CLIENT_LIST_STACKING):
 // without a window manager there is no list and so no window to find.
-// Rectangles include the frame the window manager reports. A browser's X11
-// class is answered as the Windows class name the reader's browser rules
-// know: Chromium and Chrome as "Chrome_WidgetWin_1", Firefox as
-// "MozillaWindowClass"; any other class as it is.
+// Rectangles include the frame the window manager reports. Class names are
+// X11's own (WM_CLASS's class part), and a browser is told by them:
+// Chromium, Chrome and Firefox.
 class X11WindowManager : public WindowManager {
 public:
     explicit X11WindowManager(X11Connection& x) : x_(x) {}
@@ -17,6 +16,7 @@ public:
     std::vector<WindowHandle> EnumChildWindows(WindowHandle parent) override;
     std::string GetWindowTextA(WindowHandle window) override;
     std::string GetClassNameA(WindowHandle window) override;
+    bool IsBrowserWindow(WindowHandle window) override;
     long GetWindowLongA(WindowHandle window, int index) override;
     bool IsWindow(WindowHandle window) override;
     bool IsWindowVisible(WindowHandle window) override;

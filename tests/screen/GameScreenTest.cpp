@@ -9,6 +9,7 @@
 #include "sim/SceneCatalogue.h"
 #include "state/ProcessState.h"
 #include "state/ScanResults.h"
+#include "platform/BrowserWindows.h"
 
 namespace {
 
@@ -55,13 +56,13 @@ protected:
 };
 
 TEST_F(GameScreenTest, CandidateFilter) {
-    const WindowHandle tooSmall = Window("Game", "Chrome_WidgetWin_1", {0, 0, 450, 600});
-    const WindowHandle tooLow = Window("Game", "Chrome_WidgetWin_1", {0, 0, 600, 400});
-    const WindowHandle justRight = Window("Game", "Chrome_WidgetWin_1", {0, 0, 451, 401});
+    const WindowHandle tooSmall = Window("Game", browser_class::kChrome, {0, 0, 450, 600});
+    const WindowHandle tooLow = Window("Game", browser_class::kChrome, {0, 0, 600, 400});
+    const WindowHandle justRight = Window("Game", browser_class::kChrome, {0, 0, 451, 401});
     const WindowHandle skipped = Window("Explorer", "CabinetWClass", {0, 0, 800, 600});
     const WindowHandle store = Window("Microsoft Store", "ApplicationFrameWindow", {0, 0, 800, 600});
-    const WindowHandle untitled = Window("", "Chrome_WidgetWin_1", {0, 0, 800, 600});
-    const WindowHandle minimised = Window("Game", "MozillaWindowClass", {0, 0, 800, 600});
+    const WindowHandle untitled = Window("", browser_class::kChrome, {0, 0, 800, 600});
+    const WindowHandle minimised = Window("Game", browser_class::kFirefox, {0, 0, 800, 600});
     world_.desktop.ShowWindow(minimised, win::kSwMinimize);
     const auto candidates = screen_.CandidateWindows();
     EXPECT_EQ(candidates, std::vector<WindowHandle>{justRight});

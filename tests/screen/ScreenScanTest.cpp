@@ -14,6 +14,7 @@
 #include "state/ProcessState.h"
 #include "state/ScanResults.h"
 #include "state/StateString.h"
+#include "platform/BrowserWindows.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST(ScreenScanBadInput, OddPicturesGiveAWellFormedString) {
     int kind = 0;
     VirtualWindowSpec desc;
     desc.title = "Some Game - Google Chrome";
-    desc.className = "Chrome_WidgetWin_1";
+    desc.className = browser_class::kChrome;
     desc.rect = Rect{50, 40, 50 + kTableWidth, 40 + kTableHeight};
     std::optional<TableScreen> table;
     desc.paint = [&](DibImage& canvas) {

@@ -4,6 +4,7 @@
 
 #include "image/Raster.h"
 #include "platform/virtual/VirtualPlatform.h"
+#include "platform/BrowserWindows.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
 };
 
 TEST_F(PracticeTableTest, LooksLikeABrowserWindowShowingTheGame) {
-    EXPECT_EQ(world_.desktop.FindWindowA("Chrome_WidgetWin_1", nullptr), table_.Window());
+    EXPECT_EQ(world_.desktop.FindWindowA(browser_class::kChrome, nullptr), table_.Window());
     Rect r;
     world_.desktop.GetWindowRect(table_.Window(), r);
     EXPECT_EQ(r.Width(), kTableWidth);

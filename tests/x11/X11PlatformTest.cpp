@@ -66,8 +66,10 @@ TEST_F(X11PlatformTest, WindowsComeFromTheManagersListTopmostFirst) {
     List({browser, editor});
     EXPECT_EQ(x_.windows.EnumWindows(), (std::vector<WindowHandle>{editor, browser}));
     EXPECT_EQ(x_.windows.GetWindowTextA(browser), "Bridge - Pogo Games - Chromium");
-    EXPECT_EQ(x_.windows.GetClassNameA(browser), "Chrome_WidgetWin_1");
+    EXPECT_EQ(x_.windows.GetClassNameA(browser), "Chromium");
+    EXPECT_TRUE(x_.windows.IsBrowserWindow(browser));
     EXPECT_EQ(x_.windows.GetClassNameA(editor), "Gedit");
+    EXPECT_FALSE(x_.windows.IsBrowserWindow(editor));
     Rect r;
     ASSERT_TRUE(x_.windows.GetWindowRect(browser, r));
     EXPECT_EQ(r, (Rect{10, 20, 310, 220}));
@@ -82,7 +84,7 @@ TEST_F(X11PlatformTest, WindowsComeFromTheManagersListTopmostFirst) {
     EXPECT_FALSE(x_.windows.IsIconic(browser));
     EXPECT_EQ(x_.windows.WindowFromPoint(Point{150, 60}), editor);
     EXPECT_EQ(x_.windows.WindowFromPoint(Point{20, 30}), browser);
-    EXPECT_EQ(x_.windows.FindWindowA("Chrome_WidgetWin_1", nullptr), browser);
+    EXPECT_EQ(x_.windows.FindWindowA("Chromium", nullptr), browser);
     XUnmapWindow(display_, editor);
     XSync(display_, False);
     EXPECT_FALSE(x_.windows.IsWindowVisible(editor));

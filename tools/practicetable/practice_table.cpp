@@ -15,6 +15,7 @@
 #include "tools/LookOption.h"
 #include "tools/PngFile.h"
 #include "tools/practicetable/LoopbackHttp.h"
+#include "tools/practicetable/TableSite.h"
 
 namespace {
 

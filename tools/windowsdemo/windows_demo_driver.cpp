@@ -24,11 +24,12 @@
 #include "tools/windowsdemo/DialogShotCheck.h"
 #include "tools/windowsdemo/RealInput.h"
 #include "res/ResourceIds.h"
+#include "platform/BrowserWindows.h"
 
 namespace {
 
 constexpr const char* kDialogTitle = "Bridge Vesper 1.1 - Pogo version";
-constexpr const char* kTableClass = "Chrome_WidgetWin_1";
+constexpr const char* kTableClass = browser_class::kChrome;
 constexpr POINT kDialogPlace{1040, 70};
 constexpr POINT kPointerRest{1270, 1010};
 constexpr const char* kNewsStripClass = "MyStatusBarClass";
