@@ -6,6 +6,7 @@
 
 #include "image/Painter.h"
 #include "image/Raster.h"
+#include "state/ProcessState.h"
 
 namespace {
 
@@ -38,9 +39,12 @@ struct RotationMap {
     std::vector<int> source;  // per rotated pixel: area pixel y * areaWidth + x, or -1
 };
 
+// Each fan position's map, made once.
+std::map<std::pair<const FanGeometry*, int>, RotationMap> g_rotationMaps;
+[[maybe_unused]] const bool kRotationMapsReset = ResetsToDefault(g_rotationMaps);
+
 const RotationMap& MapFor(const FanGeometry& fan, int k) {
-    static std::map<std::pair<const FanGeometry*, int>, RotationMap> cache;
-    auto& map = cache[{&fan, k}];
+    auto& map = g_rotationMaps[{&fan, k}];
     if (!map.source.empty()) return map;
     const int w = fan.right - fan.left + 1;
     const int h = fan.bottom - fan.top + 1;

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <termios.h>
-
 #include "app/MainDialog.h"
 #include "platform/MessagePump.h"
+#include "term/AutoPlayKeeper.h"
 
-// The keys of the terminal program, read without waiting for Enter: a
-// toggles AutoPlay, h shows a hint, p plays it, q quits (as does Ctrl+C).
-// AutoPlay kept on from the command line starts once the game is found,
-// and again when the game comes back after it was lost (closed, minimised,
-// reloaded), until the a key takes over.
+// The keys of the terminal program, read as they are pressed every 100 ms:
+// a toggles AutoPlay, h shows a hint, p plays it, q quits (as does a stop
+// signal). AutoPlay asked for on the command line is kept by the keeper
+// until the a key takes over.
 class KeyCommands : public TimerSink {
 public:
     KeyCommands(CBaseTemplateDlg& dialog, MessagePump& pump, bool keepAutoPlay);
@@ -18,17 +16,12 @@ public:
     KeyCommands& operator=(const KeyCommands&) = delete;
 
     void OnTimer(std::uintptr_t id) override;
+    // One key, as read.
+    void OnKey(char key);
 
 private:
     CBaseTemplateDlg& dialog_;
     MessagePump& pump_;
-    bool terminal_ = false;
-    void KeepAutoPlay();
-
+    AutoPlayKeeper keeper_;
     bool reading_ = true;
-    bool keepAutoPlay_ = false;
-    bool startWanted_ = false;
-    bool wasOn_ = false;
-    int ticks_ = 0;
-    termios saved_{};
 };

@@ -9,6 +9,8 @@
 #include "diag/DebugLog.h"
 #include "platform/x11/X11Platform.h"
 #include "term/KeyCommands.h"
+#include "term/RawTerminal.h"
+#include "term/StopSignals.h"
 #include "term/TerminalView.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
     TerminalView view(stdout);
     CBaseTemplateDlg dialog(platform.platform, view);
     dialog.OnInitDialog();
+    CatchStopSignals();
+    const RawTerminal terminal;
     KeyCommands keys(dialog, platform.loop, autoPlay);
     return platform.loop.RunMessageLoop();
 }

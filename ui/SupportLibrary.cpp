@@ -8,10 +8,12 @@
 #include "diag/DebugLog.h"
 #include "platform/ModulePath.h"
 #include "platform/win32/Win32Services.h"
+#include "state/ProcessState.h"
 
 namespace {
 
 std::string g_lastState;
+[[maybe_unused]] const bool kLastStateReset = ResetsToDefault(g_lastState);
 
 std::string ModulePath() { return Win32Services().GetModuleFileNameA(); }
 

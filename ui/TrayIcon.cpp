@@ -2,10 +2,14 @@
 
 #include <cstring>
 
+#include "state/ProcessState.h"
+
 NOTIFYICONDATAA g_trayData{};
+[[maybe_unused]] const bool kTrayDataReset = ResetsToDefault(g_trayData);
 
 namespace {
 bool g_trayShown = false;
+[[maybe_unused]] const bool kTrayShownReset = ResetsToDefault(g_trayShown);
 }  // namespace
 
 void FillTrayData(HWND window, HICON icon) {

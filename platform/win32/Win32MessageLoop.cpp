@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "state/ProcessState.h"
+
 namespace {
 
 struct SinkTimer {
@@ -11,16 +13,17 @@ struct SinkTimer {
     std::uintptr_t id;
 };
 
-// Thread timers carry no window, so the system's timer id leads to the sink.
-std::map<UINT_PTR, SinkTimer>& Timers() {
-    static std::map<UINT_PTR, SinkTimer> timers;
-    return timers;
-}
+// Thread timers carry no window, so the system's timer id leads to the
+// sink; a sink bound to a window has its timers on that window.
+struct LoopTables {
+    std::map<UINT_PTR, SinkTimer> timers;
+    std::map<TimerSink*, HWND> sinks;
+};
+LoopTables g_loopTables;
+[[maybe_unused]] const bool kLoopTablesReset = ResetsToDefault(g_loopTables);
 
-std::map<TimerSink*, HWND>& WindowSinks() {
-    static std::map<TimerSink*, HWND> sinks;
-    return sinks;
-}
+std::map<UINT_PTR, SinkTimer>& Timers() { return g_loopTables.timers; }
+std::map<TimerSink*, HWND>& WindowSinks() { return g_loopTables.sinks; }
 
 HWND WindowOf(TimerSink& sink) {
     const auto it = WindowSinks().find(&sink);

@@ -14,6 +14,7 @@
 #include "platform/win32/GdiBitmap.h"
 #include "sim/TableSession.h"
 #include "sim/TableTally.h"
+#include "state/ProcessState.h"
 #include "tools/LookOption.h"
 #include "tools/ToolOptions.h"
 #include "tools/practicetable/TableRecords.h"
@@ -31,6 +32,7 @@ struct Table {
 };
 
 Table* g_table = nullptr;
+[[maybe_unused]] const bool kTableReset = ResetsToDefault(g_table);
 
 void Repaint(HWND window, Table& t) {
     if (t.session.Game().Version() == t.shownVersion && t.session.Zoomed() == t.shownZoomed) return;

@@ -1,0 +1,92 @@
+#include "term/AutoPlayKeeper.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/HeadlessDialogView.h"
+#include "state/AppFlags.h"
+#include "tests/support/TableWorld.h"
+
+namespace {
+
+// The keeper on its key tick, in virtual time.
+class KeeperTick : public TimerSink {
+public:
+    KeeperTick(MessagePump& pump, AutoPlayKeeper& keeper) : pump_(pump), keeper_(keeper) { pump_.SetTimer(*this, 1, 100); }
+    ~KeeperTick() override { pump_.KillTimers(*this); }
+    void OnTimer(std::uintptr_t) override { keeper_.Tick(); }
+
+private:
+    MessagePump& pump_;
+    AutoPlayKeeper& keeper_;
+};
+
+class AutoPlayKeeperTest : public ::testing::Test {
+protected:
+    void SetUp() override { dialog_.OnInitDialog(); }
+    void Run(std::uint32_t ms) { t_.world.loop.RunFor(ms); }
+    // The table as a new browser window, as a reloaded page or a browser started again gives.
+    void TableComesBack() {
+        PracticeTable::Options options;
+        options.startZoomed = false;
+        options.left = 0;
+        options.top = 60;
+        t_.table = std::make_unique<PracticeTable>(t_.world.desktop, t_.world.loop, options);
+        t_.world.desktop.SetForegroundWindow(t_.table->Window());
+    }
+
+    TableWorld t_;
+    HeadlessDialogView view_{t_.world.desktop, Point{1030, 100}};
+    CBaseTemplateDlg dialog_{t_.world.platform, view_};
+};
+
+TEST_F(AutoPlayKeeperTest, AutoPlayStartsOnceTheGameIsFoundAndAgainWhenItComesBack) {
+    AutoPlayKeeper keeper(dialog_, true);
+    KeeperTick tick(t_.world.loop, keeper);
+    Run(8000);
+    ASSERT_TRUE(g_autoPlay);
+    t_.table.reset();  // the browser closed, or its page reloading
+    Run(3000);
+    EXPECT_FALSE(g_autoPlay);
+    TableComesBack();
+    Run(10000);
+    EXPECT_TRUE(g_autoPlay);
+}
+
+TEST_F(AutoPlayKeeperTest, AMinimisedBrowserGetsAutoPlayBackWhenRestored) {
+    AutoPlayKeeper keeper(dialog_, true);
+    KeeperTick tick(t_.world.loop, keeper);
+    Run(8000);
+    ASSERT_TRUE(g_autoPlay);
+    t_.world.desktop.ShowWindow(t_.table->Window(), win::kSwMinimize);
+    Run(5000);
+    EXPECT_FALSE(g_autoPlay);
+    t_.world.desktop.ShowWindow(t_.table->Window(), win::kSwRestore);
+    t_.world.desktop.SetForegroundWindow(t_.table->Window());
+    Run(10000);
+    EXPECT_TRUE(g_autoPlay);
+}
+
+TEST_F(AutoPlayKeeperTest, OnceTheUserTakesOverNothingIsStartedForThem) {
+    AutoPlayKeeper keeper(dialog_, true);
+    KeeperTick tick(t_.world.loop, keeper);
+    Run(8000);
+    ASSERT_TRUE(g_autoPlay);
+    keeper.UserTookOver();
+    t_.table.reset();
+    Run(3000);
+    TableComesBack();
+    Run(10000);
+    EXPECT_FALSE(g_autoPlay);
+}
+
+TEST_F(AutoPlayKeeperTest, WithoutTheAskNothingStarts) {
+    AutoPlayKeeper keeper(dialog_, false);
+    KeeperTick tick(t_.world.loop, keeper);
+    Run(8000);
+    EXPECT_TRUE(dialog_.Screen().HasGameArea());
+    EXPECT_FALSE(g_autoPlay);
+}
+
+}  // namespace
