@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/Clock.h"
 #include "platform/MessagePump.h"
+#include "platform/TimerQueue.h"
 
 // Virtual time: the clock moves only when someone sleeps or the loop waits for
 // its next timer, so a run is fast and the same every time.
@@ -26,24 +26,12 @@ public:
     void RunFor(std::uint32_t milliseconds);
     // Virtual milliseconds since the loop was made; never wraps.
     std::uint64_t Now() const { return now_; }
-    std::size_t TimerCount() const { return timers_.size(); }
+    std::size_t TimerCount() const { return timers_.Count(); }
 
 private:
-    struct Timer {
-        TimerSink* sink;
-        std::uintptr_t id;
-        std::uint32_t elapse;
-        std::uint64_t due;
-        std::uint64_t order;
-    };
-
-    Timer* Find(TimerSink& sink, std::uintptr_t id);
-    Timer* NextDue(std::uint64_t until);
-
     std::uint32_t tickBase_;
     std::uint64_t now_ = 0;
-    std::uint64_t nextOrder_ = 0;
-    std::vector<Timer> timers_;
+    TimerQueue timers_;
     bool quit_ = false;
     int exitCode_ = 0;
 };

@@ -2,11 +2,11 @@
 
 #include "platform/Platform.h"
 #include "platform/Random.h"
-#include "platform/x11/SteadyMessageLoop.h"
+#include "platform/posix/PosixServices.h"
+#include "platform/posix/SteadyMessageLoop.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Input.h"
 #include "platform/x11/X11ScreenCapture.h"
-#include "platform/x11/X11Services.h"
 #include "platform/x11/X11WindowManager.h"
 
 // The platform on Linux under X11; Ok() is false without a display.
@@ -16,7 +16,7 @@ struct X11Platform {
     X11ScreenCapture screen{connection};
     X11Input input{connection};
     SteadyMessageLoop loop;
-    X11Services services;
+    PosixServices services;
     TimeSeededRandom random;
     Platform platform{windows, screen, input, loop, loop, services, random};
 

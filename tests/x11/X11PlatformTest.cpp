@@ -124,26 +124,4 @@ TEST_F(X11PlatformTest, ThePointerMovesWhereSendInputPutsIt) {
     EXPECT_EQ(x_.input.GetSystemMetrics(win::kSmSwapButton), 0);
 }
 
-// Timers fire when due, each once however late, and not after they are killed.
-TEST(SteadyMessageLoopTest, TimersFireWhenDueUntilKilled) {
-    struct Sink : TimerSink {
-        SteadyMessageLoop* loop = nullptr;
-        std::vector<std::uintptr_t> fired;
-        void OnTimer(std::uintptr_t id) override {
-            fired.push_back(id);
-            if (fired.size() == 4) loop->PostQuitMessage(7);
-            if (id == 2) loop->KillTimer(*this, 2);
-        }
-    } sink;
-    SteadyMessageLoop loop;
-    sink.loop = &loop;
-    loop.SetTimer(sink, 1, 10);
-    loop.SetTimer(sink, 2, 15);
-    const std::uint32_t start = loop.GetTickCount();
-    EXPECT_EQ(loop.RunMessageLoop(), 7);
-    EXPECT_GE(loop.GetTickCount() - start, 30u);
-    EXPECT_EQ(std::count(sink.fired.begin(), sink.fired.end(), 2u), 1);
-    EXPECT_EQ(std::count(sink.fired.begin(), sink.fired.end(), 1u), 3);
-}
-
 }  // namespace

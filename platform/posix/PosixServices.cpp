@@ -1,4 +1,4 @@
-#include "platform/x11/X11Services.h"
+#include "platform/posix/PosixServices.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -8,7 +8,7 @@
 
 extern char** environ;
 
-bool X11Services::ShellOpen(const std::string& target) {
+bool PosixServices::ShellOpen(const std::string& target) {
     // The target is one argument of xdg-open, never shell text.
     std::string program = "xdg-open", argument = target;
     char* argv[] = {program.data(), argument.data(), nullptr};
@@ -20,15 +20,15 @@ bool X11Services::ShellOpen(const std::string& target) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-bool X11Services::PlaySoundFile(const std::string&) { return false; }
+bool PosixServices::PlaySoundFile(const std::string&) { return false; }
 
-bool X11Services::DeleteUrlCacheEntryA(const std::string&) { return false; }
+bool PosixServices::DeleteUrlCacheEntryA(const std::string&) { return false; }
 
-bool X11Services::DownloadToFile(const std::string&, const std::string&, std::size_t, int, DownloadStop*) {
+bool PosixServices::DownloadToFile(const std::string&, const std::string&, std::size_t, int, DownloadStop*) {
     return false;
 }
 
-std::string X11Services::GetModuleFileNameA() {
+std::string PosixServices::GetModuleFileNameA() {
     std::error_code error;
     return std::filesystem::read_symlink("/proc/self/exe", error).string();
 }

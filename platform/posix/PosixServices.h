@@ -2,9 +2,10 @@
 
 #include "platform/SystemServices.h"
 
-// The system services on Linux: pages and files open with xdg-open; no
-// sound, no download and no cache (the terminal program has no ticker).
-class X11Services : public SystemServices {
+// The system services on Linux and other POSIX desktops: pages and files
+// open with xdg-open; no sound, no download and no cache (the terminal
+// program has no ticker).
+class PosixServices : public SystemServices {
 public:
     bool ShellOpen(const std::string& target) override;
     bool PlaySoundFile(const std::string& path) override;
