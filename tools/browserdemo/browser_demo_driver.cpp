@@ -16,13 +16,13 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/x11/X11Platform.h"
 #include "tools/ToolOptions.h"
+#include "tools/practicetable/TableRecords.h"
 
 extern char** environ;
 
@@ -37,17 +37,6 @@ std::vector<std::string> Lines(const std::string& path) {
     return lines;
 }
 
-// "name value" lines.
-std::map<std::string, int> Numbers(const std::string& path) {
-    std::map<std::string, int> numbers;
-    for (const std::string& line : Lines(path)) {
-        std::istringstream fields(line);
-        std::string name;
-        int value = 0;
-        if (fields >> name >> value) numbers[name] = value;
-    }
-    return numbers;
-}
 
 bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
     const auto end = WallClock::now() + limit;
@@ -173,24 +162,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "driver: cannot start %s\n", app.c_str());
         return 1;
     }
-    const std::string truthFile = table + "/truth.txt";
     if (faults && deals > 1 &&
-        WaitUntil([&] { return Numbers(truthFile)["deals"] >= 1; }, std::chrono::seconds(timeout))) {
+        WaitUntil([&] { return ReadTruth(table)["deals"] >= 1; }, std::chrono::seconds(timeout))) {
         Disturb(x, page);
     }
-    const bool played = WaitUntil([&] { return Numbers(truthFile)["deals"] >= deals; }, std::chrono::seconds(timeout));
+    const bool played = WaitUntil([&] { return ReadTruth(table)["deals"] >= deals; }, std::chrono::seconds(timeout));
     // The assistant counts a match once it has read its results screen.
-    WaitUntil([&] { return Printed(appLog, "Matches") >= Numbers(truthFile)["matches"]; }, std::chrono::seconds(30));
+    WaitUntil([&] { return Printed(appLog, "Matches") >= ReadTruth(table)["matches"]; }, std::chrono::seconds(30));
     kill(assistant, SIGTERM);
     waitpid(assistant, nullptr, 0);
 
-    std::map<std::string, int> truth = Numbers(truthFile);
+    std::map<std::string, int> truth = ReadTruth(table);
     int outside = 0;
-    for (const std::string& line : Lines(table + "/clicks.txt")) {
-        std::istringstream fields(line);
-        int x0 = 0, y0 = 0, element = 0, detail = 0, hit = 0;
-        if (fields >> x0 >> y0 >> element >> detail >> hit) outside += hit == 0;
-    }
+    for (const RecordedClick& click : ReadClicks(table)) outside += !click.hit;
     const int matches = std::max(Printed(appLog, "Matches"), 0), won = std::max(Printed(appLog, "Won"), 0),
               tokens = std::max(Printed(appLog, "Tokens"), 0);
     const bool reset = ZoomResetBeforePress(pageLog);

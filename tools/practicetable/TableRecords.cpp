@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 TableRecords::TableRecords(std::string folder) : folder_(std::move(folder)) {
     if (folder_.empty()) return;
@@ -29,4 +30,23 @@ void TableRecords::AppendClick(const TableSession::Click& c) const {
     std::fprintf(file, "%d %d %d %d %d %d %d %s\n", c.window.x, c.window.y, c.element, c.detail, c.hit, c.performed,
                  c.secondOfDouble, c.card.empty() ? "-" : c.card.c_str());
     std::fclose(file);
+}
+
+std::map<std::string, int> ReadTruth(const std::string& folder) {
+    std::map<std::string, int> truth;
+    std::ifstream in(std::filesystem::path(folder) / "truth.txt");
+    std::string key;
+    int value = 0;
+    while (in >> key >> value) truth[key] = value;
+    return truth;
+}
+
+std::vector<RecordedClick> ReadClicks(const std::string& folder) {
+    std::vector<RecordedClick> clicks;
+    std::ifstream in(std::filesystem::path(folder) / "clicks.txt");
+    RecordedClick c;
+    while (in >> c.window.x >> c.window.y >> c.element >> c.detail >> c.hit >> c.performed >> c.secondOfDouble >> c.card) {
+        clicks.push_back(c);
+    }
+    return clicks;
 }

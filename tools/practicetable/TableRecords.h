@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "sim/TableSession.h"
 #include "sim/TableTally.h"
@@ -21,3 +23,18 @@ public:
 private:
     std::string folder_;
 };
+
+// What a driver reads back from a host's folder: truth.txt as its numbers
+// by name (empty while there is none), and clicks.txt line by line.
+std::map<std::string, int> ReadTruth(const std::string& folder);
+
+struct RecordedClick {
+    Point window;
+    int element = 0;
+    int detail = 0;
+    bool hit = false;
+    bool performed = false;
+    bool secondOfDouble = false;
+    std::string card;  // "-" for none
+};
+std::vector<RecordedClick> ReadClicks(const std::string& folder);

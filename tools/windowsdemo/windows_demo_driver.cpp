@@ -19,12 +19,13 @@
 #include "app/DialogView.h"
 #include "app/MenuCommands.h"
 #include "app/VesperDisplay.h"
+#include "platform/BrowserWindows.h"
 #include "platform/win32/Win32ScreenCapture.h"
+#include "res/ResourceIds.h"
 #include "tools/ToolOptions.h"
+#include "tools/practicetable/TableRecords.h"
 #include "tools/windowsdemo/DialogShotCheck.h"
 #include "tools/windowsdemo/RealInput.h"
-#include "res/ResourceIds.h"
-#include "platform/BrowserWindows.h"
 
 namespace {
 
@@ -71,15 +72,6 @@ std::vector<std::string> ReadLines(const std::string& path) {
     std::ifstream in(path);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
-}
-
-std::map<std::string, int> ReadTruth(const std::string& folder) {
-    std::map<std::string, int> truth;
-    std::ifstream in(folder + "\\truth.txt");
-    std::string key;
-    int value = 0;
-    while (in >> key >> value) truth[key] = value;
-    return truth;
 }
 
 class Driver {
@@ -347,14 +339,10 @@ private:
                     truth["won"], tokens, truth["tokens"]);
         Expect(matches_ == matchesTruth_ && won == truth["won"] && tokens == truth["tokens"],
                "the statistics differ from the table's truth");
-        std::ifstream clicks(o_.table + "\\clicks.txt");
-        int x, y, element, detail, hit, performed, second;
-        std::string card;
-        while (clicks >> x >> y >> element >> detail >> hit >> performed >> second >> card) {
-            if (!hit) {
-                ++tableMisses_;
-                std::printf("click on nothing of the game at %d,%d\n", x, y);
-            }
+        for (const RecordedClick& click : ReadClicks(o_.table)) {
+            if (click.hit) continue;
+            ++tableMisses_;
+            std::printf("click on nothing of the game at %d,%d\n", click.window.x, click.window.y);
         }
     }
 
