@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "image/Raster.h"
-#include "pack/PackCapture.h"
 #include "res/PictureTable.h"
+#include "res/ReaderPictures.h"
 
 namespace {
 
@@ -168,9 +168,7 @@ const char* LookColourName(LookColour colour) { return kColourNames[static_cast<
 const std::vector<LookPictureSize>& LookPictureSizes() {
     static const std::vector<LookPictureSize> sizes = [] {
         std::vector<LookPictureSize> list;
-        for (const PackPiece& piece : PackPieces()) {
-            if (piece.kind == PackPiece::Kind::kPicture) list.push_back({piece.id, piece.width, piece.height});
-        }
+        for (const ReaderPicture& p : ReaderPictures()) list.push_back({p.id, p.width, p.height});
         return list;
     }();
     return sizes;
