@@ -68,10 +68,8 @@ bool ParseInt(const std::string& text, int low, int high, int& value) {
 
 }  // namespace
 
-TableSite::TableSite(TableSession session, std::string out)
-    : session_(std::move(session)), records_(out), out_(std::move(out)) {
+TableSite::TableSite(TableSession session, std::string out) : host_(std::move(session), out), out_(std::move(out)) {
     canvas_.Create(kTableWidth, kTableHeight, 24, 0);
-    records_.WriteTruth(session_, tally_);
     if (!out_.empty()) std::ofstream(std::filesystem::path(out_) / "page.txt", std::ios::trunc);
 }
 
@@ -87,16 +85,14 @@ HttpResponse TableSite::Answer(const std::string& method, const std::string& tar
     return Refused(404, "no such page");
 }
 
-void TableSite::Tick(int gameTicks) {
-    session_.Tick(gameTicks);
-    if (tally_.Observe(session_.Game())) records_.WriteTruth(session_, tally_);
-}
+void TableSite::Tick(int gameTicks) { host_.Tick(gameTicks); }
 
 HttpResponse TableSite::Screen() {
-    if (pngVersion_ != session_.Game().Version()) {
-        session_.Paint(canvas_);
+    TableSession& session = host_.Session();
+    if (pngVersion_ != session.Game().Version()) {
+        session.Paint(canvas_);
         if (!EncodePng(canvas_, png_)) return Refused(500, "cannot encode the screen");
-        pngVersion_ = session_.Game().Version();
+        pngVersion_ = session.Game().Version();
     }
     return HttpResponse{200, "image/png", std::string(png_.begin(), png_.end())};
 }
@@ -111,7 +107,7 @@ HttpResponse TableSite::Version(const std::string& query) {
         zoom_ = fields["zoom"];
         Log("zoom " + zoom_);
     }
-    return HttpResponse{200, "text/plain", std::to_string(session_.Game().Version())};
+    return HttpResponse{200, "text/plain", std::to_string(host_.Session().Game().Version())};
 }
 
 HttpResponse TableSite::Press(const std::string& query) {
@@ -125,9 +121,7 @@ HttpResponse TableSite::Press(const std::string& query) {
     if (fields["b"] == "up") return HttpResponse{200, "text/plain", "ok\n"};
     if (!pressed_) Log("press");
     pressed_ = true;
-    session_.OnButtonDown(Point{x, y});
-    records_.AppendClick(session_.ClickLog().back());
-    records_.WriteTruth(session_, tally_);
+    host_.Press(Point{x, y});
     return HttpResponse{200, "text/plain", "ok\n"};
 }
 

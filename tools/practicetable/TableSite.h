@@ -6,9 +6,8 @@
 
 #include "image/DibImage.h"
 #include "sim/TableSession.h"
-#include "sim/TableTally.h"
 #include "tools/practicetable/LoopbackHttp.h"
-#include "tools/practicetable/TableRecords.h"
+#include "tools/practicetable/TableHost.h"
 
 // The practice table as a web site: the page, which shows the current screen
 // at one image pixel per screen pixel and sends the mouse presses back; the
@@ -25,7 +24,7 @@ public:
     // The game moves on one tick of the table (several play faster).
     void Tick(int gameTicks);
 
-    const TableSession& Session() const { return session_; }
+    const TableSession& Session() const { return host_.Session(); }
 
 private:
     HttpResponse Screen();
@@ -33,9 +32,7 @@ private:
     HttpResponse Press(const std::string& query);
     void Log(const std::string& line);
 
-    TableSession session_;
-    TableTally tally_;
-    TableRecords records_;
+    TableHost host_;
     std::string out_;
     DibImage canvas_;
     std::vector<std::uint8_t> png_;

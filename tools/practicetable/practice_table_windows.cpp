@@ -13,18 +13,15 @@
 #include "image/DibImage.h"
 #include "platform/win32/GdiBitmap.h"
 #include "sim/TableSession.h"
-#include "sim/TableTally.h"
 #include "state/ProcessState.h"
 #include "tools/LookOption.h"
 #include "tools/ToolOptions.h"
-#include "tools/practicetable/TableRecords.h"
+#include "tools/practicetable/TableHost.h"
 
 namespace {
 
 struct Table {
-    TableSession session;
-    TableTally tally;
-    TableRecords records;
+    TableHost host;
     int speed = 1;
     int shownVersion = -1;
     bool shownZoomed = true;
@@ -35,16 +32,18 @@ Table* g_table = nullptr;
 [[maybe_unused]] const bool kTableReset = ResetsToDefault(g_table);
 
 void Repaint(HWND window, Table& t) {
-    if (t.session.Game().Version() == t.shownVersion && t.session.Zoomed() == t.shownZoomed) return;
+    const TableSession& session = t.host.Session();
+    if (session.Game().Version() == t.shownVersion && session.Zoomed() == t.shownZoomed) return;
     InvalidateRect(window, nullptr, FALSE);
 }
 
 void OnPaint(HWND window, Table& t) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
-    t.session.Paint(t.canvas);
-    t.shownVersion = t.session.Game().Version();
-    t.shownZoomed = t.session.Zoomed();
+    TableSession& session = t.host.Session();
+    session.Paint(t.canvas);
+    t.shownVersion = session.Game().Version();
+    t.shownZoomed = session.Zoomed();
     DrawImage(dc, 0, 0, t.canvas);
     EndPaint(window, &paint);
 }
@@ -53,21 +52,18 @@ LRESULT CALLBACK TableProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     Table& t = *g_table;
     switch (message) {
         case WM_TIMER:
-            t.session.Tick(t.speed);
-            if (t.tally.Observe(t.session.Game())) t.records.WriteTruth(t.session, t.tally);
+            t.host.Tick(t.speed);
             Repaint(window, t);
             return 0;
         case WM_PAINT: OnPaint(window, t); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_LBUTTONDOWN:
-            t.session.OnButtonDown(Point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
-            t.records.AppendClick(t.session.ClickLog().back());
-            t.records.WriteTruth(t.session, t.tally);
+            t.host.Press(Point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
             Repaint(window, t);
             return 0;
         case WM_KEYDOWN:
         case WM_KEYUP:
-            t.session.OnKey(static_cast<int>(wParam), message == WM_KEYDOWN);
+            t.host.OnKey(static_cast<int>(wParam), message == WM_KEYDOWN);
             Repaint(window, t);
             return 0;
         case WM_DESTROY: PostQuitMessage(0); return 0;
@@ -99,10 +95,9 @@ int main(int argc, char** argv) {
     }
     std::shared_ptr<const TableLook> look;
     if (!LoadLookOption("PracticeTable.exe", lookName, look)) return 2;
-    Table table{TableSession(seed, layoutB, true, look), {}, TableRecords(out), speed, -1, true, DibImage()};
+    Table table{TableHost(TableSession(seed, layoutB, true, look), out), speed, -1, true, DibImage()};
     table.canvas.Create(kTableWidth, kTableHeight, 24, 0);
     g_table = &table;
-    table.records.WriteTruth(table.session, table.tally);
 
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = TableProc;
