@@ -220,7 +220,7 @@ TEST(StatusBarTickerTest, StoppingEndsTheDownloadOrTheStripWithinTheWait) {
     const int filesBefore = TemporaryTickerFiles();
     for (const bool slow : {true, false}) {
         LoopbackServer server(LoopbackServer::Response(Entry("BRIDGE", 60, kNews)), slow ? 200 : 0);
-        TickerParent parent;
+        TickerParent parent(false);
         StatusBarTicker ticker;
         ticker.TickerSetup(parent.Window(), kPlaceholder, server.Url("/tickertext/ticker.txt"), {"BRIDGE"},
                            RGB(255, 255, 255), RGB(255, 0, 0));
