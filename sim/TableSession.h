@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/BrowserWindows.h"
 #include "platform/PlatformTypes.h"
 #include "sim/PracticeGame.h"
 #include "sim/TableScreen.h"
-#include "platform/BrowserWindows.h"
 
 // The practice table whatever window shows it: the game, its picture, the
 // zoom of a freshly opened browser window (nothing matches the pictures

@@ -9,8 +9,8 @@
 #include "platform/win32/GdiBitmap.h"
 #include "recog/GlyphTable.h"
 #include "recog/WindowCapture.h"
-#include "ui/DialogProc.h"
 #include "res/ResourceIds.h"
+#include "ui/DialogProc.h"
 
 LRESULT CALLBACK CaptureViewProc(HWND view, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -3,6 +3,7 @@
 #include "app/MenuCommands.h"
 #include "config/Links.h"
 #include "config/Settings.h"
+#include "res/ResourceIds.h"
 #include "state/AppFlags.h"
 #include "ticker/TickerFile.h"
 #include "ui/AboutDialog.h"
@@ -10,7 +11,6 @@
 #include "ui/ProgramOptions.h"
 #include "ui/SupportLibrary.h"
 #include "ui/TrayIcon.h"
-#include "res/ResourceIds.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "app/MainDialog.h"
 #include "platform/ModulePath.h"
-#include "ui/DialogProc.h"
 #include "res/ResourceIds.h"
+#include "ui/DialogProc.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/BrowserWindows.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "recog/CaptureState.h"
 #include "screen/AreaSearch.h"
@@ -9,7 +10,6 @@
 #include "sim/SceneCatalogue.h"
 #include "state/ProcessState.h"
 #include "state/ScanResults.h"
-#include "platform/BrowserWindows.h"
 
 namespace {
 

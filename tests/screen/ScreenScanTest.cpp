@@ -4,6 +4,7 @@
 
 #include "config/Settings.h"
 #include "image/Raster.h"
+#include "platform/BrowserWindows.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "recog/CaptureState.h"
 #include "screen/AreaSearch.h"
@@ -14,7 +15,6 @@
 #include "state/ProcessState.h"
 #include "state/ScanResults.h"
 #include "state/StateString.h"
-#include "platform/BrowserWindows.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "image/Raster.h"
-#include "platform/virtual/VirtualPlatform.h"
 #include "platform/BrowserWindows.h"
+#include "platform/virtual/VirtualPlatform.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <optional>
 
 #include "platform/win32/Win32Services.h"
+#include "res/ResourceIds.h"
 #include "ticker/TickerFetch.h"
 #include "ticker/win32/StatusBarTicker.h"
 #include "tools/windowsdemo/RealInput.h"
-#include "res/ResourceIds.h"
 
 namespace {
 

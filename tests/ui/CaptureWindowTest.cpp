@@ -12,11 +12,11 @@
 #include "pack/PicturePack.h"
 #include "platform/win32/GdiBitmap.h"
 #include "res/PictureTable.h"
+#include "res/ResourceIds.h"
 #include "sim/SceneCatalogue.h"
 #include "sim/TableScreen.h"
 #include "tests/support/FileText.h"
 #include "tests/ui/ProgramUnderTest.h"
-#include "res/ResourceIds.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
+#include "res/ResourceIds.h"
 #include "tests/support/FileText.h"
 #include "tests/ui/ProgramUnderTest.h"
-#include "res/ResourceIds.h"
 
 namespace {
 
