@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <optional>
 
+#include "harness/RealInput.h"
 #include "platform/win32/Win32Services.h"
 #include "res/ResourceIds.h"
 #include "ticker/TickerFetch.h"
 #include "ticker/win32/StatusBarTicker.h"
-#include "tools/windowsdemo/RealInput.h"
 
 namespace {
 

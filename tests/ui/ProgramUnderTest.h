@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "harness/RealInput.h"
 #include "tests/support/TempDir.h"
-#include "tools/windowsdemo/RealInput.h"
 
 inline constexpr const char* kMainTitle = "Bridge Vesper 1.1 - Pogo version";
 

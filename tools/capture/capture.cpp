@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <string>
 
+#include "harness/TableCapture.h"
 #include "pack/PackCapture.h"
 #include "pack/PicturePack.h"
 #include "tools/LookOption.h"
 #include "tools/ToolOptions.h"
-#include "tools/capture/TableCapture.h"
 #include "tools/learnglyphs/GlyphLearner.h"
 
 int main(int argc, char** argv) {

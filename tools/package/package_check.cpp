@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/windowsdemo/RealInput.h"
+#include "harness/RealInput.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <cstring>
 #include <string>
 
+#include "harness/LoopbackHttp.h"
+#include "harness/TableSite.h"
 #include "sim/SceneCatalogue.h"
 #include "sim/TableScreen.h"
 #include "tools/LookOption.h"
 #include "tools/PngFile.h"
-#include "tools/practicetable/LoopbackHttp.h"
-#include "tools/practicetable/TableSite.h"
 
 namespace {
 

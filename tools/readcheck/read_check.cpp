@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "harness/ReadCheck.h"
 #include "pack/PicturePack.h"
 #include "tools/LookOption.h"
 #include "tools/Progress.h"
 #include "tools/ToolOptions.h"
-#include "tools/readcheck/ReadCheck.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include <thread>
 #include <vector>
 
+#include "harness/TableRecords.h"
 #include "platform/x11/X11Platform.h"
 #include "tools/ToolOptions.h"
-#include "tools/practicetable/TableRecords.h"
 
 extern char** environ;
 

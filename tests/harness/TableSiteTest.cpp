@@ -1,4 +1,4 @@
-#include "tools/practicetable/TableSite.h"
+#include "harness/TableSite.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <csignal>
 #include <thread>
 
+#include "harness/LoopbackHttp.h"
 #include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
-#include "tools/practicetable/LoopbackHttp.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/readcheck/ReadCheck.h"
+#include "harness/ReadCheck.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "tools/practicetable/TableRecords.h"
+#include "harness/TableRecords.h"
 
 #include <cstdio>
 #include <filesystem>

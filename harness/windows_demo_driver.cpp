@@ -19,13 +19,13 @@
 #include "app/DialogView.h"
 #include "app/MenuCommands.h"
 #include "app/VesperDisplay.h"
+#include "harness/DialogShotCheck.h"
+#include "harness/RealInput.h"
+#include "harness/TableRecords.h"
 #include "platform/BrowserWindows.h"
 #include "platform/win32/Win32ScreenCapture.h"
 #include "res/ResourceIds.h"
 #include "tools/ToolOptions.h"
-#include "tools/practicetable/TableRecords.h"
-#include "tools/windowsdemo/DialogShotCheck.h"
-#include "tools/windowsdemo/RealInput.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/practicetable/LoopbackHttp.h"
+#include "harness/LoopbackHttp.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>

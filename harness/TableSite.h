@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "harness/LoopbackHttp.h"
+#include "harness/TableHost.h"
 #include "image/DibImage.h"
 #include "sim/TableSession.h"
-#include "tools/practicetable/LoopbackHttp.h"
-#include "tools/practicetable/TableHost.h"
 
 // The practice table as a web site: the page, which shows the current screen
 // at one image pixel per screen pixel and sends the mouse presses back; the

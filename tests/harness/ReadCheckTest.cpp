@@ -1,11 +1,11 @@
-#include "tools/readcheck/ReadCheck.h"
+#include "harness/ReadCheck.h"
 
 #include <gtest/gtest.h>
 
+#include "harness/TableCapture.h"
 #include "image/Raster.h"
 #include "res/PictureIds.h"
 #include "sim/SceneCatalogue.h"
-#include "tools/capture/TableCapture.h"
 
 namespace {
 

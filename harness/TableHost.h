@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "harness/TableRecords.h"
 #include "sim/TableSession.h"
 #include "sim/TableTally.h"
-#include "tools/practicetable/TableRecords.h"
 
 // What every host of the practice table outside the virtual desktop does
 // (PracticeTable.exe, the web site): the session moves on and takes

@@ -1,4 +1,4 @@
-#include "tools/capture/TableCapture.h"
+#include "harness/TableCapture.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "tools/practicetable/TableHost.h"
+#include "harness/TableHost.h"
 
 TableHost::TableHost(TableSession session, const std::string& out) : session_(std::move(session)), records_(out) {
     records_.WriteTruth(session_, tally_);

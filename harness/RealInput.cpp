@@ -1,4 +1,4 @@
-#include "tools/windowsdemo/RealInput.h"
+#include "harness/RealInput.h"
 
 void PumpFor(DWORD milliseconds) {
     const DWORD start = GetTickCount();

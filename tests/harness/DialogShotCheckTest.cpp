@@ -1,4 +1,4 @@
-#include "tools/windowsdemo/DialogShotCheck.h"
+#include "harness/DialogShotCheck.h"
 
 #include <gtest/gtest.h>
 

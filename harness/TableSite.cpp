@@ -1,4 +1,4 @@
-#include "tools/practicetable/TableSite.h"
+#include "harness/TableSite.h"
 
 #include <charconv>
 #include <filesystem>
