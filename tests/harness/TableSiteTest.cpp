@@ -150,12 +150,7 @@ TEST(TableSiteTest, TheServerListensOnLoopbackAndAnswersOneRequestPerConnection)
         {"GET /x HTTP/1.1\r\nX: " + std::string(9000, 'a') + "\r\n\r\n", "HTTP/1.1 431 Request Header Fields Too Large"},
     };
     for (const auto& c : cases) {
-        const int s = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(http.Port()));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const int s = ConnectTo(http);
         send(s, c.request.data(), c.request.size(), MSG_NOSIGNAL);
         std::string seenTarget;
         http.Serve(1000, [&](const std::string&, const std::string& target) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "app/HeadlessDialogView.h"
 #include "state/AppFlags.h"
@@ -26,6 +27,12 @@ class AutoPlayKeeperTest : public ::testing::Test {
 protected:
     void SetUp() override { dialog_.OnInitDialog(); }
     void Run(std::uint32_t ms) { t_.world.loop.RunFor(ms); }
+    // The keeper on its tick from the start, given time to find the game.
+    void Start(bool keep) {
+        keeper_.emplace(dialog_, keep);
+        tick_.emplace(t_.world.loop, *keeper_);
+        Run(8000);
+    }
     // The table as a new browser window, as a reloaded page or a browser started again gives.
     void TableComesBack() {
         PracticeTable::Options options;
@@ -39,12 +46,12 @@ protected:
     TableWorld t_;
     HeadlessDialogView view_{t_.world.desktop, Point{1030, 100}};
     CBaseTemplateDlg dialog_{t_.world.platform, view_};
+    std::optional<AutoPlayKeeper> keeper_;
+    std::optional<KeeperTick> tick_;
 };
 
 TEST_F(AutoPlayKeeperTest, AutoPlayStartsOnceTheGameIsFoundAndAgainWhenItComesBack) {
-    AutoPlayKeeper keeper(dialog_, true);
-    KeeperTick tick(t_.world.loop, keeper);
-    Run(8000);
+    Start(true);
     ASSERT_TRUE(g_autoPlay);
     t_.table.reset();  // the browser closed, or its page reloading
     Run(3000);
@@ -55,9 +62,7 @@ TEST_F(AutoPlayKeeperTest, AutoPlayStartsOnceTheGameIsFoundAndAgainWhenItComesBa
 }
 
 TEST_F(AutoPlayKeeperTest, AMinimisedBrowserGetsAutoPlayBackWhenRestored) {
-    AutoPlayKeeper keeper(dialog_, true);
-    KeeperTick tick(t_.world.loop, keeper);
-    Run(8000);
+    Start(true);
     ASSERT_TRUE(g_autoPlay);
     t_.world.desktop.ShowWindow(t_.table->Window(), win::kSwMinimize);
     Run(5000);
@@ -69,11 +74,9 @@ TEST_F(AutoPlayKeeperTest, AMinimisedBrowserGetsAutoPlayBackWhenRestored) {
 }
 
 TEST_F(AutoPlayKeeperTest, OnceTheUserTakesOverNothingIsStartedForThem) {
-    AutoPlayKeeper keeper(dialog_, true);
-    KeeperTick tick(t_.world.loop, keeper);
-    Run(8000);
+    Start(true);
     ASSERT_TRUE(g_autoPlay);
-    keeper.UserTookOver();
+    keeper_->UserTookOver();
     t_.table.reset();
     Run(3000);
     TableComesBack();
@@ -82,9 +85,7 @@ TEST_F(AutoPlayKeeperTest, OnceTheUserTakesOverNothingIsStartedForThem) {
 }
 
 TEST_F(AutoPlayKeeperTest, WithoutTheAskNothingStarts) {
-    AutoPlayKeeper keeper(dialog_, false);
-    KeeperTick tick(t_.world.loop, keeper);
-    Run(8000);
+    Start(false);
     EXPECT_TRUE(dialog_.Screen().HasGameArea());
     EXPECT_FALSE(g_autoPlay);
 }
