@@ -9,13 +9,14 @@ constexpr COLORREF kBlackText = RGB(0, 0, 0);
 constexpr COLORREF kWhiteText = RGB(255, 255, 255);
 
 RECT ToRect(const Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+Rect FromRect(const RECT& r) { return Rect{r.left, r.top, r.right, r.bottom}; }
 
 // Windows 10 (1703 on) rescales a per-monitor aware dialog's controls and
 // fonts when it moves to a monitor of another scale, which would pull the
 // buttons off the skin. Older systems and Wine do not, and lack the calls.
 void KeepPixelsOnScaleChange(HWND dialog) {
-    constexpr int kDialogDisableAll = 0x1;               // DDC_DISABLE_ALL
-    constexpr int kControlDisableFontAndLayout = 0x3;    // DCDC_DISABLE_FONTUPDATE | DCDC_DISABLE_RELAYOUT
+    constexpr int kDialogDisableAll = 0x1;             // DDC_DISABLE_ALL
+    constexpr int kControlDisableFontAndLayout = 0x3;  // DCDC_DISABLE_FONTUPDATE | DCDC_DISABLE_RELAYOUT
     using Behaviour = BOOL(WINAPI*)(HWND, int, int);
     HMODULE user32 = GetModuleHandleA("user32.dll");
     const auto forDialog = reinterpret_cast<Behaviour>(
@@ -28,7 +29,6 @@ void KeepPixelsOnScaleChange(HWND dialog) {
         forControl(child, kControlDisableFontAndLayout, kControlDisableFontAndLayout);
     }
 }
-Rect FromRect(const RECT& r) { return Rect{r.left, r.top, r.right, r.bottom}; }
 
 }  // namespace
 
