@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "harness/PracticeTable.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "screen/GameScreen.h"
-#include "sim/PracticeTable.h"
 #include "sim/SceneCatalogue.h"
 #include "state/ProcessState.h"
 

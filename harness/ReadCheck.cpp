@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "config/Settings.h"
+#include "harness/PracticeTable.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "screen/AreaSearch.h"
 #include "screen/GameScreen.h"
-#include "sim/PracticeTable.h"
 #include "sim/SceneCatalogue.h"
 #include "state/CardTables.h"
 #include "state/ProcessState.h"

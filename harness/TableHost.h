@@ -6,8 +6,8 @@
 #include "sim/TableSession.h"
 #include "sim/TableTally.h"
 
-// What every host of the practice table outside the virtual desktop does
-// (PracticeTable.exe, the web site): the session moves on and takes
+// What every host of the practice table does (the virtual desktop's
+// window, PracticeTable.exe, the web site): the session moves on and takes
 // presses, the tally counts what was played, and the records tell the
 // drivers, in the --out folder when there is one.
 class TableHost {
@@ -22,6 +22,7 @@ public:
 
     TableSession& Session() { return session_; }
     const TableSession& Session() const { return session_; }
+    const TableTally& Tally() const { return tally_; }
 
 private:
     TableSession session_;

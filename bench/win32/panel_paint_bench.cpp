@@ -5,9 +5,9 @@
 // the median printed.
 // The virtual desktop's headers come before <windows.h>, whose CreateWindow
 // macro would rename the desktop's own.
+#include "harness/PracticeTable.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "screen/GameScreen.h"
-#include "sim/PracticeTable.h"
 #include "sim/SceneCatalogue.h"
 #include "state/ProcessState.h"
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/PracticeTable.h"
 #include "platform/BrowserWindows.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "recog/CaptureState.h"
 #include "screen/AreaSearch.h"
-#include "sim/PracticeTable.h"
 #include "sim/SceneCatalogue.h"
 #include "state/ProcessState.h"
 #include "state/ScanResults.h"

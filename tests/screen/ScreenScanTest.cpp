@@ -3,13 +3,13 @@
 #include <random>
 
 #include "config/Settings.h"
+#include "harness/PracticeTable.h"
 #include "image/Raster.h"
 #include "platform/BrowserWindows.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "recog/CaptureState.h"
 #include "screen/AreaSearch.h"
 #include "screen/GameScreen.h"
-#include "sim/PracticeTable.h"
 #include "sim/SceneCatalogue.h"
 #include "state/CardTables.h"
 #include "state/ProcessState.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "harness/PracticeTable.h"
 #include "platform/virtual/VirtualPlatform.h"
-#include "sim/PracticeTable.h"
 #include "sim/SceneCatalogue.h"
 #include "state/ProcessState.h"
 

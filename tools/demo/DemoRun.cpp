@@ -7,9 +7,9 @@
 #include "app/HeadlessDialogView.h"
 #include "app/MainDialog.h"
 #include "app/MatchStatistics.h"
+#include "harness/PracticeTable.h"
 #include "pack/PicturePack.h"
 #include "platform/virtual/VirtualPlatform.h"
-#include "sim/PracticeTable.h"
 #include "sim/TableTally.h"
 #include "state/AppFlags.h"
 #include "state/ProcessState.h"
@@ -63,7 +63,7 @@ public:
         }
         dialog_.ToggleAutoPlay();
         Log("AutoPlay %s\n", g_autoPlay ? "on" : "did not start");
-        while (tally_.deals < options_.deals) {
+        while (table_->Tally().deals < options_.deals) {
             const int finished = table_->Game().GamesFinished();
             if (!RunUntil([&] { return table_->Game().GamesFinished() > finished; }, kDealLimit)) {
                 result_.stuck = true;
@@ -120,23 +120,26 @@ private:
                 ++result_.clicksOutside;
             }
         }
-        if (tally_.Observe(table_->Game())) ReportDeal();
+        if (table_->Tally().deals > dealsReported_) ReportDeal();
     }
 
     void ReportDeal() {
+        const TableTally& tally = table_->Tally();
+        dealsReported_ = tally.deals;
         const MatchStatistics& s = g_statistics;
-        Log("deal %d: contract %s, tricks us %d them %d, matches %d/%d, won %d/%d, tokens %d/%d\n", tally_.deals,
-            tally_.contract.c_str(), tally_.dealUs, tally_.dealThem, s.matches, tally_.matches, s.won, tally_.won,
-            s.tokens, tally_.tokens);
+        Log("deal %d: contract %s, tricks us %d them %d, matches %d/%d, won %d/%d, tokens %d/%d\n", tally.deals,
+            tally.contract.c_str(), tally.dealUs, tally.dealThem, s.matches, tally.matches, s.won, tally.won, s.tokens,
+            tally.tokens);
     }
 
     DemoResult Finish() {
-        result_.deals = tally_.deals;
-        result_.tricksUs = tally_.tricksUs;
-        result_.tricksThem = tally_.tricksThem;
-        result_.matchesTruth = tally_.matches;
-        result_.wonTruth = tally_.won;
-        result_.tokensTruth = tally_.tokens;
+        const TableTally& tally = table_->Tally();
+        result_.deals = tally.deals;
+        result_.tricksUs = tally.tricksUs;
+        result_.tricksThem = tally.tricksThem;
+        result_.matchesTruth = tally.matches;
+        result_.wonTruth = tally.won;
+        result_.tokensTruth = tally.tokens;
         result_.matches = g_statistics.matches;
         result_.won = g_statistics.won;
         result_.tokens = g_statistics.tokens;
@@ -151,7 +154,7 @@ private:
     CBaseTemplateDlg dialog_{world_.platform, view_};
     DemoResult result_;
     std::size_t clicksSeen_ = 0, desktopClicksSeen_ = 0;
-    TableTally tally_;
+    int dealsReported_ = 0;
 };
 
 }  // namespace

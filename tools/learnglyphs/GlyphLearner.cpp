@@ -8,6 +8,7 @@
 #include <string>
 
 #include "diag/DebugLog.h"
+#include "harness/PracticeTable.h"
 #include "pack/GlyphLabelling.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "recog/CaptureState.h"
@@ -15,7 +16,6 @@
 #include "recog/RunList.h"
 #include "screen/GameScreen.h"
 #include "sim/FanPainter.h"
-#include "sim/PracticeTable.h"
 #include "tools/Progress.h"
 
 namespace {

@@ -1,16 +1,18 @@
-#include "sim/PracticeTable.h"
+#include "harness/PracticeTable.h"
 
 PracticeTable::PracticeTable(VirtualDesktop& desktop, MessagePump& pump, const Options& options)
-    : desktop_(desktop), pump_(pump), session_(options.seed, options.layoutB, options.startZoomed, options.look) {
+    : desktop_(desktop),
+      pump_(pump),
+      host_(TableSession(options.seed, options.layoutB, options.startZoomed, options.look), "") {
     VirtualWindowSpec desc;
     desc.title = kTitle;
     desc.className = kClassName;
     desc.rect = Rect{options.left, options.top, options.left + options.width, options.top + options.height};
-    desc.paint = [this](DibImage& canvas) { session_.Paint(canvas); };
+    desc.paint = [this](DibImage& canvas) { host_.Session().Paint(canvas); };
     desc.onMouse = [this](const MouseEvent& event) {
-        if (event.kind == MouseEvent::Kind::ButtonDown && event.button == 0) session_.OnButtonDown(event.window);
+        if (event.kind == MouseEvent::Kind::ButtonDown && event.button == 0) host_.Press(event.window);
     };
-    desc.onKey = [this](const KeyEvent& event) { session_.OnKey(event.vk, event.down); };
+    desc.onKey = [this](const KeyEvent& event) { host_.OnKey(event.vk, event.down); };
     window_ = desktop_.CreateWindow(desc);
     pump_.SetTimer(*this, 1, kTick);
 }
@@ -20,4 +22,4 @@ PracticeTable::~PracticeTable() {
     desktop_.DestroyWindow(window_);
 }
 
-void PracticeTable::OnTimer(std::uintptr_t) { session_.Tick(); }
+void PracticeTable::OnTimer(std::uintptr_t) { host_.Tick(1); }

@@ -1,4 +1,4 @@
-#include "sim/PracticeTable.h"
+#include "harness/PracticeTable.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <optional>
 
+#include "harness/TableHost.h"
 #include "platform/MessagePump.h"
 #include "platform/virtual/VirtualDesktop.h"
-#include "sim/TableSession.h"
 
 // The practice table as a browser window of the virtual desktop: it paints
 // the game, plays the other seats on its own timer and reacts to clicks and
-// to Ctrl+0.
+// to Ctrl+0, through a host that keeps the table's own tally (no records).
 class PracticeTable : public TimerSink {
 public:
     static constexpr const char* kClassName = TableSession::kWindowClass;
@@ -35,17 +35,18 @@ public:
     PracticeTable& operator=(const PracticeTable&) = delete;
 
     WindowHandle Window() const { return window_; }
-    void ShowScene(const std::optional<GameView>& scene) { session_.ShowScene(scene); }
-    PracticeGame& Game() { return session_.Game(); }
-    bool Zoomed() const { return session_.Zoomed(); }
-    ScreenTruth Truth() { return session_.Truth(); }
-    const std::vector<Click>& ClickLog() const { return session_.ClickLog(); }
+    void ShowScene(const std::optional<GameView>& scene) { host_.Session().ShowScene(scene); }
+    PracticeGame& Game() { return host_.Session().Game(); }
+    bool Zoomed() const { return host_.Session().Zoomed(); }
+    ScreenTruth Truth() { return host_.Session().Truth(); }
+    const std::vector<Click>& ClickLog() const { return host_.Session().ClickLog(); }
+    const TableTally& Tally() const { return host_.Tally(); }
 
     void OnTimer(std::uintptr_t id) override;
 
 private:
     VirtualDesktop& desktop_;
     MessagePump& pump_;
-    TableSession session_;
+    TableHost host_;
     WindowHandle window_ = 0;
 };
