@@ -1,9 +1,11 @@
 // Our template search beside the one a developer would reach for (OpenCV's
-// matchTemplate with minMaxLoc) and beside one read pass over the same
-// pixels, the physical limit of any search.
+// matchTemplate with minMaxLoc), beside a memcpy of the same pixels, the
+// physical limit of any search, and beside a byte-sum loop over them.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 #include <opencv2/imgproc.hpp>
 #include <random>
 
@@ -117,8 +119,21 @@ void OpenCv(benchmark::State& state, const Frame& frame, Case c, int method, boo
     }
 }
 
-// Every byte of the area read once.
-void ReadPass(benchmark::State& state, const Frame& frame, Case c) {
+// The physical limit: every byte of the area copied once, row by row, by
+// the fastest copy there is.
+void CopyPass(benchmark::State& state, const Frame& frame, Case c) {
+    const Search s = Prepare(frame, c);
+    std::vector<std::uint8_t> copy(3 * static_cast<std::size_t>(s.area.width) * static_cast<std::size_t>(s.area.height));
+    const std::size_t rowBytes = 3 * static_cast<std::size_t>(s.area.width);
+    for (auto _ : state) {
+        for (int y = 0; y < s.area.height; ++y) std::memcpy(copy.data() + rowBytes * static_cast<std::size_t>(y), s.area.Row(y), rowBytes);
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// Every byte of the area added up: a plain loop, slower than the copy.
+void ByteSum(benchmark::State& state, const Frame& frame, Case c) {
     const Search s = Prepare(frame, c);
     for (auto _ : state) {
         std::uint64_t sum = 0;
@@ -158,7 +173,9 @@ const bool kRegistered = [] {
                     OpenCv(s, frameOf(), c, m.cvMethod, m.grey);
                 })->Unit(unit);
             }
-            benchmark::RegisterBenchmark(Name(frame, c, "read-pass").c_str(), [=](benchmark::State& s) { ReadPass(s, frameOf(), c); })
+            benchmark::RegisterBenchmark(Name(frame, c, "memcpy").c_str(), [=](benchmark::State& s) { CopyPass(s, frameOf(), c); })
+                ->Unit(unit);
+            benchmark::RegisterBenchmark(Name(frame, c, "byte-sum").c_str(), [=](benchmark::State& s) { ByteSum(s, frameOf(), c); })
                 ->Unit(unit);
         }
     }
@@ -177,15 +194,19 @@ void PrintRatios(const BenchTimes& times) {
         for (Case c : {Case::Absent, Case::Late, Case::Rect}) {
             const double ours = time(Name(frame, c, "ours"));
             if (ours <= 0) continue;
-            if (!header) std::printf("\ntemplate search: how much faster ours is than each, and its time over one read pass:\n");
+            if (!header) {
+                std::printf("\ntemplate search: how much faster ours is than each, and its time over a memcpy of the same "
+                            "bytes (the limit) and over a byte-sum loop:\n");
+            }
             header = true;
             std::printf("  %-5s %-10s", frame, kCaseNames[static_cast<int>(c)]);
             for (const Method& m : kOpenCvMethods) {
                 const double other = time(Name(frame, c, m.name));
                 if (other > 0) std::printf("  %s %.1fx faster", m.name, other / ours);
             }
-            const double limit = time(Name(frame, c, "read-pass"));
-            if (limit > 0) std::printf("  ours / read pass %.2f", ours / limit);
+            const double limit = time(Name(frame, c, "memcpy")), sum = time(Name(frame, c, "byte-sum"));
+            if (limit > 0) std::printf("  ours / memcpy %.2f", ours / limit);
+            if (sum > 0) std::printf("  ours / byte sum %.2f", ours / sum);
             std::printf("\n");
         }
     }
