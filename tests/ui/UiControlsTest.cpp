@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "res/ResourceIds.h"
 #include "ui/BitmapBtn.h"
 #include "ui/TransBmp.h"
 
@@ -79,7 +80,7 @@ protected:
     void SetUp() override {
         parent_ = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
         button_ = CreateWindowExA(0, "BUTTON", "AutoPlay", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0,
-                                  100, 30, parent_, reinterpret_cast<HMENU>(1003), nullptr, nullptr);
+                                  100, 30, parent_, reinterpret_cast<HMENU>(IDC_AUTOPLAY), nullptr, nullptr);
         button.Subclass(button_);
     }
     void TearDown() override { DestroyWindow(parent_); }
