@@ -73,3 +73,20 @@ bool EncodePng(const DibImage& image, std::vector<std::uint8_t>& bytes) {
     std::vector<std::uint8_t> row(3 * static_cast<std::size_t>(image.Width()));
     return WriteRows(nullptr, &bytes, image, row);
 }
+
+bool DecodePng(const void* bytes, std::size_t size, DibImage& image) {
+    image.Clear();
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes, size)) return false;
+    png.format = PNG_FORMAT_BGR;
+    if (!image.Create(png.width, png.height, 24, 0)) {
+        png_image_free(&png);
+        return false;
+    }
+    // The image's rows are kept bottom-up, as a negative stride tells libpng.
+    const auto stride = -static_cast<png_int_32>(image.RowBytes());
+    if (png_image_finish_read(&png, nullptr, image.RowPointer(0), stride, nullptr)) return true;
+    image.Clear();
+    return false;
+}

@@ -211,7 +211,7 @@ void CaptureWindow::OnKey(int key) {
     const int dx = key == VK_LEFT ? -1 : key == VK_RIGHT ? 1 : 0;
     const int dy = key == VK_UP ? -1 : key == VK_DOWN ? 1 : 0;
     if (labelling_ || (dx == 0 && dy == 0)) return;
-    if (!work_.pictures.Nudge(dx, dy, message)) Say(message);
+    Say(work_.pictures.Nudge(dx, dy, message) ? CornerText() : message);
     Refresh();
 }
 
@@ -230,11 +230,7 @@ void CaptureWindow::OnViewClick(HWND view, int x, int y) {
         at = POINT{origin.x + x / kZoomFactor, origin.y + y / kZoomFactor};
     }
     std::string message;
-    if (!work_.pictures.PlaceAt(Point{at.x, at.y}, message)) {
-        Say(message);
-    } else {
-        Say("");
-    }
+    Say(work_.pictures.PlaceAt(Point{at.x, at.y}, message) ? CornerText() : message);
     Refresh();
 }
 
@@ -305,6 +301,13 @@ void CaptureWindow::Save() {
     GlyphTableHandle table = LoadPicturePack(module);
     if (!work_.learning) dialog_.Screen().UseGlyphTable(std::move(table));
     Say("Saved in " + folder + ": " + work_.pictures.Capture().Summary(work_.glyphs.Labelled()) + ".");
+}
+
+// Where the corner stands in the game's picture, so the user can place it
+// to the pixel.
+std::string CaptureWindow::CornerText() const {
+    const Point corner = work_.pictures.Corner();
+    return "Corner at (" + std::to_string(corner.x) + ", " + std::to_string(corner.y) + ").";
 }
 
 POINT CaptureWindow::ZoomOrigin(const RECT& client) const {

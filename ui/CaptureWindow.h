@@ -54,6 +54,7 @@ private:
 
     void PaintOverview(HDC dc, const RECT& client);
     void PaintZoom(HDC dc, const RECT& client);
+    std::string CornerText() const;
     // The screen pixel at the top-left of the enlarged view.
     POINT ZoomOrigin(const RECT& client) const;
     void Refresh();

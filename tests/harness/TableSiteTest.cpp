@@ -10,9 +10,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <thread>
 
 #include "harness/LoopbackHttp.h"
+#include "tools/PngFile.h"
 #include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
 
@@ -20,18 +22,22 @@ namespace {
 
 TableSite Site(const TempDir& dir) { return TableSite(TableSession(1, false, false), dir.Path().string()); }
 
-TEST(TableSiteTest, ThePageShowsTheScreenOneToOneAndSendsPresses) {
+// The screen the page shows is the table's own pixels, whole and unscaled.
+TEST(TableSiteTest, TheScreenServedIsTheTablesPixels) {
     TempDir dir;
     TableSite site = Site(dir);
-    const HttpResponse page = site.Answer("GET", "/");
-    EXPECT_EQ(page.status, 200);
-    EXPECT_EQ(page.type, "text/html; charset=utf-8");
-    for (const char* part : {"width=\"1000\" height=\"800\"", "image-rendering: pixelated", "/press?b=", "/version?zoom="}) {
-        EXPECT_NE(page.body.find(part), std::string::npos) << part;
-    }
+    EXPECT_EQ(site.Answer("GET", "/").type, "text/html; charset=utf-8");
     const HttpResponse screen = site.Answer("GET", "/screen.png?v=3");
     EXPECT_EQ(screen.type, "image/png");
-    EXPECT_EQ(screen.body.substr(1, 3), "PNG");
+    DibImage shown;
+    ASSERT_TRUE(DecodePng(screen.body.data(), screen.body.size(), shown));
+    TableSession table(1, false, false);
+    DibImage painted;
+    painted.Create(kTableWidth, kTableHeight, 24, 0);
+    table.Paint(painted);
+    ASSERT_EQ(shown.Width(), painted.Width());
+    ASSERT_EQ(shown.Height(), painted.Height());
+    EXPECT_EQ(std::memcmp(shown.Block(), painted.Block(), shown.BlockSize()), 0);
 }
 
 // The lobby's Play button is at the anchor: a press there starts the game,

@@ -4,12 +4,27 @@
 
 #include "image/Painter.h"
 #include "pack/PicturePack.h"
+#include "platform/virtual/VirtualPlatform.h"
 #include "recog/GlyphTable.h"
-#include "recog/RunList.h"
+#include "recog/TextRecog.h"
+#include "recog/WindowCapture.h"
 
 namespace {
 
 constexpr ColorRef kPaper = Rgb(255, 255, 255);
+
+// Black letters on white with a clear column before, between and after them.
+DibImage Word(const std::string& text) {
+    DibImage image;
+    image.Create(2 + 7 * static_cast<int>(text.size()), 9, 24, 0);
+    FillBox(image, 0, 0, image.Width(), image.Height(), kPaper);
+    for (std::size_t i = 0; i < text.size(); ++i) DrawLabel(image, 2 + 7 * static_cast<int>(i), 1, text.substr(i, 1), 0);
+    return image;
+}
+
+std::string Read(TextRecog& recog, const DibImage& image, bool learn = false) {
+    return recog.ReadTextInBitmap(0, 0, image.Width() - 1, image.Height() - 1, image, 0, kPaper, learn, 0, 1, true);
+}
 
 DibImage Letter(char c) {
     DibImage image;
@@ -49,27 +64,39 @@ TEST(GlyphLabellingTest, AKeyIsTakenOnlyIfTheGlyphsFontCanShowIt) {
     EXPECT_EQ(labelling.Labelled(), 2);
 }
 
-// Labelled glyphs become records of their font's section, in the reader's
-// section order with its lowest scores; unlabelled ones are left out.
-TEST(GlyphLabellingTest, TheTableHoldsTheLabelledGlyphsInTheReadersOrder) {
+// What a user does when capturing: the reader, learning, hands over the
+// glyphs it does not know; those labelled are then read by a reader given the
+// table, in their own font only, and those left unlabelled still read as
+// unknown.
+TEST(GlyphLabellingTest, LabelledGlyphsAreWhatTheReaderThenReads) {
+    const DibImage word = Word("Q7J0");
     GlyphLabelling labelling;
-    std::string message;
-    labelling.Label(*labelling.Collect(FontId::Tokens, 0, Letter('0'), kPaper), '0', message);
-    labelling.Label(*labelling.Collect(FontId::TableRankB, 0, Letter('Q'), kPaper), 'Q', message);
-    labelling.Collect(FontId::TableRankB, 0, Letter('J'), kPaper);
-    const std::vector<std::int32_t> table = labelling.Table();
-    EXPECT_EQ(GlyphTableProblem(table), "");
-    std::vector<std::int32_t> expected = {FontId::TableSuitB, 75, 0, kSectionEnd, FontId::TableRankB, 85, 0};
-    std::vector<std::int32_t> queen = RunList(Letter('Q'), kPaper);
-    queen.back() = -'Q';
-    expected.insert(expected.end(), queen.begin(), queen.end());
-    expected.insert(expected.end(), {kSectionEnd, FontId::FanSuit, 85, 0, kSectionEnd, FontId::FanRank, 85, 0, kSectionEnd,
-                                     FontId::Tokens, 75, 0});
-    std::vector<std::int32_t> zero = RunList(Letter('0'), kPaper);
-    zero.back() = -9999;
-    expected.insert(expected.end(), zero.begin(), zero.end());
-    expected.insert(expected.end(), {kSectionEnd, FontId::RankA, 1, 0, kSectionEnd, FontId::SuitA, 2, 0, kSectionEnd});
-    EXPECT_EQ(table, expected);
+    VirtualPlatform world;
+    WindowCapture capture(world.desktop, world.desktop);
+    TextRecog learner(capture, world.services);
+    const std::pair<int, std::string> labelled[] = {{FontId::TableRankB, "Q7"}, {FontId::Tokens, "0"}};
+    for (const auto& [font, keys] : labelled) {
+        learner.Configure(0, font);
+        learner.SetObserver([&](const DibImage& glyph, ColorRef background, int index) {
+            const auto at = labelling.Collect(font, index, glyph, background);
+            ASSERT_TRUE(at);
+            std::string message;
+            const char shown = "Q7J0"[index];
+            if (keys.find(shown) != std::string::npos) EXPECT_TRUE(labelling.Label(*at, shown, message)) << message;
+        });
+        Read(learner, word, true);
+    }
+    EXPECT_EQ(labelling.Glyphs().size(), 8u);
+    EXPECT_EQ(labelling.Labelled(), 3);
+
+    TextRecog reader(capture, world.services);
+    reader.UseTable(ShareGlyphTable(labelling.Table()));
+    reader.Configure(0, FontId::TableRankB);
+    EXPECT_EQ(Read(reader, word), "Q7..");
+    reader.Configure(0, FontId::Tokens);
+    EXPECT_EQ(Read(reader, word), "...0");
+    reader.Configure(0, FontId::FanRank);
+    EXPECT_EQ(Read(reader, word), "....");
 }
 
 }  // namespace

@@ -227,8 +227,8 @@ TEST(StatusBarTickerTest, StoppingEndsTheDownloadOrTheStripWithinTheWait) {
         ASSERT_TRUE(ticker.StartTicker(std::make_shared<Win32Services>()));
         if (slow) {
             ASSERT_TRUE(WaitFor([&] { return server.Requests() == 1; }, 5000));
-            PumpFor(500);  // a few bytes in
-            EXPECT_EQ(TemporaryTickerFiles(), filesBefore + 1);
+            // The download's file reserved: the stop comes in the middle of it.
+            EXPECT_TRUE(WaitFor([&] { return TemporaryTickerFiles() == filesBefore + 1; }, 3000));
         } else {
             ASSERT_TRUE(WaitFor([&] { return parent.Strip() != nullptr; }, 5000));
         }

@@ -46,6 +46,25 @@ TEST(PngFile, ReadsBackPixelForPixelAndSmall) {
     EXPECT_LT(std::filesystem::file_size(dir.File("a.png")), 5000u);
 }
 
+TEST(PngFile, BytesDecodeToTheSamePixelsAndBrokenOnesAreRefused) {
+    DibImage image;
+    image.Create(33, 7, 24, 0);
+    RasterFill(image, 0, 0, 33, 7, Rgb(0, 110, 40));
+    RasterPut(image, 0, 0, Rgb(1, 2, 3));
+    RasterPut(image, 32, 6, Rgb(250, 251, 252));
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(EncodePng(image, bytes));
+    DibImage decoded;
+    ASSERT_TRUE(DecodePng(bytes.data(), bytes.size(), decoded));
+    ASSERT_EQ(decoded.Width(), 33);
+    ASSERT_EQ(decoded.Height(), 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 33; ++x) ASSERT_EQ(RasterGet(decoded, x, y), RasterGet(image, x, y)) << x << "," << y;
+    EXPECT_FALSE(DecodePng(bytes.data(), bytes.size() / 2, decoded));
+    EXPECT_TRUE(decoded.IsEmpty());
+    EXPECT_FALSE(DecodePng("not a png", 9, decoded));
+}
+
 TEST(PngFile, RefusesWhatItCannotWrite) {
     TempDir dir;
     DibImage palette;

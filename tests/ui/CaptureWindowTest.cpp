@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "image/Raster.h"
 #include "pack/PicturePack.h"
@@ -40,8 +42,7 @@ public:
         window_ = CreateWindowExA(0, wc.lpszClassName, "Bridge - Pogo Games - Google Chrome", WS_POPUP | WS_VISIBLE, 0, top,
                                   image.Width(), image.Height(), nullptr, nullptr, wc.hInstance, nullptr);
         SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        InvalidateRect(window_, nullptr, TRUE);
-        PumpFor(200);
+        UpdateWindow(window_);
     }
     ~GameWindow() { DestroyWindow(window_); }
     GameWindow(const GameWindow&) = delete;
@@ -65,26 +66,36 @@ void Press(HWND dialog, int id) { ClickAt(CentreOf(GetDlgItem(dialog, id)), Poin
 
 bool Starts(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
-// A point of the overview, as the window maps it back to the game's picture.
-struct OverviewPoint {
-    POINT onScreen;
-    Point inPicture;
-};
-OverviewPoint Overview(HWND capture, Point picture, Point size) {
+std::string MessageOf(HWND capture) { return TextOf(GetDlgItem(capture, kMessage)); }
+
+// Where the window says the corner stands, read from its "Corner at (x, y)." line.
+std::optional<Point> CornerShown(HWND capture) {
+    Point corner{};
+    if (std::sscanf(MessageOf(capture).c_str(), "Corner at (%d, %d).", &corner.x, &corner.y) != 2) return std::nullopt;
+    return corner;
+}
+
+// A click on the overview at a point of the game's picture, roughly where
+// the overview shows it; the corner it gave, as the window says.
+std::optional<Point> ClickOverviewNear(HWND capture, Point picture, Point size) {
     HWND view = GetDlgItem(capture, kOverview);
     RECT client;
     GetClientRect(view, &client);
-    const double scale = std::min(static_cast<double>(client.right) / size.x, static_cast<double>(client.bottom) / size.y);
-    POINT at{static_cast<LONG>(picture.x * scale), static_cast<LONG>(picture.y * scale)};
-    const Point back{static_cast<int>(at.x / scale), static_cast<int>(at.y / scale)};
+    const double shrink = std::min(static_cast<double>(client.right) / size.x, static_cast<double>(client.bottom) / size.y);
+    POINT at{static_cast<LONG>(picture.x * shrink), static_cast<LONG>(picture.y * shrink)};
     ClientToScreen(view, &at);
-    return OverviewPoint{at, back};
+    const std::string before = MessageOf(capture);
+    ClickAt(at, PointerRest(), kBriskPace);
+    WaitFor([&] { return MessageOf(capture) != before; }, 3000);
+    return CornerShown(capture);
 }
 
-void PressTimes(WORD less, WORD more, int steps) {
+// Arrow presses, each waiting for the corner to move.
+void PressTimes(HWND capture, WORD less, WORD more, int steps) {
     for (int i = 0; i < std::abs(steps); ++i) {
+        const std::string before = MessageOf(capture);
         PressKey(steps < 0 ? less : more);
-        PumpFor(30);
+        WaitFor([&] { return MessageOf(capture) != before; }, 3000);
     }
 }
 
@@ -116,17 +127,17 @@ TEST(CaptureWindowTest, APieceIsPlacedWithTheMouseAndArrowsAndSavedWithTheGamesP
     const Point size{screen.image.Width() + 1, screen.image.Height() + 1};
 
     // At the picture's bottom-right corner the piece would reach outside.
-    ClickAt(Overview(capture, Point{size.x - 3, size.y - 3}, size).onScreen, PointerRest(), kBriskPace);
-    EXPECT_NE(TextOf(GetDlgItem(capture, kMessage)).find("would reach outside the game window"), std::string::npos);
+    ClickOverviewNear(capture, Point{size.x - 3, size.y - 3}, size);
+    EXPECT_NE(MessageOf(capture).find("would reach outside the game window"), std::string::npos);
 
     // Near the piece with the pointer, onto it with the arrow keys.
-    const OverviewPoint aside = Overview(capture, Point{placed->left + 9, placed->top - 7}, size);
-    ClickAt(aside.onScreen, PointerRest(), kBriskPace);
-    PressTimes(VK_LEFT, VK_RIGHT, placed->left - aside.inPicture.x);
-    PressTimes(VK_UP, VK_DOWN, placed->top - aside.inPicture.y);
+    const std::optional<Point> aside = ClickOverviewNear(capture, Point{placed->left + 9, placed->top - 7}, size);
+    ASSERT_TRUE(aside) << MessageOf(capture);
+    PressTimes(capture, VK_LEFT, VK_RIGHT, placed->left - aside->x);
+    PressTimes(capture, VK_UP, VK_DOWN, placed->top - aside->y);
+    EXPECT_EQ(CornerShown(capture), (Point{placed->left, placed->top})) << MessageOf(capture);
     PressKey(VK_RETURN);
-    ASSERT_TRUE(WaitFor([&] { return TextOf(GetDlgItem(capture, kMessage)) == "Took 998."; }, 3000))
-        << TextOf(GetDlgItem(capture, kMessage));
+    ASSERT_TRUE(WaitFor([&] { return MessageOf(capture) == "Took 998."; }, 3000)) << MessageOf(capture);
     EXPECT_TRUE(Starts(TextOf(GetDlgItem(capture, kMissing)), "Still missing (78): 997 996 321"));
 
     Press(capture, kSave);
@@ -143,6 +154,68 @@ TEST(CaptureWindowTest, APieceIsPlacedWithTheMouseAndArrowsAndSavedWithTheGamesP
 
     Press(capture, IDCANCEL);
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(capture); }, 3000));
+}
+
+// A game picture of blocks, each of its own colour: what the overview shows
+// under a click is what the piece taken there starts with.
+DibImage Blocks(int width, int height, int side) {
+    DibImage image;
+    image.Create(width, height, 24, 0);
+    for (int y = 0; y < height; y += side)
+        for (int x = 0; x < width; x += side)
+            RasterFill(image, x, y, std::min(width, x + side), std::min(height, y + side),
+                       Rgb(static_cast<std::uint8_t>(8 * (x / side)), static_cast<std::uint8_t>(8 * (y / side)), 160));
+    return image;
+}
+
+// The colour the overview shows at a screen point, when the pixels around it
+// show it too (a block's inside, not its edge).
+std::optional<ColorRef> ShownInside(POINT at) {
+    HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, at.x, at.y);
+    bool even = true;
+    for (const POINT d : {POINT{-2, -2}, POINT{2, -2}, POINT{-2, 2}, POINT{2, 2}})
+        even = even && GetPixel(screen, at.x + d.x, at.y + d.y) == colour;
+    ReleaseDC(nullptr, screen);
+    if (!even) return std::nullopt;
+    return Rgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+
+TEST(CaptureWindowTest, AClickInTheOverviewLandsOnThePixelItShows) {
+    const DibImage picture = Blocks(1000, 800, 40);
+    GameWindow game(picture);
+    Program program(kNoNews);
+    SetWindowPos(program.Main(), nullptr, GetSystemMetrics(SM_CXSCREEN) - 240, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    HWND capture = OpenCaptureWindow(program);
+    ASSERT_TRUE(capture);
+    Press(capture, kPictureOfTheGame);
+    ASSERT_TRUE(WaitFor([&] { return Starts(MessageOf(capture), "Picture of \"Bridge - Pogo"); }, 5000)) << MessageOf(capture);
+    HWND view = GetDlgItem(capture, kOverview);
+    RECT client;
+    GetClientRect(view, &client);
+    int checked = 0;
+    for (const POINT share : {POINT{1, 1}, POINT{2, 3}, POINT{3, 2}}) {
+        POINT at{client.right * share.x / 5, client.bottom * share.y / 5};
+        ClientToScreen(view, &at);
+        // Once the overview shows the picture, a block's inside is a few pixels away.
+        std::optional<ColorRef> shown;
+        POINT inside{};
+        const auto blockInside = [&] {
+            for (int step = 0; step < 12 && !shown; ++step) shown = ShownInside(inside = POINT{at.x + 2 * step, at.y + 2 * step});
+            return shown.has_value();
+        };
+        ASSERT_TRUE(WaitFor(blockInside, 5000)) << "no block's inside near " << at.x << "," << at.y;
+        const std::string before = MessageOf(capture);
+        ClickAt(inside, PointerRest(), kBriskPace);
+        ASSERT_TRUE(WaitFor([&] { return MessageOf(capture) != before; }, 3000));
+        const std::optional<Point> corner = CornerShown(capture);
+        ASSERT_TRUE(corner) << MessageOf(capture);
+        EXPECT_EQ(RasterGet(picture, corner->x, corner->y), *shown) << corner->x << "," << corner->y;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 3);
+    Press(capture, IDCANCEL);
 }
 
 // The program reads the table with learning on: what it could not tell is
@@ -162,12 +235,16 @@ TEST(CaptureWindowTest, LearningCollectsGlyphsThatAKeyLabels) {
 
     Press(capture, kLearn);
     // Learning goes on with the window closed, the game in full view.
-    Press(capture, IDCANCEL);
-    PumpFor(4000);
-    capture = OpenCaptureWindow(program);
-    ASSERT_TRUE(capture);
-    ASSERT_TRUE(Starts(TextOf(GetDlgItem(capture, kGlyphCounts)), "Glyphs: ")) << TextOf(GetDlgItem(capture, kGlyphCounts));
-    EXPECT_FALSE(Starts(TextOf(GetDlgItem(capture, kGlyphCounts)), "Glyphs: 0 "));
+    // It is looked at now and then until it shows glyphs collected.
+    const auto collected = [&] {
+        Press(capture, IDCANCEL);
+        WaitFor([&] { return !IsWindow(capture); }, 3000);
+        PumpFor(1000);  // the game in full view for a second
+        capture = OpenCaptureWindow(program);
+        const std::string counts = capture ? TextOf(GetDlgItem(capture, kGlyphCounts)) : "";
+        return Starts(counts, "Glyphs: ") && !Starts(counts, "Glyphs: 0 ");
+    };
+    ASSERT_TRUE(WaitFor(collected, 20000));
     EXPECT_EQ(SendDlgItemMessageA(capture, kLearn, BM_GETCHECK, 0, 0), BST_CHECKED);
     Press(capture, kLabel);
     const std::string prompt = TextOf(GetDlgItem(capture, kPrompt));
@@ -180,15 +257,15 @@ TEST(CaptureWindowTest, LearningCollectsGlyphsThatAKeyLabels) {
     ASSERT_TRUE(place >= 0 && place < 13 && screen.truth.hand[place].size() == 2) << prompt;
     const char truth = screen.truth.hand[place][rank ? 0 : 1];
     PressKey(rank ? 'C' : 'A');  // not a key this glyph can take
-    PumpFor(200);
-    EXPECT_EQ(TextOf(GetDlgItem(capture, kMessage)), rank ? "this glyph is one of AKQJT98765432" : "this glyph is one of CDHS");
+    const std::string refused = rank ? "this glyph is one of AKQJT98765432" : "this glyph is one of CDHS";
+    EXPECT_TRUE(WaitFor([&] { return MessageOf(capture) == refused; }, 3000)) << MessageOf(capture);
     PressKey(static_cast<WORD>(truth == 'T' ? 'T' : truth));
     ASSERT_TRUE(WaitFor([&] { return TextOf(GetDlgItem(capture, kMessage)) == std::string("Labelled ") + truth + "."; }, 3000))
         << TextOf(GetDlgItem(capture, kMessage));
     PressKey(VK_ESCAPE);  // ends labelling, the window stays
-    PumpFor(200);
+    EXPECT_TRUE(WaitFor([&] { return TextOf(GetDlgItem(capture, kGlyphCounts)).find(", 1 labelled.") != std::string::npos; },
+                        3000));
     EXPECT_TRUE(IsWindow(capture));
-    EXPECT_NE(TextOf(GetDlgItem(capture, kGlyphCounts)).find(", 1 labelled."), std::string::npos);
 
     Press(capture, kSave);
     ASSERT_TRUE(WaitFor([&] { return Starts(TextOf(GetDlgItem(capture, kMessage)), "Saved in "); }, 3000));

@@ -43,7 +43,10 @@ public:
         EXPECT_TRUE(WaitFor([&] { return (main_ = FindProcessWindow(GetCurrentProcessId(), kMainTitle)) != nullptr; },
                             20000));
         SetWindowPos(main_, nullptr, kDialogPlace.x, kDialogPlace.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        PumpFor(300);
+        EXPECT_TRUE(WaitFor([&] {
+            RECT r;
+            return GetWindowRect(main_, &r) && r.left == kDialogPlace.x && r.top == kDialogPlace.y && IsWindowVisible(main_);
+        }, 5000));
     }
     ~MainWindowOnThread() {
         Close();
@@ -159,7 +162,11 @@ TEST(MainWindowTest, AnUnchangedStatusLineErasesAndRepaintsNothing) {
     TableWindow table("contract-a", kTablePlace);
     MainWindowOnThread program;
     ASSERT_TRUE(program.WaitForStatus("Monitoring game...", 15000));
-    PumpFor(1000);
+    // The status line's own change painted before the watch begins.
+    ASSERT_TRUE(WaitFor([&] {
+        RECT update;
+        return !GetUpdateRect(program.Main(), &update, FALSE);
+    }, 5000));
     Watch watch;
     watch.main = program.Main();
     const Rect status = SlotRects(kSkinWidth, kSkinHeight)[kStatusSlot];
@@ -238,7 +245,7 @@ TEST(MainWindowTest, F1OpensTheInstructions) {
     PageOpener opener(copy);
     MainWindowOnThread program;
     SetForegroundWindow(program.Main());
-    PumpFor(300);
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == program.Main(); }, 5000));
     PressKey(VK_F1);
     EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(copy); }, 10000));
     EXPECT_NE(FileText(copy).find("<html"), std::string::npos);
@@ -263,8 +270,7 @@ TEST(MainWindowTest, ClosedDuringASlowDownloadTheProgramLeavesNoTemporaryFile) {
     {
         Program program("[LINKS]\r\nTickerAddress=" + server.Url("/tickertext/ticker.txt") + "\r\n");
         EXPECT_TRUE(WaitFor([&] { return server.Requests() == 1; }, 10000));
-        PumpFor(300);
-        EXPECT_EQ(files(), 1);  // the download's file, reserved
+        EXPECT_TRUE(WaitFor([&] { return files() == 1; }, 5000));  // the download's file, reserved
     }
     SetEnvironmentVariableA("TMP", oldTemporary);
     EXPECT_EQ(files(), 0);
@@ -279,10 +285,11 @@ TEST(MainWindowTest, OneOptionsDialogAtATime) {
     ASSERT_TRUE(WaitFor([&] { return (options = FindProcessWindow(GetCurrentProcessId(), "Program options")) != nullptr; },
                         5000));
     for (int id : {command::kTrayOptions, command::kProgramOptions}) {
+        SetForegroundWindow(program.Main());
+        ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == program.Main(); }, 5000));
         PostMessageA(program.Main(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
-        PumpFor(800);
+        EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == options; }, 5000)) << id;
         EXPECT_EQ(FindProcessWindow(GetCurrentProcessId(), "Program options", options), nullptr) << id;
-        EXPECT_EQ(GetForegroundWindow(), options) << id;
     }
     PostMessageA(options, WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(options); }, 5000));

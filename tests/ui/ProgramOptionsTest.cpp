@@ -33,7 +33,7 @@ enum Control {
 HWND WaitForOptions(const Program& program) {
     HWND options = nullptr;
     EXPECT_TRUE(WaitFor([&] { return (options = FindProcessWindow(program.Id(), kOptionsTitle)) != nullptr; }, 5000));
-    PumpFor(300);
+    EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(options) && GetForegroundWindow() == options; }, 5000));
     return options;
 }
 
@@ -77,8 +77,8 @@ void ChoosePlayTime(HWND dialog, int index) {
 
 void CloseWith(HWND dialog, int button) {
     Click(dialog, button);
+    // The settings are written before the dialog ends.
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 5000));
-    PumpFor(300);
 }
 
 TEST(ProgramOptionsTest, OkWritesWhatTheControlsShow) {

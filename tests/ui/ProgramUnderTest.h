@@ -71,7 +71,7 @@ public:
                                    dir_.Path().string().c_str(), &startup, &process_));
         EXPECT_TRUE(WaitFor([&] { return (main_ = FindProcessWindow(process_.dwProcessId, kMainTitle)) != nullptr; },
                             20000));
-        PumpFor(300);
+        EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(main_) != FALSE; }, 5000));
     }
     ~Program() {
         PostMessageA(main_, WM_CLOSE, 0, 0);

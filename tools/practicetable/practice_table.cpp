@@ -23,7 +23,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: practice-table --list | --scene NAME --out FILE.png | --random --seed S --out FILE.png"
                  " [--look NAME|DIR]\n"
-                 "       practice-table --serve [--port P] [--seed S] [--layout-b] [--speed K] [--out DIR] [--look NAME|DIR]\n");
+                 "       practice-table --serve [--port P] [--port-file FILE] [--seed S] [--layout-b] [--speed K]"
+                 " [--out DIR] [--look NAME|DIR]\n");
     return 2;
 }
 
@@ -31,8 +32,19 @@ struct ServeOptions {
     unsigned seed = 1;
     bool layoutB = false;
     int port = 0, speed = 1;
-    std::string out;
+    std::string out, portFile;
 };
+
+// Scripts wait for this file rather than guess a port: it appears whole
+// (written aside, then renamed) once the server listens.
+bool WritePortFile(const std::string& path, int port) {
+    const std::string aside = path + ".tmp";
+    std::FILE* file = std::fopen(aside.c_str(), "w");
+    if (!file) return false;
+    const bool written = std::fprintf(file, "%d\n", port) > 0;
+    if (std::fclose(file) != 0 || !written) return false;
+    return std::rename(aside.c_str(), path.c_str()) == 0;
+}
 
 // The page's game moves on every table tick of wall time; requests are
 // answered in between.
@@ -42,6 +54,10 @@ int Serve(const ServeOptions& options, std::shared_ptr<const TableLook> look) {
     std::string error;
     if (!http.Listen(options.port, error)) {
         std::fprintf(stderr, "practice-table: %s\n", error.c_str());
+        return 1;
+    }
+    if (!options.portFile.empty() && !WritePortFile(options.portFile, http.Port())) {
+        std::fprintf(stderr, "practice-table: cannot write %s\n", options.portFile.c_str());
         return 1;
     }
     std::printf("practice-table: serving http://127.0.0.1:%d/\n", http.Port());
@@ -82,6 +98,8 @@ int main(int argc, char** argv) {
             served.layoutB = true;
         } else if (!std::strcmp(argv[i], "--port") && hasValue) {
             served.port = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--port-file") && hasValue) {
+            served.portFile = argv[++i];
         } else if (!std::strcmp(argv[i], "--speed") && hasValue) {
             served.speed = std::atoi(argv[++i]);
         } else if (!std::strcmp(argv[i], "--look") && hasValue) {
