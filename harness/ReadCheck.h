@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "harness/SecondMonitor.h"
 #include "pack/PicturePack.h"
 #include "sim/PracticeGame.h"
 #include "sim/TableLook.h"
-#include "tools/SecondMonitor.h"
 
 // Reads practice-table screens through the whole reading path (virtual
 // desktop, snapshot, area search, scan) and compares every answer with the

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <map>
 
-#include "tools/PngFile.h"
+#include "image/PngFile.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "harness/TableRecords.h"
+#include "harness/ToolOptions.h"
 #include "platform/x11/X11Platform.h"
-#include "tools/ToolOptions.h"
 
 extern char** environ;
 

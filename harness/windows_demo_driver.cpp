@@ -22,10 +22,10 @@
 #include "harness/DialogShotCheck.h"
 #include "harness/RealInput.h"
 #include "harness/TableRecords.h"
+#include "harness/ToolOptions.h"
 #include "platform/BrowserWindows.h"
 #include "platform/win32/Win32ScreenCapture.h"
 #include "res/ResourceIds.h"
-#include "tools/ToolOptions.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "harness/LoopbackHttp.h"
-#include "tools/PngFile.h"
+#include "image/PngFile.h"
 #include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
 

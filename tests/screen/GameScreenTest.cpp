@@ -60,7 +60,7 @@ TEST_F(GameScreenTest, CandidateFilter) {
     const WindowHandle tooLow = Window("Game", browser_class::kChrome, {0, 0, 600, 400});
     const WindowHandle justRight = Window("Game", browser_class::kChrome, {0, 0, 451, 401});
     const WindowHandle skipped = Window("Explorer", "CabinetWClass", {0, 0, 800, 600});
-    const WindowHandle store = Window("Microsoft Store", "ApplicationFrameWindow", {0, 0, 800, 600});
+    const WindowHandle store = Window("Microsoft Store", browser_class::kStoreApp, {0, 0, 800, 600});
     const WindowHandle untitled = Window("", browser_class::kChrome, {0, 0, 800, 600});
     const WindowHandle minimised = Window("Game", browser_class::kFirefox, {0, 0, 800, 600});
     world_.desktop.ShowWindow(minimised, win::kSwMinimize);

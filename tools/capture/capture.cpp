@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <string>
 
+#include "harness/LookOption.h"
 #include "harness/TableCapture.h"
+#include "harness/ToolOptions.h"
 #include "pack/PackCapture.h"
 #include "pack/PicturePack.h"
-#include "tools/LookOption.h"
-#include "tools/ToolOptions.h"
 #include "tools/learnglyphs/GlyphLearner.h"
 
 int main(int argc, char** argv) {

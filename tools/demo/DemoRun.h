@@ -7,7 +7,7 @@
 
 #include "sim/TableLook.h"
 
-#include "tools/SecondMonitor.h"
+#include "harness/SecondMonitor.h"
 
 // The assistant playing the practice table on the virtual desktop: the
 // table opens zoomed as a fresh browser window, the main dialog finds it,

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "tools/LookOption.h"
-#include "tools/ToolOptions.h"
+#include "harness/LookOption.h"
+#include "harness/ToolOptions.h"
 #include "tools/demo/DemoRun.h"
 
 int main(int argc, char** argv) {

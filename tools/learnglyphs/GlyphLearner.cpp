@@ -9,6 +9,7 @@
 
 #include "diag/DebugLog.h"
 #include "harness/PracticeTable.h"
+#include "harness/Progress.h"
 #include "pack/GlyphLabelling.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "recog/CaptureState.h"
@@ -16,7 +17,6 @@
 #include "recog/RunList.h"
 #include "screen/GameScreen.h"
 #include "sim/FanPainter.h"
-#include "tools/Progress.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "harness/Progress.h"
+#include "harness/ToolOptions.h"
 #include "state/CardTables.h"
-#include "tools/Progress.h"
-#include "tools/ToolOptions.h"
 #include "tools/playquality/DealPlayer.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include <cstring>
 #include <string>
 
+#include "harness/LookOption.h"
 #include "harness/LoopbackHttp.h"
 #include "harness/TableSite.h"
+#include "image/PngFile.h"
 #include "sim/SceneCatalogue.h"
 #include "sim/TableScreen.h"
-#include "tools/LookOption.h"
-#include "tools/PngFile.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <cstdio>
 #include <string>
 
+#include "harness/LookOption.h"
 #include "harness/TableHost.h"
+#include "harness/ToolOptions.h"
 #include "image/DibImage.h"
 #include "platform/win32/GdiBitmap.h"
 #include "sim/TableSession.h"
 #include "state/ProcessState.h"
-#include "tools/LookOption.h"
-#include "tools/ToolOptions.h"
 
 namespace {
 

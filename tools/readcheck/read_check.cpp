@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "harness/LookOption.h"
+#include "harness/Progress.h"
 #include "harness/ReadCheck.h"
+#include "harness/ToolOptions.h"
 #include "pack/PicturePack.h"
-#include "tools/LookOption.h"
-#include "tools/Progress.h"
-#include "tools/ToolOptions.h"
 
 namespace {
 

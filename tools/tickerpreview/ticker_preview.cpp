@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "harness/ToolOptions.h"
 #include "ticker/TickerFile.h"
-#include "tools/ToolOptions.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/LookOption.h"
+#include "harness/LookOption.h"
 
 #include <cstdio>
 #include <filesystem>

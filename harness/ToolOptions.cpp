@@ -1,4 +1,4 @@
-#include "tools/ToolOptions.h"
+#include "harness/ToolOptions.h"
 
 #include <cstdlib>
 

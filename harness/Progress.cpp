@@ -1,4 +1,4 @@
-#include "tools/Progress.h"
+#include "harness/Progress.h"
 
 #include <cstdio>
 

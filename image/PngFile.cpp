@@ -1,4 +1,4 @@
-#include "tools/PngFile.h"
+#include "image/PngFile.h"
 
 #include <png.h>
 

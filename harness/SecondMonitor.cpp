@@ -1,4 +1,4 @@
-#include "tools/SecondMonitor.h"
+#include "harness/SecondMonitor.h"
 
 namespace {
 
