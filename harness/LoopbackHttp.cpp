@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <sstream>
 
@@ -162,4 +163,13 @@ void LoopbackHttp::DropLate() {
         close(c.socket);
         return true;
     });
+}
+
+bool WritePortFile(const std::string& path, int port) {
+    const std::string aside = path + ".tmp";
+    std::FILE* file = std::fopen(aside.c_str(), "w");
+    if (!file) return false;
+    const bool written = std::fprintf(file, "%d\n", port) > 0;
+    if (std::fclose(file) != 0 || !written) return false;
+    return std::rename(aside.c_str(), path.c_str()) == 0;
 }

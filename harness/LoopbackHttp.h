@@ -52,3 +52,7 @@ private:
     int port_ = 0;
     std::vector<Connection> connections_;
 };
+
+// Scripts wait for this file rather than guess a port: it appears whole
+// (written aside, then renamed) once the server listens.
+bool WritePortFile(const std::string& path, int port);

@@ -6,6 +6,7 @@
 
 #include "config/Settings.h"
 #include "harness/PracticeTable.h"
+#include "harness/ReadComparison.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "screen/AreaSearch.h"
 #include "screen/GameScreen.h"
@@ -23,8 +24,6 @@ constexpr std::uint32_t kZoomResetDelay = 3000;
 constexpr int kCoverSize = 300;
 // A part of the window below and right of everything the reader looks at.
 constexpr Point kUnreadCorner{905, 440};
-
-std::string CardText(const CCard& card) { return card.IsEmpty() ? "" : std::string{card.rank, card.suit}; }
 
 
 // One practice table on its own desktop, read by its own reader every half second.
@@ -70,130 +69,18 @@ public:
         world_.desktop.CreateWindow(desc);
     }
 
+    ReaderView Reader() { return ReaderView{screen_, state_}; }
+
     VirtualPlatform world_;
     std::unique_ptr<PracticeTable> table_;
     GameScreen screen_{world_.platform};
     std::string state_ = StateTemplate();
 };
 
-class Comparison {
-public:
-    Comparison(std::vector<std::string>& out, ReadCoverage& coverage) : out_(out), coverage_(coverage) {}
-
-    template <typename T>
-    void Expect(const char* what, const T& read, const T& truth) {
-        if (read == truth) return;
-        std::ostringstream line;
-        line << what << ": read " << read << ", truth " << truth;
-        out_.push_back(line.str());
-    }
-    void Fail(const std::string& what) { out_.push_back(what); }
-
-    // Everything the reader publishes against what the table shows.
-    void Read(Session& s, const GameView& scene) {
-        const ScreenTruth truth = s.table_->Truth();
-        Tally(truth);
-        Expect("state", s.state_, truth.state);
-        Expect("ScreenKind", g_scan.ScreenKind, truth.screenKind);
-        Expect("PlusLayout", g_scan.PlusLayout, truth.plusLayout);
-        Expect("TrumpSuit", g_cards.TrumpSuit, truth.trumpSuit);
-        for (int seat = 0; seat < 4; ++seat) {
-            Expect(("SeatNumbers " + std::to_string(seat)).c_str(), g_scan.SeatNumbers[seat], truth.seatNumbers[seat]);
-            Expect(("TableCards " + std::to_string(seat)).c_str(), CardText(g_cards.TableCards[seat]), truth.table[seat]);
-        }
-        if (IsFound(s.state_, PosBidLevelDigit)) Expect("LowestBidDigit", g_scan.LowestBidDigit, truth.lowestBidDigit);
-        for (int slot = 0; slot < 13; ++slot) ReadSlot(s, truth, slot);
-        if (scene.stage == Stage::Results) {
-            Expect("IsMatchWon", s.screen_.IsMatchWon(), truth.matchWon);
-            Expect("ReadTokensWon", s.screen_.ReadTokensWon(), truth.tokensWon);
-        }
-        ClickAreas(s, scene);
-    }
-    // Nothing may be read while the game cannot be seen.
-    void Nothing(Session& s, const char* when) {
-        if (s.state_ != StateTemplate() || s.screen_.HasGameArea()) {
-            Fail(std::string(when) + ": read " + s.state_ + " where nothing can be seen");
-        }
-    }
-
-private:
-    // The element the game puts under a state position's click, or 0 for
-    // positions that are only looked at.
-    static int ElementOf(int position) {
-        switch (position) {
-            case PosMainButton: case PosPlayTypeButton: case PosStartGameButton: case PosBlueOk:
-            case PosBidSpade: case PosBidHeart: case PosBidDiamond: case PosBidClub: case PosBidNoTrump:
-            case PosOrangeOk: case PosBidLevelDigit: case PosShowButton:
-                return position;
-            case PosDialogChecksum1: return element::kDialogNo;
-            case PosDialogChecksum2: return element::kDialogYes;
-            case PosDialogYesNo: return g_settings.Cancel ? element::kDialogYes : element::kDialogNo;
-            default:
-                return position >= PosDialogOk1 && position <= PosDialogOk8 ? element::kDialogOk : 0;
-        }
-    }
-    // Every point the reader may click for a found element is that element,
-    // and every point of a hand slot's rectangle is a card of that rank.
-    void ClickAreas(Session& s, const GameView& scene) {
-        const TableScreen drawn = DrawTableScreen(scene);
-        const SimHand& hand = scene.topPlayable ? scene.topHand : scene.hand;
-        const bool cardsPlayable = scene.elements.count(element::kCard) > 0;
-        for (int position = cardsPlayable ? 0 : PosMainButton; position < kStateLength; ++position) {
-            const ElementRect& r = s.screen_.ElementRects()[static_cast<std::size_t>(position)];
-            const bool slot = position <= PosLastCardSlot;
-            if (slot ? drawn.truth.hand[position].empty() : !ElementOf(position) || !IsFound(s.state_, position)) continue;
-            const auto wanted = [&](int element, int detail) {
-                if (!slot) return element == ElementOf(position);
-                return element == element::kCard && detail < static_cast<int>(hand.size()) &&
-                       hand[static_cast<std::size_t>(detail)].rank == drawn.truth.hand[position][0];
-            };
-            for (int y = r.top; y < std::max(r.bottom, r.top + 1); ++y) {
-                for (int x = r.left; x < std::max(r.right, r.left + 1); ++x) {
-                    int detail = 0;
-                    const int element = drawn.ElementAt(x, y, detail);
-                    if (wanted(element, detail)) continue;
-                    Fail("click area of position " + std::to_string(position) + " reaches (" + std::to_string(x) +
-                         "," + std::to_string(y) + ") outside its element");
-                    y = r.bottom;
-                    break;
-                }
-            }
-        }
-    }
-
-    void ReadSlot(Session& s, const ScreenTruth& truth, int slot) {
-        const std::string name = "HandCards " + std::to_string(slot);
-        Expect(name.c_str(), CardText(g_cards.HandCards[slot]), truth.hand[slot]);
-        if (truth.hand[slot].empty()) return;
-        const ElementRect& r = s.screen_.ElementRects()[slot];
-        const TableRect& area = truth.handAreas[slot];
-        if (r.left < area.left || r.top < area.top || r.right > area.right || r.bottom > area.bottom) {
-            std::ostringstream line;
-            line << "click rectangle " << slot << ": (" << r.left << "," << r.top << ")-(" << r.right << ","
-                 << r.bottom << ") outside the card (" << area.left << "," << area.top << ")-(" << area.right
-                 << "," << area.bottom << ")";
-            Fail(line.str());
-        }
-    }
-    void Tally(const ScreenTruth& truth) {
-        coverage_.screenKinds.insert(truth.screenKind);
-        for (int position = PosDialogOk1; position <= PosDialogChecksum2; ++position) {
-            const bool dialog = position <= PosDialogChecksum1 || position >= PosDialogOk7;
-            if (dialog && IsFound(truth.state, position)) coverage_.dialogs.insert(position);
-        }
-        int cards = 0;
-        for (const std::string& card : truth.hand) cards += !card.empty();
-        if (cards > 0) coverage_.handSizes[truth.plusLayout].insert(cards);
-    }
-
-    std::vector<std::string>& out_;
-    ReadCoverage& coverage_;
-};
-
-void CheckIn(Session& s, const GameView& scene, Awkward how, Comparison& compare) {
+void CheckIn(Session& s, const GameView& scene, Awkward how, ReadComparison& compare) {
     const bool settled = s.Settle(how == Awkward::Zoomed ? kSearchTicks + 7 : kSearchTicks);
     if (how == Awkward::CoveredAnchor) {
-        compare.Nothing(s, "anchor covered");
+        compare.Nothing(s.Reader(), "anchor covered");
         return;
     }
     if (!settled) {
@@ -215,7 +102,7 @@ void CheckIn(Session& s, const GameView& scene, Awkward how, Comparison& compare
         case Awkward::Minimised:
             s.world_.desktop.ShowWindow(s.table_->Window(), win::kSwMinimize);
             s.Tick();
-            compare.Nothing(s, "minimised");
+            compare.Nothing(s.Reader(), "minimised");
             if (s.screen_.HasGameWindow()) compare.Fail("a minimised window was taken for the game");
             s.world_.desktop.ShowWindow(s.table_->Window(), win::kSwRestore);
             if (!s.Settle()) compare.Fail("game area not found again after the restore");
@@ -241,13 +128,13 @@ void CheckIn(Session& s, const GameView& scene, Awkward how, Comparison& compare
             s.Tick();
             // Another screen may put its anchor elsewhere: the search then starts over.
             if (!s.Settle()) compare.Fail("game area not found after the button was let go");
-            compare.Read(s, other);
+            compare.Read(s.Reader(), s.table_->Truth(), other);
             return;
         }
         default:
             break;
     }
-    compare.Read(s, scene);
+    compare.Read(s.Reader(), s.table_->Truth(), scene);
 }
 
 void InsertRange(std::ostringstream& out, const std::set<int>& values) {
@@ -292,7 +179,7 @@ std::vector<std::string> ReadCheck::Check(const GameView& scene, Awkward how) {
     } else if (how == Awkward::CoveredAside) {
         session.OpenWindow("Untitled - Notepad", "Notepad", kUnreadCorner, kCoverSize, kCoverSize);
     }
-    Comparison compare(mismatches, coverage_);
+    ReadComparison compare(mismatches, coverage_);
     CheckIn(session, scene, how, compare);
     return mismatches;
 }

@@ -45,6 +45,96 @@ setInterval(poll, 100);
 </script></body></html>
 )";
 
+// The drawn page: the table's strokes painted on a canvas at one canvas
+// pixel per CSS pixel, pictures at integer points, text in the look's fonts
+// and fan cards turned by the browser's own transform. Once a version is on
+// the canvas the page says so.
+constexpr const char* kDrawnPage = R"(<!doctype html>
+<html><head><meta charset="utf-8"><title>Bridge - Pogo Games</title>
+<style>html, body { margin: 0; padding: 0; background: #000; overflow: hidden; }
+canvas { display: block; user-select: none; }</style></head>
+<body><canvas id="table" width="1000" height="800"></canvas>
+<script>
+const table = document.getElementById('table');
+const ctx = table.getContext('2d');
+const pictures = new Map();
+let shown = -1, busy = false;
+function press(e, kind) {
+  e.preventDefault();
+  if (e.button !== 0) return;
+  fetch('/press?b=' + kind + '&x=' + Math.floor(e.offsetX) + '&y=' + Math.floor(e.offsetY));
+}
+table.addEventListener('mousedown', e => press(e, 'down'));
+table.addEventListener('mouseup', e => press(e, 'up'));
+table.addEventListener('contextmenu', e => e.preventDefault());
+// Every picture and font the strokes use, loaded before any is drawn.
+async function load(ops) {
+  for (const op of ops) {
+    if (op[0] === 'p' && !pictures.has(op[1])) {
+      const image = new Image();
+      image.src = '/picture/' + op[1] + '.png';
+      await image.decode();
+      pictures.set(op[1], image);
+    } else if (op[0] === 'x') {
+      await document.fonts.load(op[1], op[2]);
+    } else if (op[0] === 't') {
+      await load(op[3]);
+    }
+  }
+}
+function paint(ops) {
+  for (const op of ops) {
+    switch (op[0]) {
+      case 'f': ctx.fillStyle = op[5]; ctx.fillRect(op[1], op[2], op[3] - op[1], op[4] - op[2]); break;
+      case 'r': {
+        const [l, t, r, b] = op.slice(1, 5);
+        ctx.fillStyle = op[5];
+        ctx.fillRect(l, t, r - l, 1); ctx.fillRect(l, b - 1, r - l, 1);
+        ctx.fillRect(l, t, 1, b - t); ctx.fillRect(r - 1, t, 1, b - t);
+        break;
+      }
+      case 'p': ctx.drawImage(pictures.get(op[1]), op[2], op[3]); break;
+      case 'i':
+        ctx.fillStyle = op[1];
+        for (let k = 2; k < op.length; k += 3) ctx.fillRect(op[k], op[k + 1], op[k + 2], 1);
+        break;
+      case 'x':
+        ctx.font = op[1]; ctx.fillStyle = op[3]; ctx.textBaseline = 'alphabetic';
+        ctx.fillText(op[2], op[4], op[5]);
+        break;
+      case 't': {
+        const [l, t, r, b] = op[2];
+        ctx.save();
+        ctx.beginPath(); ctx.rect(l, t, r - l, b - t); ctx.clip();
+        ctx.transform(...op[1]);
+        paint(op[3]);
+        ctx.restore();
+        break;
+      }
+    }
+  }
+}
+async function poll() {
+  if (busy) return;
+  busy = true;
+  try {
+    const answer = await fetch('/version?zoom=' + window.devicePixelRatio);
+    const version = parseInt(await answer.text());
+    if (version !== shown) {
+      const drawing = await (await fetch('/drawing?v=' + version)).json();
+      await load(drawing.ops);
+      paint(drawing.ops);
+      shown = drawing.version;
+      await new Promise(requestAnimationFrame);
+      await fetch('/drawn?v=' + shown);
+    }
+  } catch (e) {}
+  busy = false;
+}
+setInterval(poll, 50);
+</script></body></html>
+)";
+
 HttpResponse Refused(int status, const std::string& why) { return HttpResponse{status, "text/plain", why + "\n"}; }
 
 // "a=1&b=2" as a map; false for a part without '='.
@@ -68,7 +158,8 @@ bool ParseInt(const std::string& text, int low, int high, int& value) {
 
 }  // namespace
 
-TableSite::TableSite(TableSession session, std::string out) : host_(std::move(session), out), out_(std::move(out)) {
+TableSite::TableSite(TableSession session, std::string out, bool drawn)
+    : host_(std::move(session), out), out_(std::move(out)), drawn_(drawn) {
     canvas_.Create(kTableWidth, kTableHeight, 24, 0);
     if (!out_.empty()) std::ofstream(std::filesystem::path(out_) / "page.txt", std::ios::trunc);
 }
@@ -78,8 +169,11 @@ HttpResponse TableSite::Answer(const std::string& method, const std::string& tar
     const std::size_t mark = target.find('?');
     const std::string path = target.substr(0, mark);
     const std::string query = mark == std::string::npos ? "" : target.substr(mark + 1);
-    if (path == "/" && query.empty()) return HttpResponse{200, "text/html; charset=utf-8", kPage};
+    if (path == "/" && query.empty()) return HttpResponse{200, "text/html; charset=utf-8", drawn_ ? kDrawnPage : kPage};
     if (path == "/screen.png") return Screen();
+    if (drawn_ && path == "/drawing") return Drawing();
+    if (drawn_ && path == "/drawn") return Drawn(query);
+    if (drawn_ && path.rfind("/picture/", 0) == 0) return Picture(path.substr(9));
     if (path == "/version") return Version(query);
     if (path == "/press") return Press(query);
     return Refused(404, "no such page");
@@ -89,10 +183,10 @@ void TableSite::Tick(int gameTicks) { host_.Tick(gameTicks); }
 
 HttpResponse TableSite::Screen() {
     TableSession& session = host_.Session();
-    if (pngVersion_ != session.Game().Version()) {
+    if (pngVersion_ != session.ScreenVersion()) {
         session.Paint(canvas_);
         if (!EncodePng(canvas_, png_)) return Refused(500, "cannot encode the screen");
-        pngVersion_ = session.Game().Version();
+        pngVersion_ = session.ScreenVersion();
     }
     return HttpResponse{200, "image/png", std::string(png_.begin(), png_.end())};
 }
@@ -107,7 +201,40 @@ HttpResponse TableSite::Version(const std::string& query) {
         zoom_ = fields["zoom"];
         Log("zoom " + zoom_);
     }
-    return HttpResponse{200, "text/plain", std::to_string(host_.Session().Game().Version())};
+    return HttpResponse{200, "text/plain", std::to_string(host_.Session().ScreenVersion())};
+}
+
+HttpResponse TableSite::Drawing() {
+    TableSession& session = host_.Session();
+    if (drawingVersion_ != session.ScreenVersion()) {
+        drawingVersion_ = session.ScreenVersion();
+        drawing_ = "{\"version\":" + std::to_string(drawingVersion_) + ",\"ops\":" + session.DisplayListJson() + "}";
+    }
+    return HttpResponse{200, "application/json", drawing_};
+}
+
+HttpResponse TableSite::Drawn(const std::string& query) {
+    std::map<std::string, std::string> fields;
+    int version = 0;
+    if (!ParseQuery(query, fields) || fields.size() != 1 || !ParseInt(fields["v"], 0, 1 << 30, version)) {
+        return Refused(400, "expected v=<version>");
+    }
+    drawnVersion_ = version;
+    return HttpResponse{200, "text/plain", "ok\n"};
+}
+
+// "<id>.png": one of the look's pictures.
+HttpResponse TableSite::Picture(const std::string& name) {
+    int id = 0;
+    const std::size_t dot = name.find('.');
+    if (dot == std::string::npos || name.substr(dot) != ".png" || !ParseInt(name.substr(0, dot), 0, 99999, id)) {
+        return Refused(404, "no such picture");
+    }
+    const DibImage* picture = host_.Session().Look().Find(id);
+    if (!picture) return Refused(404, "no such picture");
+    std::vector<std::uint8_t> png;
+    if (!EncodePng(*picture, png)) return Refused(500, "cannot encode the picture");
+    return HttpResponse{200, "image/png", std::string(png.begin(), png.end())};
 }
 
 HttpResponse TableSite::Press(const std::string& query) {

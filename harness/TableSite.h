@@ -17,7 +17,9 @@
 // ("zoom 1.1") and the first press ("press").
 class TableSite {
 public:
-    TableSite(TableSession session, std::string out);
+    // `drawn`: the page paints the table's strokes itself (see DisplayList)
+    // and reports each version it has drawn.
+    TableSite(TableSession session, std::string out, bool drawn = false);
 
     // The answer to a request; anything the site does not know is refused.
     HttpResponse Answer(const std::string& method, const std::string& target);
@@ -25,11 +27,17 @@ public:
     void Tick(int gameTicks);
 
     const TableSession& Session() const { return host_.Session(); }
+    TableSession& Session() { return host_.Session(); }
+    // The last version the drawn page said is on its canvas, or -1.
+    int DrawnVersion() const { return drawnVersion_; }
 
 private:
     HttpResponse Screen();
     HttpResponse Version(const std::string& query);
     HttpResponse Press(const std::string& query);
+    HttpResponse Drawing();
+    HttpResponse Drawn(const std::string& query);
+    HttpResponse Picture(const std::string& name);
     void Log(const std::string& line);
 
     TableHost host_;
@@ -39,4 +47,8 @@ private:
     int pngVersion_ = -1;
     std::string zoom_;
     bool pressed_ = false;
+    bool drawn_;
+    std::string drawing_;
+    int drawingVersion_ = -1;
+    int drawnVersion_ = -1;
 };

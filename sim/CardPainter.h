@@ -19,11 +19,11 @@ struct HandRole {
 
 // The hands and the table cards of the screen, in either layout, and what a
 // reader should read from them.
-void DrawCards(TableScreen& screen, const GameView& view, const TableLook& look, const CardHit& hit);
+void DrawCards(TableScreen& screen, TableCanvas& canvas, const GameView& view, const TableLook& look, const CardHit& hit);
 
 // Layout A's trump sign: a suit whose black or red pixels in its 44 x 18
 // area number exactly 56 (clubs), 61 (diamonds), 74 (hearts) or 67 (spades).
-void DrawTrumpSignA(DibImage& image, const TableLook& look, int x, int y, char trump);
+void DrawTrumpSignA(TableCanvas& canvas, const TableLook& look, int x, int y, char trump);
 
 // The two areas of the adjust dialog, minus and plus, always the same pixels.
-void DrawAdjustAreas(DibImage& image, const TableLook& look, int a, int b);
+void DrawAdjustAreas(TableCanvas& canvas, const TableLook& look, int a, int b);

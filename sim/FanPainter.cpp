@@ -1,6 +1,7 @@
 #include "sim/FanPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -37,11 +38,55 @@ constexpr int kCornerInset = 4;  // the rank box starts this far inside the card
 struct RotationMap {
     int width = 0, height = 0;
     std::vector<int> source;  // per rotated pixel: area pixel y * areaWidth + x, or -1
+    // The card's upright pixels to the window's, as a browser's transform.
+    std::array<double, 6> transform{};
 };
 
 // Each fan position's map, made once.
 std::map<std::pair<const FanGeometry*, int>, RotationMap> g_rotationMaps;
 [[maybe_unused]] const bool kRotationMapsReset = ResetsToDefault(g_rotationMaps);
+
+// The affine map that takes each upright card pixel's centre nearest to the
+// window pixel the rotation map puts it on: least squares over the card, so
+// the browser turns the card where the reader will turn it back.
+std::array<double, 6> FittedTransform(const FanGeometry& fan, int k, const RotationMap& map) {
+    const FanPosition& p = fan.positions[k];
+    const int areaWidth = fan.right - fan.left + 1;
+    double sums[3][3] = {}, towardX[3] = {}, towardY[3] = {};
+    for (int y = 0; y < kCardHeight; ++y)
+        for (int x = 0; x < kCardWidth; ++x) {
+            const int rx = p.a - kCornerInset + x, ry = p.b - kCornerInset + y;
+            if (rx < 0 || ry < 0 || rx >= map.width || ry >= map.height) continue;
+            const int source = map.source[static_cast<std::size_t>(ry) * map.width + rx];
+            if (source < 0) continue;
+            const double u[3] = {x + 0.5, y + 0.5, 1.0};
+            const double wx = kAnchorX + fan.left + source % areaWidth + 0.5;
+            const double wy = kAnchorY + fan.top + source / areaWidth + 0.5;
+            for (int i = 0; i < 3; ++i) {
+                for (int j = 0; j < 3; ++j) sums[i][j] += u[i] * u[j];
+                towardX[i] += u[i] * wx;
+                towardY[i] += u[i] * wy;
+            }
+        }
+    const auto solve = [&sums](const double (&right)[3]) {
+        // Cramer's rule on the normal equations.
+        const auto det = [](const double (&m)[3][3]) {
+            return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                   m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+        };
+        const double whole = det(sums);
+        std::array<double, 3> out{};
+        for (int c = 0; c < 3; ++c) {
+            double m[3][3];
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j) m[i][j] = j == c ? right[i] : sums[i][j];
+            out[c] = whole != 0 ? det(m) / whole : 0;
+        }
+        return out;
+    };
+    const std::array<double, 3> mx = solve(towardX), my = solve(towardY);
+    return {mx[0], my[0], mx[1], my[1], mx[2], my[2]};
+}
 
 const RotationMap& MapFor(const FanGeometry& fan, int k) {
     auto& map = g_rotationMaps[{&fan, k}];
@@ -66,18 +111,24 @@ const RotationMap& MapFor(const FanGeometry& fan, int k) {
             const int code = static_cast<int>(RasterGet(coords, x, y));
             if (code != outside && code > 0) map.source[static_cast<std::size_t>(y) * map.width + x] = code - 1;
         }
+    map.transform = FittedTransform(fan, k, map);
     return map;
 }
 
 // The card as the reader sees it once it stands upright.
+void PaintUprightCard(TableCanvas& canvas, const SimCard& card) {
+    canvas.Fill(TableRect{0, 0, kCardWidth, kCardHeight}, kFace);
+    canvas.Frame(TableRect{0, 0, kCardWidth, kCardHeight}, kEdge);
+    const ColorRef ink = IsRedSuit(card.suit) ? Rgb(185, 25, 25) : Rgb(24, 24, 24);
+    canvas.Glyph(GlyphPlace::kFanRank, card.rank, kCornerInset + 3, kCornerInset + 4, ink);
+    canvas.Glyph(GlyphPlace::kFanSuit, card.suit, kCornerInset + 24 + 2, kCornerInset + 3, ink);
+}
+
 DibImage UprightCard(const TableLook& look, const SimCard& card) {
     DibImage face;
     face.Create(kCardWidth, kCardHeight, 24, 0);
-    FillBox(face, 0, 0, kCardWidth, kCardHeight, kFace);
-    FrameBox(face, 0, 0, kCardWidth, kCardHeight, kEdge);
-    const ColorRef ink = IsRedSuit(card.suit) ? Rgb(185, 25, 25) : Rgb(24, 24, 24);
-    DrawGlyph(face, kCornerInset + 3, kCornerInset + 4, look.Glyph(GlyphPlace::kFanRank, card.rank), ink);
-    DrawGlyph(face, kCornerInset + 24 + 2, kCornerInset + 3, look.Glyph(GlyphPlace::kFanSuit, card.suit), ink);
+    RasterCanvas canvas(face, look);
+    PaintUprightCard(canvas, card);
     return face;
 }
 
@@ -113,30 +164,37 @@ void CloseHoles(DibImage& image, const FanGeometry& fan, std::vector<int>& owner
     for (int i : holes) owner[static_cast<std::size_t>(i)] = index;
 }
 
-// Paints the card through the rotation map, so that rotating the area by
-// the position's angle shows it upright at the position's box; the area's
-// pixels under it also click it.
-void PaintCard(DibImage& image, const TableLook& look, const FanGeometry& fan, int k, const SimCard& card,
+// Paints the card turned to its fan position: in the raster through the
+// rotation map, so that rotating the area by the position's angle shows it
+// upright at the position's box, the area's pixels under it also clicking it.
+void PaintCard(DibImage& image, TableCanvas& canvas, const FanGeometry& fan, int k, const SimCard& card,
                std::vector<int>& owner, int index) {
     const RotationMap& map = MapFor(fan, k);
     const FanPosition& p = fan.positions[k];
-    const DibImage face = UprightCard(look, card);
     const int areaWidth = fan.right - fan.left + 1;
     const int ox = p.a - kCornerInset, oy = p.b - kCornerInset;
-    Painted painted;
-    for (int y = 0; y < kCardHeight; ++y) {
-        for (int x = 0; x < kCardWidth; ++x) {
-            const int rx = ox + x, ry = oy + y;
-            if (rx < 0 || ry < 0 || rx >= map.width || ry >= map.height) continue;
-            const int source = map.source[static_cast<std::size_t>(ry) * map.width + rx];
-            if (source < 0) continue;
-            const int sx = source % areaWidth, sy = source / areaWidth;
-            RasterPut(image, kAnchorX + fan.left + sx, kAnchorY + fan.top + sy, RasterGet(face, x, y));
-            owner[source] = index;
-            painted.Add(sx, sy);
+    TurnedPicture turned;
+    turned.width = kCardWidth;
+    turned.height = kCardHeight;
+    turned.transform = map.transform;
+    turned.clip = TableRect{kAnchorX + fan.left, kAnchorY + fan.top, kAnchorX + fan.right + 1, kAnchorY + fan.bottom + 1};
+    turned.rasterise = [&](const DibImage& face) {
+        Painted painted;
+        for (int y = 0; y < kCardHeight; ++y) {
+            for (int x = 0; x < kCardWidth; ++x) {
+                const int rx = ox + x, ry = oy + y;
+                if (rx < 0 || ry < 0 || rx >= map.width || ry >= map.height) continue;
+                const int source = map.source[static_cast<std::size_t>(ry) * map.width + rx];
+                if (source < 0) continue;
+                const int sx = source % areaWidth, sy = source / areaWidth;
+                RasterPut(image, kAnchorX + fan.left + sx, kAnchorY + fan.top + sy, RasterGet(face, x, y));
+                owner[source] = index;
+                painted.Add(sx, sy);
+            }
         }
-    }
-    CloseHoles(image, fan, owner, index, painted);
+        CloseHoles(image, fan, owner, index, painted);
+    };
+    canvas.Turned(turned, [&card](TableCanvas& upright) { PaintUprightCard(upright, card); });
 }
 
 // Whether every ink pixel of the card's box (0 rank, 1 suit) still shows
@@ -160,7 +218,7 @@ bool BoxShows(const TableLook& look, const FanGeometry& fan, int k, const SimCar
     return true;
 }
 
-void DrawFan(DibImage& image, const TableLook& look, const SimHand& hand, const FanGeometry& fan, HandRole role, ScreenTruth& truth,
+void DrawFan(DibImage& image, TableCanvas& canvas, const TableLook& look, const SimHand& hand, const FanGeometry& fan, HandRole role, ScreenTruth& truth,
              const CardHit& hit) {
     const int n = std::min<int>(static_cast<int>(hand.size()), 13);
     if (n == 0) return;
@@ -168,7 +226,7 @@ void DrawFan(DibImage& image, const TableLook& look, const SimHand& hand, const 
     const int w = fan.right - fan.left + 1, h = fan.bottom - fan.top + 1;
     std::vector<int> owner(static_cast<std::size_t>(w) * h, -1);
     // The leftmost card first: each card to the right lies on top.
-    for (int i = 0; i < n; ++i) PaintCard(image, look, fan, positions[n - 1 - i], hand[i], owner, i);
+    for (int i = 0; i < n; ++i) PaintCard(image, canvas, fan, positions[n - 1 - i], hand[i], owner, i);
     // Read from the right, as the reader does: a covered suit takes the
     // suit read before it, clubs at first.
     std::vector<char> readSuit(n, '.');
@@ -194,7 +252,7 @@ void DrawFan(DibImage& image, const TableLook& look, const SimHand& hand, const 
     }
 }
 
-void DrawTableBoxes(DibImage& image, const TableLook& look, const GameView& view, ScreenTruth& truth) {
+void DrawTableBoxes(TableCanvas& canvas, const TableLook& look, const GameView& view, ScreenTruth& truth) {
     static constexpr int kBoxes[4][4] = {
         {kAnchorX + 153, kAnchorY + 203, kAnchorX + 153, kAnchorY + 234}, {kAnchorX + 209, kAnchorY + 106, kAnchorX + 240, kAnchorY + 106},
         {kAnchorX + 333, kAnchorY + 203, kAnchorX + 333, kAnchorY + 234}, {kAnchorX + 209, kAnchorY + 286, kAnchorX + 240, kAnchorY + 286}};
@@ -203,11 +261,11 @@ void DrawTableBoxes(DibImage& image, const TableLook& look, const GameView& view
         const SimCard& card = *view.table[seat];
         const int* b = kBoxes[seat];
         const int right = std::max(b[0], b[2]) + 34, bottom = std::max(b[1], b[3]) + 32;
-        FillBox(image, b[0] - 4, b[1] - 4, right, bottom, Rgb(255, 255, 255));
+        canvas.Fill(TableRect{b[0] - 4, b[1] - 4, right, bottom}, Rgb(255, 255, 255));
         const ColorRef ink = IsRedSuit(card.suit) ? Rgb(185, 25, 25) : Rgb(24, 24, 24);
         const DibImage& rank = look.Glyph(GlyphPlace::kBoxRank, card.rank);
-        DrawGlyph(image, b[0] + (27 - rank.Width()) / 2, b[1] + 6, rank, ink);
-        DrawGlyph(image, b[2] + 4, b[3] + 5, look.Glyph(GlyphPlace::kBoxSuit, card.suit), ink);
+        canvas.Glyph(GlyphPlace::kBoxRank, card.rank, b[0] + (27 - rank.Width()) / 2, b[1] + 6, ink);
+        canvas.Glyph(GlyphPlace::kBoxSuit, card.suit, b[2] + 4, b[3] + 5, ink);
         truth.table[seat] = card.Text();
     }
 }
@@ -242,9 +300,10 @@ std::vector<int> FanPositions(const SimHand& hand) {
     return positions;
 }
 
-void DrawLayoutB(DibImage& image, const TableLook& look, const GameView& view, ScreenTruth& truth, const CardHit& hit) {
+void DrawLayoutB(DibImage& image, TableCanvas& canvas, const TableLook& look, const GameView& view, ScreenTruth& truth,
+                 const CardHit& hit) {
     const bool clickable = view.elements.count(element::kCard) > 0;
-    DrawFan(image, look, view.hand, kBottom, HandRole{!view.topPlayable, clickable && !view.topPlayable}, truth, hit);
-    DrawFan(image, look, view.topHand, kTop, HandRole{view.topPlayable, clickable && view.topPlayable}, truth, hit);
-    DrawTableBoxes(image, look, view, truth);
+    DrawFan(image, canvas, look, view.hand, kBottom, HandRole{!view.topPlayable, clickable && !view.topPlayable}, truth, hit);
+    DrawFan(image, canvas, look, view.topHand, kTop, HandRole{view.topPlayable, clickable && view.topPlayable}, truth, hit);
+    DrawTableBoxes(canvas, look, view, truth);
 }

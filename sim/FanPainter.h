@@ -4,7 +4,10 @@
 
 // Layout B: the hands as fans of rotated cards at the game's nineteen fan
 // positions, and the table cards in their fixed boxes.
-void DrawLayoutB(DibImage& image, const TableLook& look, const GameView& view, ScreenTruth& truth, const CardHit& hit);
+// `image` is the raster the canvas paints, where the cards are laid pixel
+// by pixel and the truth is taken from.
+void DrawLayoutB(DibImage& image, TableCanvas& canvas, const TableLook& look, const GameView& view, ScreenTruth& truth,
+                 const CardHit& hit);
 
 // The fan positions the cards of a hand take, from its rightmost card to its
 // leftmost (position 0 is the rightmost place of the fan).

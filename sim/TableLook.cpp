@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
 #include <sstream>
 
@@ -115,6 +116,28 @@ bool ReadBmp(const std::filesystem::path& path, DibImage& image, std::string& pr
     return true;
 }
 
+// "font <place> "<family>" bold|normal <pixels>": the family quoted, as
+// families have spaces.
+void ReadFont(const std::string& line, const std::string& where, TableLook& look, std::vector<std::string>& problems) {
+    std::istringstream fields(line.substr(0, line.find('#')));
+    std::string word, place, weight, rest;
+    LookFont font;
+    fields >> word >> place >> std::quoted(font.family) >> weight >> font.pixels;
+    int p = 0;
+    while (p < kGlyphPlaces && place != kPlaceNames[p]) ++p;
+    if (p == kGlyphPlaces) {
+        problems.push_back(where + ": no glyph place is called \"" + place + "\"");
+    } else if (!fields || (fields >> rest) || font.family.empty() || (weight != "bold" && weight != "normal") ||
+               font.pixels < 4 || font.pixels > 96) {
+        problems.push_back(where + ": not \"font " + place + " \"family\" bold|normal pixels\" with 4 to 96 pixels");
+    } else if (font.family.find_first_of("\"'\\<>;{}") != std::string::npos) {
+        problems.push_back(where + ": a font family is plain text, without quotes or markup");
+    } else {
+        font.bold = weight == "bold";
+        look.fonts[p] = font;
+    }
+}
+
 bool ReadColours(const std::filesystem::path& path, TableLook& look, std::vector<std::string>& problems) {
     std::ifstream in(path);
     if (!in) {
@@ -130,6 +153,10 @@ bool ReadColours(const std::filesystem::path& path, TableLook& look, std::vector
         int r = -1, g = -1, b = -1;
         if (!(fields >> name)) continue;
         const std::string where = "look.txt: line " + std::to_string(number);
+        if (name == "font") {
+            ReadFont(line, where, look, problems);
+            continue;
+        }
         int i = 0;
         while (i < kLookColours && name != kColourNames[i]) ++i;
         if (i == kLookColours) {
@@ -267,6 +294,12 @@ bool WriteTableLook(const std::string& folder, const TableLook& look, std::strin
     for (int i = 0; i < kLookColours; ++i) {
         const ColorRef c = look.colours[i];
         colours << kColourNames[i] << ' ' << RedOf(c) << ' ' << GreenOf(c) << ' ' << BlueOf(c) << '\n';
+    }
+    for (int p = 0; p < kGlyphPlaces; ++p) {
+        if (!look.fonts[p]) continue;
+        const LookFont& font = *look.fonts[p];
+        colours << "font " << kPlaceNames[p] << ' ' << std::quoted(font.family) << ' ' << (font.bold ? "bold" : "normal")
+                << ' ' << font.pixels << '\n';
     }
     colours.close();
     if (!colours) {

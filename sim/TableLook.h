@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@
 // tells cards by) stays in the painters; everything else comes from here.
 //
 // As a folder:
-//   look.txt                   "<colour> <red> <green> <blue>" lines, '#' comments
+//   look.txt                   "<colour> <red> <green> <blue>" lines, '#' comments,
+//                              and "font <place> "<family>" bold|normal <pixels>" lines
 //   pictures/<id>.bmp          every picture the table draws, 24-bit, its id's size
 //   glyphs/<place>/<char>.bmp  rank, suit and digit images, black ink on white
 
@@ -29,10 +31,20 @@ enum class LookColour {
 };
 constexpr int kLookColours = 24;
 
+// The font a browser draws a glyph place's characters in (the table's own
+// pixels still show the glyph images).
+struct LookFont {
+    std::string family;
+    bool bold = false;
+    int pixels = 0;
+    bool operator==(const LookFont&) const = default;
+};
+
 struct TableLook {
     std::map<int, DibImage> pictures;
     std::array<std::map<char, DibImage>, kGlyphPlaces> glyphs;
     std::array<ColorRef, kLookColours> colours{};
+    std::array<std::optional<LookFont>, kGlyphPlaces> fonts;
 
     const DibImage& Picture(int id) const { return pictures.at(id); }
     // The picture, or null for an id the look has none of.

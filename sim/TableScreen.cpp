@@ -22,15 +22,17 @@ constexpr ColorRef kNavy = Rgb(0, 0, 128);
 
 class Drawer {
 public:
-    Drawer(TableScreen& screen, const TableLook& look) : s_(screen), look_(look) {}
+    Drawer(TableScreen& screen, TableCanvas& canvas, const TableLook& look) : s_(screen), canvas_(canvas), look_(look) {}
 
-    DibImage& Image() { return s_.image; }
+    TableCanvas& Canvas() { return canvas_; }
     ScreenTruth& Truth() { return s_.truth; }
     const TableLook& Look() const { return look_; }
     ColorRef Colour(LookColour colour) const { return look_.Colour(colour); }
 
     // Draws a picture with its top-left at (x, y); returns its area.
-    TableRect Picture(int id, int x, int y) { return PlaceLookPicture(s_, look_, id, x, y); }
+    TableRect Picture(int id, int x, int y) { return PlaceLookPicture(s_, canvas_, look_, id, x, y); }
+    void Fill(int x1, int y1, int x2, int y2, ColorRef colour) { canvas_.Fill(TableRect{x1, y1, x2, y2}, colour); }
+    void Label(int x, int y, std::string_view text, ColorRef colour) { canvas_.Label(x, y, text, colour); }
     // The area clicks on it go to `element`.
     void Hit(const TableRect& area, int element, int detail = 0) {
         for (int y = std::max(area.top, 0); y < std::min(area.bottom, kTableHeight); ++y)
@@ -49,13 +51,14 @@ public:
 
 private:
     TableScreen& s_;
+    TableCanvas& canvas_;
     const TableLook& look_;
 };
 
 void DrawChrome(Drawer& d) {
-    FillBox(d.Image(), 0, 0, kTableWidth, kChrome, d.Colour(LookColour::kBrowserBar));
-    FillBox(d.Image(), 90, 18, 900, 46, d.Colour(LookColour::kBrowserField));
-    DrawLabel(d.Image(), 100, 29, "PRACTICE.TABLE/BRIDGE", d.Colour(LookColour::kBrowserText));
+    d.Fill(0, 0, kTableWidth, kChrome, d.Colour(LookColour::kBrowserBar));
+    d.Fill(90, 18, 900, 46, d.Colour(LookColour::kBrowserField));
+    d.Label(100, 29, "PRACTICE.TABLE/BRIDGE", d.Colour(LookColour::kBrowserText));
 }
 
 // The anchor picture, with its match point (its centre) on the anchor.
@@ -94,10 +97,10 @@ const TableRect kContinueArea = Area(-24, -21, 96, 24);
 // The lobby's Play button: the anchor bar is its left edge, dark text and an
 // orange mark beside it. It stays on the page under a dialog.
 void DrawLobbyButtonLook(Drawer& d) {
-    FillBox(d.Image(), X + 4, Y - 12, X + 160, Y + 13, d.Colour(LookColour::kLobbyButton));
-    DrawLabel(d.Image(), X + 40, Y - 6, "PLAY NOW", kDarkText);
-    DrawLabel(d.Image(), X + 41, Y - 6, "PLAY NOW", kDarkText);
-    FillBox(d.Image(), X + 21, Y + 14, X + 29, Y + 24, kOrangeMark);
+    d.Fill(X + 4, Y - 12, X + 160, Y + 13, d.Colour(LookColour::kLobbyButton));
+    d.Label(X + 40, Y - 6, "PLAY NOW", kDarkText);
+    d.Label(X + 41, Y - 6, "PLAY NOW", kDarkText);
+    d.Fill(X + 21, Y + 14, X + 29, Y + 24, kOrangeMark);
 }
 
 void DrawLobbyButton(Drawer& d) {
@@ -116,7 +119,7 @@ void DrawMainButton(Drawer& d, const GameView& view) {
         {6, 310, X + 320, Y + 160, Area(295, 145, 392, 191)},
     };
     if (view.screenKind == 12) {
-        DrawLabel(d.Image(), X + 12, Y - 3, "CONTINUE", d.Colour(LookColour::kContinueText));
+        d.Label(X + 12, Y - 3, "CONTINUE", d.Colour(LookColour::kContinueText));
         d.Hit(kContinueArea, element::kMainButton);
         return;
     }
@@ -166,8 +169,8 @@ void DrawLevelRow(Drawer& d, const GameView& view) {
         if (legal && level <= 4) {
             d.Picture(261 + level, x, y);
         } else {
-            FillBox(d.Image(), x, y, x + 13, y + 13, d.Colour(legal ? LookColour::kLevelLegal : LookColour::kLevelIllegal));
-            DrawLabel(d.Image(), x + 4, y + 3, std::string(1, static_cast<char>('0' + level)),
+            d.Fill(x, y, x + 13, y + 13, d.Colour(legal ? LookColour::kLevelLegal : LookColour::kLevelIllegal));
+            d.Label(x + 4, y + 3, std::string(1, static_cast<char>('0' + level)),
                       d.Colour(legal ? LookColour::kLevelLegalText : LookColour::kLevelIllegalText));
         }
         // The click of the level button lands within ten pixels of its digit.
@@ -196,9 +199,9 @@ void DrawStrainButtons(Drawer& d, const GameView& view) {
 
 void DrawPass(Drawer& d) {
     const TableRect area{X - 60, Y - 172, X - 60 + LabelWidth("PASS") + 8, Y - 172 + kLabelHeight + 6};
-    FillBox(d.Image(), area.left, area.top, area.right, area.bottom, d.Colour(LookColour::kPassFace));
-    FrameBox(d.Image(), area.left, area.top, area.right, area.bottom, d.Colour(LookColour::kPassText));
-    DrawLabel(d.Image(), area.left + 4, area.top + 3, "PASS", d.Colour(LookColour::kPassText));
+    d.Fill(area.left, area.top, area.right, area.bottom, d.Colour(LookColour::kPassFace));
+    d.Canvas().Frame(area, d.Colour(LookColour::kPassText));
+    d.Label(area.left + 4, area.top + 3, "PASS", d.Colour(LookColour::kPassText));
     d.Hit(area, element::kPass);
 }
 
@@ -240,10 +243,10 @@ void DrawElements(Drawer& d, const GameView& view) {
 void DrawResults(Drawer& d, const GameView& view) {
     if (view.matchWon) d.Picture(274, X - 51, Y - 96);
     // Stops above the offset anchor that shares the screen with it.
-    FillBox(d.Image(), X - 185, Y - 39, X - 63, Y - 15, d.Colour(LookColour::kResultsBox));
+    d.Fill(X - 185, Y - 39, X - 63, Y - 15, d.Colour(LookColour::kResultsBox));
     int x = X - 175;
     for (char digit : std::to_string(view.tokensWon)) {
-        DrawGlyph(d.Image(), x, Y - 32, d.Look().Glyph(GlyphPlace::kTokens, digit), kTokensInk);
+        d.Canvas().Glyph(GlyphPlace::kTokens, digit, x, Y - 32, kTokensInk);
         x += 14;
     }
     d.Truth().matchWon = view.matchWon;
@@ -256,7 +259,7 @@ void DrawSeatNumbers(Drawer& d, const GameView& view) {
     static constexpr int kAreas[4][2] = {{X - 120, Y + 23}, {X + 199, Y - 98}, {X + 270, Y + 23}, {X + 99, Y + 244}};
     for (int seat = 0; seat < 4; ++seat) {
         const int x = kAreas[seat][0], y = kAreas[seat][1];
-        FillBox(d.Image(), x, y, x + 30, y + 9, d.Colour(LookColour::kSeatBox));
+        d.Fill(x, y, x + 30, y + 9, d.Colour(LookColour::kSeatBox));
         int cell = x + 2;
         for (char digit : std::to_string(view.seatNumbers[seat])) {
             const int id = picture::kSeatDigits[digit - '0'];
@@ -271,10 +274,10 @@ void DrawSeatNumbers(Drawer& d, const GameView& view) {
 void DrawDialog(Drawer& d, DialogKind kind) {
     const int a = kDialogLeft, b = kDialogTop;
     d.Cover(TableRect{a, b, a + 212, b + 172});
-    FillBox(d.Image(), a, b, a + 212, b + 172, d.Colour(LookColour::kDialogFace));
-    FrameBox(d.Image(), a, b, a + 212, b + 172, d.Colour(LookColour::kDialogFrame));
-    FillBox(d.Image(), a, b, a + 212, b + 18, kNavy);
-    DrawLabel(d.Image(), a + 6, b + 6, "POGO", d.Colour(LookColour::kDialogTitleText));
+    d.Fill(a, b, a + 212, b + 172, d.Colour(LookColour::kDialogFace));
+    d.Canvas().Frame(TableRect{a, b, a + 212, b + 172}, d.Colour(LookColour::kDialogFrame));
+    d.Fill(a, b, a + 212, b + 18, kNavy);
+    d.Label(a + 6, b + 6, "POGO", d.Colour(LookColour::kDialogTitleText));
     struct Place {
         DialogKind kind;
         int x, y;
@@ -296,7 +299,7 @@ void DrawDialog(Drawer& d, DialogKind kind) {
         d.Found(28);
     }
     if (kind == DialogKind::Adjust) {
-        DrawAdjustAreas(d.Image(), d.Look(), a, b);
+        DrawAdjustAreas(d.Canvas(), d.Look(), a, b);
         d.Hit(AroundCentre(TableRect{a + 99, b + 143, a + 148, b + 163}, 21, 10), element::kDialogNo);
         d.Hit(AroundCentre(TableRect{a + 159, b + 145, a + 201, b + 161}, 21, 10), element::kDialogYes);
         d.Found(23);
@@ -311,7 +314,7 @@ void DrawTrumpSign(Drawer& d, const GameView& view) {
         const int suit = std::string("CDHS").find(view.trump);
         if (view.trump != 'N') d.Picture(ids[suit], X + 226, Y + 204);
     } else {
-        DrawTrumpSignA(d.Image(), d.Look(), X - 82, Y - 57, view.trump);
+        DrawTrumpSignA(d.Canvas(), d.Look(), X - 82, Y - 57, view.trump);
     }
     d.Truth().trumpSuit = view.trump == 'N' ? 'Z' : view.trump;
 }
@@ -325,21 +328,24 @@ int TableScreen::ElementAt(int x, int y, int& detail) const {
     return code / 16;
 }
 
-TableRect PlaceLookPicture(TableScreen& screen, const TableLook& look, int id, int x, int y) {
+TableRect PlaceLookPicture(TableScreen& screen, TableCanvas& canvas, const TableLook& look, int id, int x, int y) {
     const DibImage& picture = look.Picture(id);
-    RasterBlit(screen.image, x, y, picture);
+    canvas.Picture(id, x, y);
     screen.pictures.push_back(PlacedPicture{id, x, y});
     return TableRect{x, y, x + picture.Width(), y + picture.Height()};
 }
 
-TableScreen DrawTableScreen(const GameView& view, const TableLook& look) {
+TableScreen DrawTableScreen(const GameView& view, const TableLook& look, TableCanvas* page) {
     TableScreen screen;
     screen.image.Create(kTableWidth, kTableHeight, 24, 0);
     screen.hits.assign(static_cast<std::size_t>(kTableWidth) * kTableHeight, 0);
-    Drawer d(screen, look);
+    RasterCanvas raster(screen.image, look);
+    CanvasPair both(raster, page ? *page : raster);
+    TableCanvas& canvas = page ? static_cast<TableCanvas&>(both) : raster;
+    Drawer d(screen, canvas, look);
     const bool atTable = view.stage != Stage::Lobby && view.stage != Stage::Room && view.stage != Stage::Intro &&
                          view.stage != Stage::Continue;
-    FillBox(screen.image, 0, kChrome, kTableWidth, kTableHeight, look.Colour(atTable ? LookColour::kFelt : LookColour::kLobby));
+    d.Fill(0, kChrome, kTableWidth, kTableHeight, look.Colour(atTable ? LookColour::kFelt : LookColour::kLobby));
     DrawChrome(d);
     DrawAnchor(d, view);
     ScreenTruth& truth = screen.truth;
@@ -349,7 +355,7 @@ TableScreen DrawTableScreen(const GameView& view, const TableLook& look) {
     truth.anchorY = Y;
     if (atTable && !view.layoutB && view.stage != Stage::Results) DrawSeatNumbers(d, view);
     if (atTable || view.stage == Stage::Results) DrawTrumpSign(d, view);
-    DrawCards(screen, view, look, [&](const TableRect& area, int slot) {
+    DrawCards(screen, canvas, view, look, [&](const TableRect& area, int slot) {
         d.Hit(area, element::kCard, slot);
     });
     if (view.stage == Stage::Results) DrawResults(d, view);

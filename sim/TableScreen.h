@@ -6,6 +6,7 @@
 
 #include "image/DibImage.h"
 #include "sim/PracticeGame.h"
+#include "sim/TableCanvas.h"
 #include "sim/TableLook.h"
 
 // The practice table's window: its size with the browser's frame, and where
@@ -18,11 +19,6 @@ constexpr int kAnchorY = 300;
 // Clear of the anchor and of every card, so a dialog hides only buttons.
 constexpr int kDialogLeft = 40;
 constexpr int kDialogTop = 140;
-
-struct TableRect {
-    int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
-    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-};
 
 // What a perfect reader of the screen would answer.
 struct ScreenTruth {
@@ -59,8 +55,9 @@ struct TableScreen {
     int ElementAt(int x, int y, int& detail) const;
 };
 
-TableScreen DrawTableScreen(const GameView& view, const TableLook& look = FirstLook());
+// The screen's pixels; `page`, when given, records the same strokes too.
+TableScreen DrawTableScreen(const GameView& view, const TableLook& look = FirstLook(), TableCanvas* page = nullptr);
 
 // Draws the look's picture `id` with its top-left at (x, y) and records it;
 // returns its area.
-TableRect PlaceLookPicture(TableScreen& screen, const TableLook& look, int id, int x, int y);
+TableRect PlaceLookPicture(TableScreen& screen, TableCanvas& canvas, const TableLook& look, int id, int x, int y);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "image/Raster.h"
+#include "sim/DisplayList.h"
 
 namespace {
 // A zoomed page is drawn 10 % larger.
@@ -18,12 +19,12 @@ TableSession::TableSession(std::uint32_t seed, bool layoutB, bool startZoomed, s
 
 const TableScreen& TableSession::Screen() {
     if (scene_) {
-        if (!screen_ || screenVersion_ != -2) screen_ = std::make_unique<TableScreen>(DrawTableScreen(*scene_, look_ ? *look_ : FirstLook()));
+        if (!screen_ || screenVersion_ != -2) screen_ = std::make_unique<TableScreen>(DrawTableScreen(*scene_, Look()));
         screenVersion_ = -2;
         return *screen_;
     }
     if (!screen_ || screenVersion_ != game_.Version()) {
-        screen_ = std::make_unique<TableScreen>(DrawTableScreen(game_.View(), look_ ? *look_ : FirstLook()));
+        screen_ = std::make_unique<TableScreen>(DrawTableScreen(game_.View(), Look()));
         screenVersion_ = game_.Version();
     }
     return *screen_;
@@ -32,6 +33,13 @@ const TableScreen& TableSession::Screen() {
 void TableSession::ShowScene(const std::optional<GameView>& scene) {
     scene_ = scene;
     screen_.reset();
+    ++scenesShown_;
+}
+
+std::string TableSession::DisplayListJson() {
+    DisplayList list(Look());
+    DrawTableScreen(scene_ ? *scene_ : game_.View(), Look(), &list);
+    return list.Json();
 }
 
 ScreenTruth TableSession::Truth() { return zoomed_ ? ScreenTruth{} : Screen().truth; }

@@ -34,6 +34,11 @@ public:
 
     // Shows this screen, still, in place of the live game; nullopt resumes the game.
     void ShowScene(const std::optional<GameView>& scene);
+    // Moves on whenever the screen may change: the game moving, a scene shown.
+    int ScreenVersion() const { return game_.Version() + scenesShown_; }
+    // The screen's strokes for a browser (see DisplayList).
+    std::string DisplayListJson();
+    const TableLook& Look() const { return look_ ? *look_ : FirstLook(); }
     PracticeGame& Game() { return game_; }
     const PracticeGame& Game() const { return game_; }
     bool Zoomed() const { return zoomed_; }
@@ -62,6 +67,7 @@ private:
     bool controlDown_ = false;
     int screenVersion_ = -1;
     std::optional<GameView> scene_;
+    int scenesShown_ = 0;
     std::unique_ptr<TableScreen> screen_;
     std::vector<Click> clicks_;
     int ticks_ = 0;

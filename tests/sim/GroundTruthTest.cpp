@@ -134,7 +134,8 @@ std::string ExpectedState(const DibImage& s, const ScreenTruth& t) {
         // The two adjust areas hold exactly the adjust dialog's pixels.
         DibImage reference;
         reference.Create(kTableWidth, kTableHeight, 24, 0);
-        DrawAdjustAreas(reference, FirstLook(), a, b);
+        RasterCanvas canvas(reference, FirstLook());
+        DrawAdjustAreas(canvas, FirstLook(), a, b);
         const auto same = [&](Area area) {
             for (int y = area.y1; y <= area.y2; ++y)
                 for (int x = area.x1; x <= area.x2; ++x)

@@ -23,33 +23,23 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: practice-table --list | --scene NAME --out FILE.png | --random --seed S --out FILE.png"
                  " [--look NAME|DIR]\n"
-                 "       practice-table --serve [--port P] [--port-file FILE] [--seed S] [--layout-b] [--speed K]"
+                 "       practice-table --serve [--drawn] [--port P] [--port-file FILE] [--seed S] [--layout-b] [--speed K]"
                  " [--out DIR] [--look NAME|DIR]\n");
     return 2;
 }
 
 struct ServeOptions {
     unsigned seed = 1;
-    bool layoutB = false;
+    bool layoutB = false, drawn = false;
     int port = 0, speed = 1;
     std::string out, portFile;
 };
 
-// Scripts wait for this file rather than guess a port: it appears whole
-// (written aside, then renamed) once the server listens.
-bool WritePortFile(const std::string& path, int port) {
-    const std::string aside = path + ".tmp";
-    std::FILE* file = std::fopen(aside.c_str(), "w");
-    if (!file) return false;
-    const bool written = std::fprintf(file, "%d\n", port) > 0;
-    if (std::fclose(file) != 0 || !written) return false;
-    return std::rename(aside.c_str(), path.c_str()) == 0;
-}
 
 // The page's game moves on every table tick of wall time; requests are
 // answered in between.
 int Serve(const ServeOptions& options, std::shared_ptr<const TableLook> look) {
-    TableSite site(TableSession(options.seed, options.layoutB, false, std::move(look)), options.out);
+    TableSite site(TableSession(options.seed, options.layoutB, false, std::move(look)), options.out, options.drawn);
     LoopbackHttp http;
     std::string error;
     if (!http.Listen(options.port, error)) {
@@ -94,6 +84,8 @@ int main(int argc, char** argv) {
             seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         } else if (!std::strcmp(argv[i], "--serve")) {
             serve = true;
+        } else if (!std::strcmp(argv[i], "--drawn")) {
+            served.drawn = true;
         } else if (!std::strcmp(argv[i], "--layout-b")) {
             served.layoutB = true;
         } else if (!std::strcmp(argv[i], "--port") && hasValue) {

@@ -1,0 +1,116 @@
+// The read check through a browser: serves the table's drawn page on the
+// loopback address (its port written to FILE once it listens), waits for a
+// browser on this X display to open it, then shows each scene and compares
+// what the reader reads from the browser's pixels with the table's truth.
+// Usage: browser-read-check --port-file FILE [--scenes N] [--seed S] [--layout-b]
+//                           [--look NAME|DIR] [--pack DIR] [--shots DIR]
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "harness/BrowserReadCheck.h"
+#include "harness/LookOption.h"
+#include "harness/Progress.h"
+#include "harness/ToolOptions.h"
+#include "image/PngFile.h"
+
+namespace {
+
+constexpr std::size_t kDetailsShown = 20;
+constexpr int kShotsKept = 5;
+constexpr auto kBrowserLimit = std::chrono::seconds(60);
+
+struct Options {
+    int scenes = 100;
+    std::uint32_t seed = 1;
+    bool layoutB = false;
+    std::string portFile, look, pack, shots;
+};
+
+int Usage() {
+    std::fprintf(stderr, "usage: browser-read-check --port-file FILE [--scenes N] [--seed S] [--layout-b] [--look NAME|DIR]"
+                         " [--pack DIR] [--shots DIR]\n");
+    return 2;
+}
+
+// The scenes of the usual read check in turn, of layout B only when asked.
+class Scenes {
+public:
+    Scenes(std::uint32_t seed, bool layoutB) : seed_(seed), layoutB_(layoutB) {}
+    GameView Next() {
+        for (;;) {
+            GameView scene = ReadCheckScene(seed_, index_++);
+            if (!layoutB_ || scene.layoutB) return scene;
+        }
+    }
+
+private:
+    std::uint32_t seed_;
+    bool layoutB_;
+    int index_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!ToolOptions()
+             .Text("--port-file", o.portFile)
+             .Number("--scenes", o.scenes)
+             .Seed("--seed", o.seed)
+             .Flag("--layout-b", o.layoutB)
+             .Text("--look", o.look)
+             .Text("--pack", o.pack)
+             .Text("--shots", o.shots)
+             .Parse(argc, argv) ||
+        o.portFile.empty() || o.scenes <= 0) {
+        return Usage();
+    }
+    std::shared_ptr<const TableLook> look;
+    if (!LoadLookOption("read-check", o.look, look)) return 2;
+    std::optional<PicturePack> pack;
+    if (!o.pack.empty()) {
+        pack = ReadPicturePack(o.pack);
+        for (const std::string& problem : pack->problems) std::printf("pack: left out %s\n", problem.c_str());
+    }
+    BrowserReadCheck check(look, std::move(pack));
+    std::string error;
+    if (!check.Listen(error) || !WritePortFile(o.portFile, check.Port())) {
+        std::fprintf(stderr, "read-check: cannot serve the page: %s\n", error.empty() ? o.portFile.c_str() : error.c_str());
+        return 1;
+    }
+    if (!check.WaitForPage(kBrowserLimit)) {
+        std::fprintf(stderr, "read-check: no browser drew the page within 60 s\n");
+        return 1;
+    }
+    if (!o.shots.empty()) std::filesystem::create_directories(o.shots);
+    int mismatched = 0, shots = 0;
+    std::vector<std::string> details;
+    Scenes scenes(o.seed, o.layoutB);
+    const auto start = std::chrono::steady_clock::now();
+    {
+        Progress progress("read-check: scenes", o.scenes);
+        for (int i = 0; i < o.scenes; ++i) {
+            progress.Done(i);
+            DibImage shot;
+            const std::vector<std::string> found = check.Check(scenes.Next(), shot);
+            if (found.empty()) continue;
+            ++mismatched;
+            if (!o.shots.empty() && shots < kShotsKept && !shot.IsEmpty()) {
+                SavePng(shot, o.shots + "/scene-" + std::to_string(i) + ".png");
+                ++shots;
+            }
+            for (const std::string& line : found) {
+                if (details.size() < kDetailsShown) details.push_back("scene " + std::to_string(i) + ": " + line);
+            }
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("covered: %s\n", check.Coverage().Describe().c_str());
+    std::printf("speed: %.1f scenes a second\n", o.scenes / seconds);
+    std::printf("read-check: scenes %d, mismatches %d\n", o.scenes, mismatched);
+    for (const std::string& line : details) std::printf("  %s\n", line.c_str());
+    return mismatched > 0 ? 1 : 0;
+}
