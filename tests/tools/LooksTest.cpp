@@ -12,6 +12,7 @@
 #include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
 #include "tools/looks/SecondLook.h"
+#include "tools/looks/ThirdLook.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ bool SamePixels(const DibImage& a, const DibImage& b) {
 
 void ExpectSameLook(const TableLook& read, const TableLook& drawn) {
     EXPECT_EQ(read.colours, drawn.colours);
+    EXPECT_EQ(read.fonts, drawn.fonts);
     ASSERT_EQ(read.pictures.size(), drawn.pictures.size());
     for (const auto& [id, picture] : drawn.pictures) EXPECT_TRUE(SamePixels(read.Picture(id), picture)) << id;
     for (int p = 0; p < kGlyphPlaces; ++p)
@@ -33,7 +35,7 @@ void ExpectSameLook(const TableLook& read, const TableLook& drawn) {
 }
 
 TEST(LooksTest, CommittedLooksAreWhatTheCodeDraws) {
-    for (const auto& [name, drawn] : {std::pair{"1", FirstLook()}, std::pair{"2", SecondLook()}}) {
+    for (const auto& [name, drawn] : {std::pair{"1", FirstLook()}, std::pair{"2", SecondLook()}, std::pair{"3", ThirdLook()}}) {
         SCOPED_TRACE(name);
         TableLook read;
         std::vector<std::string> problems;
@@ -139,6 +141,14 @@ TEST_F(LookFaultTest, EachBadFileIsNamedWithItsReason) {
          "look.txt: line 26: not \"felt red green blue\" with values 0 to 255"},
         {"colour left out", [](LookFaultTest& t) { std::ofstream(t.File("look.txt"), std::ios::trunc) << "# nothing\n"; },
          "look.txt: no colour \"felt\""},
+        {"font of no place", [](LookFaultTest& t) { std::ofstream(t.File("look.txt"), std::ios::app) << "font hat \"DejaVu Sans\" bold 9\n"; },
+         "look.txt: line 26: no glyph place is called \"hat\""},
+        {"font unquoted", [](LookFaultTest& t) { std::ofstream(t.File("look.txt"), std::ios::app) << "font fan-rank DejaVu Sans bold 9\n"; },
+         "look.txt: line 26: not \"font fan-rank \"family\" bold|normal pixels\""},
+        {"font too large", [](LookFaultTest& t) { std::ofstream(t.File("look.txt"), std::ios::app) << "font tokens \"DejaVu Sans\" normal 400\n"; },
+         "look.txt: line 26: not \"font tokens"},
+        {"font with markup", [](LookFaultTest& t) { std::ofstream(t.File("look.txt"), std::ios::app) << "font tokens \"a;b\" normal 20\n"; },
+         "look.txt: line 26: a font family is plain text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,15 +1,17 @@
 // Writes the practice table's looks: looks/1 (what the table draws by
-// default) and looks/2 (the second look), or under the folder given.
+// default), looks/2 (the second look) and looks/3 (the look a browser draws
+// in fonts), or under the folder given.
 #include <cstdio>
 #include <string>
 
 #include "sim/TableLook.h"
 #include "tools/looks/SecondLook.h"
+#include "tools/looks/ThirdLook.h"
 
 int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : "looks";
     std::string problem;
-    for (const auto& [name, look] : {std::pair{"1", FirstLook()}, std::pair{"2", SecondLook()}}) {
+    for (const auto& [name, look] : {std::pair{"1", FirstLook()}, std::pair{"2", SecondLook()}, std::pair{"3", ThirdLook()}}) {
         if (const std::string fault = LookProblem(look); !fault.empty()) {
             std::fprintf(stderr, "draw-looks: look %s: %s\n", name, fault.c_str());
             return 1;
@@ -19,6 +21,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::printf("draw-looks: wrote looks 1 and 2 under %s\n", folder.c_str());
+    std::printf("draw-looks: wrote looks 1, 2 and 3 under %s\n", folder.c_str());
     return 0;
 }
