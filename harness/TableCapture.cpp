@@ -71,6 +71,15 @@ std::vector<GameView> Looks(const GameView& view) {
 }  // namespace
 
 int CaptureFromTable(PackCapture& capture, const TableLook& look, std::uint32_t seed, int randomScenes) {
+    return CaptureFromScreens(capture, [&look](const GameView& view) { return std::optional(DrawTableScreen(view, look)); },
+                              seed, randomScenes);
+}
+
+int CaptureFromScreens(PackCapture& capture, const ScreenOf& screenOf, std::uint32_t seed, int randomScenes) {
+    const auto takeFrom = [&](const GameView& view) {
+        const std::optional<TableScreen> screen = screenOf(view);
+        return screen && TakeFrom(*screen, capture) > 0;
+    };
     int shown = 0;
     std::vector<GameView> scenes;
     for (const std::string& name : SceneNames()) {
@@ -79,11 +88,11 @@ int CaptureFromTable(PackCapture& capture, const TableLook& look, std::uint32_t 
     for (const GameView& scene : scenes) {
         for (const GameView& view : Looks(scene)) {
             if (capture.Missing().empty()) return shown;
-            shown += TakeFrom(DrawTableScreen(view, look), capture) > 0;
+            shown += takeFrom(view);
         }
     }
     for (int i = 0; i < randomScenes && !capture.Missing().empty(); ++i) {
-        shown += TakeFrom(DrawTableScreen(RandomScene(seed + static_cast<std::uint32_t>(i)), look), capture) > 0;
+        shown += takeFrom(RandomScene(seed + static_cast<std::uint32_t>(i)));
     }
     return shown;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "pack/PackCapture.h"
 #include "sim/TableLook.h"
+#include "sim/TableScreen.h"
 
 // The capture workflow on the practice table's screens, drawn in `look`:
 // named scenes in each of their looks (anchor alternates, second looks,
@@ -13,3 +16,9 @@
 // drew it, the table's account standing in for the user's clicks. Returns
 // how many screens gave pieces.
 int CaptureFromTable(PackCapture& capture, const TableLook& look, std::uint32_t seed, int randomScenes);
+
+// The same from screens had another way (a browser's pixels): the screen a
+// scene shows, with the table's account of where it drew each piece, or
+// nothing when it could not be had.
+using ScreenOf = std::function<std::optional<TableScreen>(const GameView&)>;
+int CaptureFromScreens(PackCapture& capture, const ScreenOf& screenOf, std::uint32_t seed, int randomScenes);

@@ -9,6 +9,7 @@
 
 #include "diag/DebugLog.h"
 #include "harness/PracticeTable.h"
+#include "harness/SceneShow.h"
 #include "harness/Progress.h"
 #include "pack/GlyphLabelling.h"
 #include "platform/virtual/VirtualPlatform.h"
@@ -29,16 +30,7 @@ bool IsSuitFont(int font) {
 
 class Learner {
 public:
-    explicit Learner(std::shared_ptr<const TableLook> look) {
-        // The learning dump's files and log lines go to a scratch folder.
-        const auto scratch = std::filesystem::temp_directory_path() / "learn-glyphs";
-        std::filesystem::create_directories(scratch);
-        g_debugLog.path = (scratch / "DebugLog.txt").string();
-        world_.services = VirtualServices((scratch / "Release" / "learn-glyphs").string());
-        PracticeTable::Options options;
-        options.startZoomed = false;
-        options.look = std::move(look);
-        table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
+    Learner(SceneShow& show, const TableLook& look) : show_(show), look_(look), screen_(show.ReaderPlatform()) {
         // Every glyph starts unknown: the sections without records.
         screen_.UseGlyphTable(ShareGlyphTable(labelling_.Table()));
         screen_.SetGlyphLearner([this](int font, int place, int index, const DibImage& glyph, ColorRef bg) {
@@ -49,8 +41,11 @@ public:
     // Reads the screen with learning on; true when it held a glyph not yet known.
     bool Learn(const GameView& view) {
         view_ = view;
-        table_->ShowScene(view);
-        truth_ = table_->Truth();
+        if (!show_.Show(view)) {
+            ++unshown_;
+            return false;
+        }
+        truth_ = DrawTableScreen(view, look_).truth;
         unknown_ = false;
         // Every screen has its anchor where the last one had it, so the
         // search starts there and sweeps the window only if that fails.
@@ -61,7 +56,7 @@ public:
     }
 
     LearnedGlyphs Result() const {
-        return LearnedGlyphs{labelling_.Table(), labelling_.Labelled(), static_cast<int>(conflicts_.size())};
+        return LearnedGlyphs{labelling_.Table(), labelling_.Labelled(), static_cast<int>(conflicts_.size()), unshown_};
     }
     int Records() const { return labelling_.Labelled(); }
 
@@ -118,14 +113,15 @@ private:
         }
     }
 
-    VirtualPlatform world_;
-    GameScreen screen_{world_.platform};
-    std::unique_ptr<PracticeTable> table_;
+    SceneShow& show_;
+    const TableLook& look_;
+    GameScreen screen_;
     GameView view_;
     ScreenTruth truth_;
     bool unknown_ = false;
     GlyphLabelling labelling_;
     std::set<std::size_t> conflicts_;
+    int unshown_ = 0;
 };
 
 // n cards in `groups` runs of one suit, split at places the shift picks: a
@@ -196,13 +192,48 @@ std::vector<GameView> EveryScreen() {
     return views;
 }
 
+// What a screen shows of the glyphs, one key per drawing that could differ:
+// a rank by its place, character and ink, a suit by its place when it shows.
+std::vector<std::string> GlyphKeys(const GameView& view) {
+    std::vector<std::string> keys;
+    const auto card = [&keys](const std::string& place, const SimCard& c, bool suitShows) {
+        keys.push_back(place + " rank " + c.rank + (IsRedSuit(c.suit) ? " red" : " black"));
+        if (suitShows) keys.push_back(place + " suit " + c.suit);
+    };
+    for (int seat = 0; seat < 4; ++seat) {
+        if (view.table[seat]) card(view.layoutB ? "box" : "table", *view.table[seat], true);
+    }
+    if (view.stage == Stage::Results) {
+        const std::string digits = std::to_string(view.tokensWon);
+        for (std::size_t i = 0; i < digits.size(); ++i) keys.push_back("token " + std::to_string(i) + digits[i]);
+    }
+    // Only the hand the reader reads gives glyphs; a fan turns each of its
+    // positions its own way, and shows a card's suit where the next card is
+    // of another suit.
+    const SimHand& cards = view.topPlayable ? view.topHand : view.hand;
+    const std::vector<int> positions = FanPositions(cards);
+    const std::string background = view.stage == Stage::Bidding ? "grey " : "";
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const bool last = i + 1 == cards.size();
+        const std::string place = view.layoutB ? (view.topPlayable ? "top " : "bottom ") +
+                                                     std::to_string(positions[cards.size() - 1 - i])
+                                               : background + "row";
+        card(place, cards[i], !view.layoutB || last || cards[i + 1].suit != cards[i].suit);
+    }
+    return keys;
+}
+
 }  // namespace
 
 LearnedGlyphs LearnGlyphsFromTable(std::shared_ptr<const TableLook> look) {
-    Learner learner(std::move(look));
+    VirtualSceneShow show(look);
+    return LearnGlyphsFrom(show, look ? *look : FirstLook(), EveryScreen());
+}
+
+LearnedGlyphs LearnGlyphsFrom(SceneShow& show, const TableLook& look, std::vector<GameView> screens) {
+    Learner learner(show, look);
     // Passes until nothing new is learned. A screen whose glyphs were all
     // known stays known with more records, so only the others are read again.
-    std::vector<GameView> screens = EveryScreen();
     int pass = 0;
     for (int before = 0; !screens.empty() && (before == 0 || learner.Records() != before);) {
         before = learner.Records();
@@ -216,4 +247,18 @@ LearnedGlyphs LearnGlyphsFromTable(std::shared_ptr<const TableLook> look) {
         learner.UseLearned();
     }
     return learner.Result();
+}
+
+// Each drawing of a glyph once: a screen is kept only when it shows a card,
+// place or digit no screen kept before showed. Fan cards count per fan
+// position (each turned its own way), others per card and background.
+std::vector<GameView> GlyphCoveringScreens() {
+    std::set<std::string> seen;
+    std::vector<GameView> kept;
+    for (const GameView& view : EveryScreen()) {
+        bool adds = false;
+        for (const std::string& key : GlyphKeys(view)) adds |= seen.insert(key).second;
+        if (adds) kept.push_back(view);
+    }
+    return kept;
 }

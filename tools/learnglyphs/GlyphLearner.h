@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "harness/SceneShow.h"
 #include "sim/TableLook.h"
 
 // The glyph table learned from the practice table: screens holding every
@@ -14,7 +15,14 @@ struct LearnedGlyphs {
     std::vector<std::int32_t> table;  // sections in the reader's order
     int records = 0;
     int conflicts = 0;  // glyphs that were given two labels
+    int unshown = 0;    // screens the table could not show
 };
 
 // The table is drawn in `look` (look 1 when null).
 LearnedGlyphs LearnGlyphsFromTable(std::shared_ptr<const TableLook> look = nullptr);
+
+// The same on any table that shows scenes, over the screens given.
+LearnedGlyphs LearnGlyphsFrom(SceneShow& show, const TableLook& look, std::vector<GameView> screens);
+// Fewer screens that still show every glyph as each place draws it: for a
+// table that takes a while to show each.
+std::vector<GameView> GlyphCoveringScreens();

@@ -33,13 +33,14 @@ DibImage ThirdCornerMark(ColorRef face, ColorRef dark) {
     return image;
 }
 
-// Ranks and digits in a bold serif, suit signs in a sans, each sized to the
+// Ranks and digits in a bold serif, suit signs and the small corner ranks
+// (where a serif's hairlines would fade out) in a sans, each sized to the
 // place's block glyph (its capitals as tall as the glyph).
 void SetFonts(TableLook& look) {
     const auto set = [&look](GlyphPlace place, const char* family, bool bold, int pixels) {
         look.fonts[static_cast<int>(place)] = LookFont{family, bold, pixels};
     };
-    set(GlyphPlace::kCornerRank, "Liberation Serif", true, 10);
+    set(GlyphPlace::kCornerRank, "DejaVu Sans", true, 10);
     set(GlyphPlace::kCornerSuit, "DejaVu Sans", false, 11);
     set(GlyphPlace::kFanRank, "Liberation Serif", true, 20);
     set(GlyphPlace::kFanSuit, "DejaVu Sans", false, 21);

@@ -75,16 +75,17 @@ int main(int argc, char** argv) {
         pack = ReadPicturePack(o.pack);
         for (const std::string& problem : pack->problems) std::printf("pack: left out %s\n", problem.c_str());
     }
-    BrowserReadCheck check(look, std::move(pack));
+    BrowserTable table(look);
     std::string error;
-    if (!check.Listen(error) || !WritePortFile(o.portFile, check.Port())) {
+    if (!table.Listen(error) || !WritePortFile(o.portFile, table.Port())) {
         std::fprintf(stderr, "read-check: cannot serve the page: %s\n", error.empty() ? o.portFile.c_str() : error.c_str());
         return 1;
     }
-    if (!check.WaitForPage(kBrowserLimit)) {
+    if (!table.WaitForPage(kBrowserLimit)) {
         std::fprintf(stderr, "read-check: no browser drew the page within 60 s\n");
         return 1;
     }
+    BrowserReadCheck check(table, std::move(pack));
     if (!o.shots.empty()) std::filesystem::create_directories(o.shots);
     int mismatched = 0, shots = 0;
     std::vector<std::string> details;

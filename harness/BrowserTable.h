@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "harness/LoopbackHttp.h"
+#include "harness/SceneShow.h"
+#include "harness/TableSite.h"
+#include "platform/x11/X11Platform.h"
+
+// The table's drawn page, served on the loopback address to a browser on
+// this X display: each scene is put on the page, and shown once the page
+// says that version is on its canvas; a reader reads the X server's pixels.
+class BrowserTable : public SceneShow {
+public:
+    explicit BrowserTable(std::shared_ptr<const TableLook> look);
+
+    // Listens on a free loopback port; false with the reason.
+    bool Listen(std::string& error) { return http_.Listen(0, error); }
+    int Port() const { return http_.Port(); }
+    // Serves until the page has drawn the current screen or `limit` passes.
+    bool WaitForPage(std::chrono::milliseconds limit);
+
+    const Platform& ReaderPlatform() override { return x_.platform; }
+    // Waits at most ten seconds for the page to say it drew the scene, then
+    // for the X server to show it: the page's pictures, which the browser
+    // copies without smoothing, as the table drew them.
+    bool Show(const GameView& scene) override;
+    // The page's own pixels (the table's size) as the last scene shown left them.
+    const DibImage& Page() const { return page_; }
+
+    // The browser's window holding the page, and its pixels.
+    bool CaptureWindow(DibImage& shot);
+
+    const TableLook& Look() const { return look_ ? *look_ : FirstLook(); }
+
+private:
+    WindowHandle PageWindow();
+    // Takes the page out of the window once it shows `drawn`'s pictures.
+    bool PageShows(const TableScreen& drawn);
+
+    std::shared_ptr<const TableLook> look_;
+    TableSite site_;
+    LoopbackHttp http_;
+    X11Platform x_;
+    std::optional<Point> origin_;  // the page's top-left in the window
+    DibImage page_;
+};

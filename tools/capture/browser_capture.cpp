@@ -1,0 +1,84 @@
+// Takes a picture pack from the table's drawn page as a browser shows it:
+// each piece cut out of the browser's pixels where the table drew it, and
+// the glyphs learned by reading the browser's screens with learning on,
+// labelled from the table's truth. The page is served on the loopback
+// address, its port written to FILE once it listens.
+// Usage: browser-capture --port-file FILE --out DIR [--look NAME|DIR] [--seed S] [--scenes N]
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "harness/BrowserTable.h"
+#include "harness/LookOption.h"
+#include "harness/TableCapture.h"
+#include "harness/ToolOptions.h"
+#include "pack/PackCapture.h"
+#include "pack/PicturePack.h"
+#include "tools/learnglyphs/GlyphLearner.h"
+
+namespace {
+
+constexpr auto kBrowserLimit = std::chrono::seconds(60);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string out, lookName, portFile;
+    std::uint32_t seed = 1;
+    int scenes = 2000;
+    if (!ToolOptions()
+             .Text("--port-file", portFile)
+             .Text("--out", out)
+             .Text("--look", lookName)
+             .Seed("--seed", seed)
+             .Number("--scenes", scenes)
+             .Parse(argc, argv) ||
+        out.empty() || portFile.empty() || scenes < 0) {
+        std::fprintf(stderr, "usage: browser-capture --port-file FILE --out DIR [--look NAME|DIR] [--seed S] [--scenes N]\n");
+        return 2;
+    }
+    std::shared_ptr<const TableLook> look;
+    if (!LoadLookOption("capture", lookName, look)) return 2;
+    BrowserTable table(look);
+    std::string error;
+    if (!table.Listen(error) || !WritePortFile(portFile, table.Port())) {
+        std::fprintf(stderr, "capture: cannot serve the page: %s\n", error.empty() ? portFile.c_str() : error.c_str());
+        return 1;
+    }
+    if (!table.WaitForPage(kBrowserLimit)) {
+        std::fprintf(stderr, "capture: no browser drew the page within 60 s\n");
+        return 1;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    PackCapture capture;
+    int unshown = 0;
+    const int shown = CaptureFromScreens(capture, [&](const GameView& view) -> std::optional<TableScreen> {
+        if (!table.Show(view)) {
+            ++unshown;
+            return std::nullopt;
+        }
+        TableScreen screen = DrawTableScreen(view, table.Look());
+        screen.image = table.Page();
+        return screen;
+    }, seed, scenes);
+    const double pictureSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // The glyphs are read where the pictures just taken find the cards.
+    PicturePack pack = capture.Pack();
+    InstallPicturePack(pack);
+    const LearnedGlyphs glyphs = LearnGlyphsFrom(table, table.Look(), GlyphCoveringScreens());
+    pack.glyphs = glyphs.table;
+    std::error_code made;
+    std::filesystem::create_directories(out, made);
+    std::string message;
+    if (!WritePicturePack(pack, out, message)) {
+        std::fprintf(stderr, "capture: %s\n", message.c_str());
+        return 1;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("capture: %d browser screens gave pieces, %d not shown, %d glyphs labelled twice differently, pack in %s\n",
+                shown, unshown + glyphs.unshown, glyphs.conflicts, out.c_str());
+    std::printf("capture: pieces in %.0f s, glyphs in %.0f s\n", pictureSeconds, seconds - pictureSeconds);
+    std::printf("capture: %s\n", capture.Summary(glyphs.records).c_str());
+    return capture.Missing().empty() && glyphs.conflicts == 0 && unshown + glyphs.unshown == 0 ? 0 : 1;
+}
