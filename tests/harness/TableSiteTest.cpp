@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "harness/LoopbackHttp.h"
+#include "image/Raster.h"
 #include "image/PngFile.h"
 #include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
@@ -66,9 +67,39 @@ TEST(TableSiteTest, AnythingElseIsRefused) {
         {"GET", "/press?b=down&x=1000&y=1", 400}, {"GET", "/press?b=down&x=-1&y=1", 400},
         {"GET", "/press?b=hold&x=1&y=1", 400},  {"GET", "/press?b=down&x=1", 400}, {"GET", "/press?b=down&x=1&y=1&z=2", 400},
         {"GET", "/version?zoom=1e9", 400},      {"GET", "/version", 400},      {"GET", "/version?zoom=1&x=2", 400},
+        {"GET", "/drawing", 404},               {"GET", "/picture/998.png", 404},  // a drawn page's only
     };
     for (const auto& c : cases) EXPECT_EQ(site.Answer(c.method, c.target).status, c.status) << c.method << " " << c.target;
     EXPECT_EQ(FileText(dir.File("clicks.txt")), "");
+}
+
+// The drawn page gets the table's strokes for the screen's version, the
+// look's pictures, and says which version it has drawn.
+TEST(TableSiteTest, TheDrawnPageGetsTheStrokesAndThePictures) {
+    TempDir dir;
+    TableSite site(TableSession(1, false, false), dir.Path().string(), true);
+    const std::string version = site.Answer("GET", "/version?zoom=1").body;
+    const HttpResponse drawing = site.Answer("GET", "/drawing?v=" + version);
+    EXPECT_EQ(drawing.type, "application/json");
+    EXPECT_EQ(drawing.body.rfind("{\"version\":" + version + ",\"ops\":[[", 0), 0u) << drawing.body.substr(0, 40);
+    const HttpResponse picture = site.Answer("GET", "/picture/998.png");
+    DibImage shown;
+    ASSERT_TRUE(DecodePng(picture.body.data(), picture.body.size(), shown));
+    const DibImage& drawn = FirstLook().Picture(998);
+    ASSERT_EQ(shown.Width(), drawn.Width());
+    ASSERT_EQ(shown.Height(), drawn.Height());
+    for (int y = 0; y < drawn.Height(); ++y)
+        for (int x = 0; x < drawn.Width(); ++x) EXPECT_EQ(RasterGet(shown, x, y), RasterGet(drawn, x, y));
+    for (const char* bad : {"/picture/5.png", "/picture/998.bmp", "/picture/../x.png", "/picture/-1.png"}) {
+        EXPECT_EQ(site.Answer("GET", bad).status, 404) << bad;
+    }
+    EXPECT_EQ(site.DrawnVersion(), -1);
+    EXPECT_EQ(site.Answer("GET", "/drawn?v=x").status, 400);
+    EXPECT_EQ(site.Answer("GET", "/drawn?v=" + version).status, 200);
+    EXPECT_EQ(site.DrawnVersion(), std::stoi(version));
+    // A scene shown in place of the game is a new version.
+    site.Session().ShowScene(PracticeGame(2).View());
+    EXPECT_NE(site.Answer("GET", "/version?zoom=1").body, version);
 }
 
 int ConnectTo(const LoopbackHttp& http) {

@@ -192,6 +192,19 @@ std::vector<GameView> EveryScreen() {
     return views;
 }
 
+// The view with every card's suit moved `turn` places on in clubs, diamonds,
+// hearts, spades.
+GameView SuitsTurned(GameView view, int turn) {
+    const auto turned = [turn](SimCard& card) {
+        card.suit = kSuits[(std::string(kSuits).find(card.suit) + static_cast<std::size_t>(turn)) % 4];
+    };
+    for (SimCard& card : view.hand) turned(card);
+    for (SimCard& card : view.topHand) turned(card);
+    for (auto& card : view.table)
+        if (card) turned(*card);
+    return view;
+}
+
 // What a screen shows of the glyphs, one key per drawing that could differ:
 // a rank by its place, character and ink, a suit by its place when it shows.
 std::vector<std::string> GlyphKeys(const GameView& view) {
@@ -213,10 +226,13 @@ std::vector<std::string> GlyphKeys(const GameView& view) {
     const SimHand& cards = view.topPlayable ? view.topHand : view.hand;
     const std::vector<int> positions = FanPositions(cards);
     const std::string background = view.stage == Stage::Bidding ? "grey " : "";
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        const bool last = i + 1 == cards.size();
+    const std::size_t n = cards.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool last = i + 1 == n;
+        // The next card covers this one's boxes more or less by how close it lies.
+        const std::string gap = last ? "last" : std::to_string(positions[n - 1 - i] - positions[n - 2 - i]);
         const std::string place = view.layoutB ? (view.topPlayable ? "top " : "bottom ") +
-                                                     std::to_string(positions[cards.size() - 1 - i])
+                                                     std::to_string(positions[n - 1 - i]) + " gap " + gap
                                                : background + "row";
         card(place, cards[i], !view.layoutB || last || cards[i + 1].suit != cards[i].suit);
     }
@@ -253,9 +269,16 @@ LearnedGlyphs LearnGlyphsFrom(SceneShow& show, const TableLook& look, std::vecto
 // place or digit no screen kept before showed. Fan cards count per fan
 // position (each turned its own way), others per card and background.
 std::vector<GameView> GlyphCoveringScreens() {
+    std::vector<GameView> candidates = EveryScreen();
+    // The screens' fans again with their suits turned round, so that every
+    // rank meets every fan position in both inks.
+    const std::size_t every = candidates.size();
+    for (int turn = 1; turn < 4; ++turn)
+        for (std::size_t i = 0; i < every; ++i)
+            if (candidates[i].layoutB && candidates[i].stage == Stage::Play) candidates.push_back(SuitsTurned(candidates[i], turn));
     std::set<std::string> seen;
     std::vector<GameView> kept;
-    for (const GameView& view : EveryScreen()) {
+    for (const GameView& view : candidates) {
         bool adds = false;
         for (const std::string& key : GlyphKeys(view)) adds |= seen.insert(key).second;
         if (adds) kept.push_back(view);
