@@ -131,7 +131,7 @@ async function poll() {
   } catch (e) {}
   busy = false;
 }
-setInterval(poll, 50);
+setInterval(poll, 15);
 </script></body></html>
 )";
 

@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     // The glyphs are read where the pictures just taken find the cards.
     PicturePack pack = capture.Pack();
     InstallPicturePack(pack);
-    const LearnedGlyphs glyphs = LearnGlyphsFrom(table, table.Look(), GlyphCoveringScreens());
+    const std::vector<GameView> screens = GlyphCoveringScreens();
+    const LearnedGlyphs glyphs = LearnGlyphsFrom(table, table.Look(), screens);
     pack.glyphs = glyphs.table;
     std::error_code made;
     std::filesystem::create_directories(out, made);
@@ -78,7 +79,8 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("capture: %d browser screens gave pieces, %d not shown, %d glyphs labelled twice differently, pack in %s\n",
                 shown, unshown + glyphs.unshown, glyphs.conflicts, out.c_str());
-    std::printf("capture: pieces in %.0f s, glyphs in %.0f s\n", pictureSeconds, seconds - pictureSeconds);
+    std::printf("capture: pieces in %.0f s, glyphs in %.0f s over %zu screens\n", pictureSeconds, seconds - pictureSeconds,
+                screens.size());
     std::printf("capture: %s\n", capture.Summary(glyphs.records).c_str());
     return capture.Missing().empty() && glyphs.conflicts == 0 && unshown + glyphs.unshown == 0 ? 0 : 1;
 }

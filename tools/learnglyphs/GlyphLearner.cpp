@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <queue>
 #include <random>
 #include <set>
 #include <string>
@@ -126,10 +127,10 @@ private:
 
 // n cards in `groups` runs of one suit, split at places the shift picks: a
 // fan spaces its cards by suit, so this moves cards across its positions.
-SimHand GroupedCards(int n, int shift, int groups) {
+SimHand GroupedCards(int n, int shift, int groups, int variant = 0) {
     std::vector<int> cuts(static_cast<std::size_t>(std::max(n - 1, 0)));
     for (int i = 0; i < n - 1; ++i) cuts[static_cast<std::size_t>(i)] = i + 1;
-    std::mt19937 random(static_cast<std::uint32_t>(n * 131 + shift * 7 + groups));
+    std::mt19937 random(static_cast<std::uint32_t>(n * 131 + shift * 7 + groups + variant * 7919));
     std::shuffle(cuts.begin(), cuts.end(), random);
     cuts.resize(static_cast<std::size_t>(std::min(groups - 1, n - 1)));
     SimHand hand;
@@ -268,20 +269,58 @@ LearnedGlyphs LearnGlyphsFrom(SceneShow& show, const TableLook& look, std::vecto
 // Each drawing of a glyph once: a screen is kept only when it shows a card,
 // place or digit no screen kept before showed. Fan cards count per fan
 // position (each turned its own way), others per card and background.
+// Fans of every size cut into suit runs at other places than the screens
+// above, their suits turned round too: every rank meets every fan position
+// in both inks with every gap to the next card.
+std::vector<GameView> MoreFans() {
+    std::vector<GameView> views;
+    for (int variant = 1; variant <= 3; ++variant)
+        for (int n = 2; n <= 13; ++n)
+            for (int shift = 0; shift < 13; ++shift)
+                for (int groups : {2, 3, 4, 5, 6}) {
+                    const SimHand hand = GroupedCards(n, shift, groups, variant);
+                    const SimHand other = GroupedCards(n, shift + 5, groups, variant);
+                    views.push_back(PlayView(true, hand, other, false, {}));
+                    views.push_back(PlayView(true, other, hand, true, {}));
+                }
+    const std::size_t made = views.size();
+    for (int turn = 1; turn < 4; ++turn)
+        for (std::size_t i = 0; i < made; ++i) views.push_back(SuitsTurned(views[i], turn));
+    return views;
+}
+
 std::vector<GameView> GlyphCoveringScreens() {
     std::vector<GameView> candidates = EveryScreen();
-    // The screens' fans again with their suits turned round, so that every
-    // rank meets every fan position in both inks.
-    const std::size_t every = candidates.size();
-    for (int turn = 1; turn < 4; ++turn)
-        for (std::size_t i = 0; i < every; ++i)
-            if (candidates[i].layoutB && candidates[i].stage == Stage::Play) candidates.push_back(SuitsTurned(candidates[i], turn));
-    std::set<std::string> seen;
-    std::vector<GameView> kept;
+    const std::vector<GameView> more = MoreFans();
+    candidates.insert(candidates.end(), more.begin(), more.end());
+    // Greedy cover, lazily: the screen that shows most drawings not yet
+    // shown, until none shows any.
+    std::map<std::string, int> ids;
+    std::vector<std::vector<int>> keys;
     for (const GameView& view : candidates) {
-        bool adds = false;
-        for (const std::string& key : GlyphKeys(view)) adds |= seen.insert(key).second;
-        if (adds) kept.push_back(view);
+        keys.emplace_back();
+        for (const std::string& key : GlyphKeys(view)) keys.back().push_back(ids.emplace(key, static_cast<int>(ids.size())).first->second);
+    }
+    std::vector<bool> shown(ids.size(), false);
+    const auto gain = [&](std::size_t i) {
+        int n = 0;
+        for (int key : keys[i]) n += !shown[static_cast<std::size_t>(key)];
+        return n;
+    };
+    std::priority_queue<std::pair<int, std::size_t>> queue;
+    for (std::size_t i = 0; i < candidates.size(); ++i) queue.push({gain(i), i});
+    std::vector<GameView> kept;
+    while (!queue.empty() && queue.top().first > 0) {
+        const std::size_t i = queue.top().second;
+        queue.pop();
+        const int now = gain(i);
+        if (!queue.empty() && now < queue.top().first) {
+            queue.push({now, i});
+            continue;
+        }
+        if (now == 0) break;
+        for (int key : keys[i]) shown[static_cast<std::size_t>(key)] = true;
+        kept.push_back(candidates[i]);
     }
     return kept;
 }
