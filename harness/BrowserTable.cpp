@@ -87,7 +87,7 @@ bool BrowserTable::CaptureWindow(DibImage& shot) {
 }
 
 bool BrowserTable::PageShows(const TableScreen& drawn) {
-    DibImage window;
+    DibImage& window = window_;
     if (!CaptureWindow(window)) return false;
     if (!origin_ || !BarAt(window, drawn.image, origin_->x, origin_->y)) {
         origin_.reset();
@@ -96,9 +96,14 @@ bool BrowserTable::PageShows(const TableScreen& drawn) {
                 if (BarAt(window, drawn.image, x, y)) origin_ = Point{x, y};
         if (!origin_) return false;
     }
-    if (!PicturesShow(window, drawn, Look(), *origin_)) return false;
-    page_.Create(kTableWidth, kTableHeight, 24, 0);
+    return PicturesShow(window, drawn, Look(), *origin_);
+}
+
+DibImage BrowserTable::Page() const {
+    DibImage page;
+    if (!origin_ || window_.IsEmpty()) return page;
+    page.Create(kTableWidth, kTableHeight, 24, 0);
     for (int y = 0; y < kTableHeight; ++y)
-        for (int x = 0; x < kTableWidth; ++x) RasterPut(page_, x, y, RasterGet(window, origin_->x + x, origin_->y + y));
-    return true;
+        for (int x = 0; x < kTableWidth; ++x) RasterPut(page, x, y, RasterGet(window_, origin_->x + x, origin_->y + y));
+    return page;
 }

@@ -29,7 +29,7 @@ public:
     // copies without smoothing, as the table drew them.
     bool Show(const GameView& scene) override;
     // The page's own pixels (the table's size) as the last scene shown left them.
-    const DibImage& Page() const { return page_; }
+    DibImage Page() const;
 
     // The browser's window holding the page, and its pixels.
     bool CaptureWindow(DibImage& shot);
@@ -46,5 +46,5 @@ private:
     LoopbackHttp http_;
     X11Platform x_;
     std::optional<Point> origin_;  // the page's top-left in the window
-    DibImage page_;
+    DibImage window_;              // the window as the last scene shown left it
 };

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     PicturePack pack = capture.Pack();
     InstallPicturePack(pack);
     const std::vector<GameView> screens = GlyphCoveringScreens();
-    const LearnedGlyphs glyphs = LearnGlyphsFrom(table, table.Look(), screens);
+    const LearnedGlyphs glyphs = LearnGlyphsFrom(table, table.Look(), screens, Rereading::kAtOnce);
     pack.glyphs = glyphs.table;
     std::error_code made;
     std::filesystem::create_directories(out, made);

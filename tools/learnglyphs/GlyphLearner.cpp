@@ -31,7 +31,8 @@ bool IsSuitFont(int font) {
 
 class Learner {
 public:
-    Learner(SceneShow& show, const TableLook& look) : show_(show), look_(look), screen_(show.ReaderPlatform()) {
+    Learner(SceneShow& show, const TableLook& look, Rereading rereading)
+        : show_(show), look_(look), rereading_(rereading), screen_(show.ReaderPlatform()) {
         // Every glyph starts unknown: the sections without records.
         screen_.UseGlyphTable(ShareGlyphTable(labelling_.Table()));
         screen_.SetGlyphLearner([this](int font, int place, int index, const DibImage& glyph, ColorRef bg) {
@@ -47,12 +48,15 @@ public:
             return false;
         }
         truth_ = DrawTableScreen(view, look_).truth;
-        unknown_ = false;
-        // Every screen has its anchor where the last one had it, so the
-        // search starts there and sweeps the window only if that fails.
-        screen_.ScanScreen();
-        for (int tick = 0; tick < 7 && !screen_.HasGameArea(); ++tick) screen_.ScanScreen();
-        if (view.stage == Stage::Results) screen_.ReadTokensWon();
+        int before = Records();
+        Read();
+        // A screen that gave new glyphs, read again at once with them: its
+        // fans' suits are read once their ranks are known.
+        for (int again = 0; rereading_ == Rereading::kAtOnce && again < 2 && unknown_ && Records() > before; ++again) {
+            before = Records();
+            UseLearned();
+            Read();
+        }
         return unknown_;
     }
 
@@ -68,6 +72,15 @@ public:
     }
 
 private:
+    void Read() {
+        unknown_ = false;
+        // Every screen has its anchor where the last one had it, so the
+        // search starts there and sweeps the window only if that fails.
+        screen_.ScanScreen();
+        for (int tick = 0; tick < 7 && !screen_.HasGameArea(); ++tick) screen_.ScanScreen();
+        if (view_.stage == Stage::Results) screen_.ReadTokensWon();
+    }
+
     // The character a glyph read at this place shows, or 0 when it shows none.
     char Truth(int font, int place, int index) const {
         if (font == FontId::Tokens) {
@@ -116,6 +129,7 @@ private:
 
     SceneShow& show_;
     const TableLook& look_;
+    Rereading rereading_;
     GameScreen screen_;
     GameView view_;
     ScreenTruth truth_;
@@ -244,11 +258,11 @@ std::vector<std::string> GlyphKeys(const GameView& view) {
 
 LearnedGlyphs LearnGlyphsFromTable(std::shared_ptr<const TableLook> look) {
     VirtualSceneShow show(look);
-    return LearnGlyphsFrom(show, look ? *look : FirstLook(), EveryScreen());
+    return LearnGlyphsFrom(show, look ? *look : FirstLook(), EveryScreen(), Rereading::kNextPass);
 }
 
-LearnedGlyphs LearnGlyphsFrom(SceneShow& show, const TableLook& look, std::vector<GameView> screens) {
-    Learner learner(show, look);
+LearnedGlyphs LearnGlyphsFrom(SceneShow& show, const TableLook& look, std::vector<GameView> screens, Rereading rereading) {
+    Learner learner(show, look, rereading);
     // Passes until nothing new is learned. A screen whose glyphs were all
     // known stays known with more records, so only the others are read again.
     int pass = 0;

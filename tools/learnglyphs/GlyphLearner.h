@@ -21,8 +21,13 @@ struct LearnedGlyphs {
 // The table is drawn in `look` (look 1 when null).
 LearnedGlyphs LearnGlyphsFromTable(std::shared_ptr<const TableLook> look = nullptr);
 
+// When a screen that gave new glyphs is read again with them: in the next
+// pass over the screens, or at once while it shows (for a table that takes
+// a while to show each screen).
+enum class Rereading { kNextPass, kAtOnce };
+
 // The same on any table that shows scenes, over the screens given.
-LearnedGlyphs LearnGlyphsFrom(SceneShow& show, const TableLook& look, std::vector<GameView> screens);
+LearnedGlyphs LearnGlyphsFrom(SceneShow& show, const TableLook& look, std::vector<GameView> screens, Rereading rereading);
 // Fewer screens that still show every glyph as each place draws it: for a
 // table that takes a while to show each.
 std::vector<GameView> GlyphCoveringScreens();
