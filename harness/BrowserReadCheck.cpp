@@ -16,7 +16,7 @@ constexpr int kSearchScans = 8;
 std::vector<std::string> BrowserReadCheck::Check(const GameView& scene, DibImage& shot) {
     std::vector<std::string> mismatches;
     if (!table_.Show(scene)) {
-        mismatches.push_back("the page did not report drawing the scene within 10 s");
+        mismatches.push_back("the browser did not show the scene (no drawn version within 10 s, or not on the screen within 3 s)");
         return mismatches;
     }
     ResetProcessState();

@@ -63,13 +63,16 @@ bool BrowserTable::WaitForPage(std::chrono::milliseconds limit) {
 }
 
 bool BrowserTable::Show(const GameView& scene) {
+    if (lost_) return false;
     site_.Session().ShowScene(scene);
+    lost_ = true;
     if (!WaitForPage(kDrawLimit)) return false;
     const TableScreen drawn = DrawTableScreen(scene, Look());
     const auto end = std::chrono::steady_clock::now() + kShowLimit;
     while (!PageShows(drawn)) {
         if (std::chrono::steady_clock::now() > end) return false;
     }
+    lost_ = false;
     return true;
 }
 

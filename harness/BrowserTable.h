@@ -25,9 +25,11 @@ public:
 
     const Platform& ReaderPlatform() override { return x_.platform; }
     // Waits at most ten seconds for the page to say it drew the scene, then
-    // for the X server to show it: the page's pictures, which the browser
-    // copies without smoothing, as the table drew them.
+    // three for the X server to show it: the page's pictures, which the
+    // browser copies without smoothing, as the table drew them. Once a scene
+    // did not show, the browser counts as lost and nothing more is shown.
     bool Show(const GameView& scene) override;
+    bool Lost() const { return lost_; }
     // The page's own pixels (the table's size) as the last scene shown left them.
     DibImage Page() const;
 
@@ -47,4 +49,5 @@ private:
     X11Platform x_;
     std::optional<Point> origin_;  // the page's top-left in the window
     DibImage window_;              // the window as the last scene shown left it
+    bool lost_ = false;
 };

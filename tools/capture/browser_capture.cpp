@@ -52,22 +52,26 @@ int main(int argc, char** argv) {
     }
     const auto start = std::chrono::steady_clock::now();
     PackCapture capture;
-    int unshown = 0;
     const int shown = CaptureFromScreens(capture, [&](const GameView& view) -> std::optional<TableScreen> {
-        if (!table.Show(view)) {
-            ++unshown;
-            return std::nullopt;
-        }
+        if (!table.Show(view)) return std::nullopt;
         TableScreen screen = DrawTableScreen(view, table.Look());
         screen.image = table.Page();
         return screen;
     }, seed, scenes);
+    const auto lost = [&table] {
+        if (!table.Lost()) return false;
+        std::fprintf(stderr, "capture: the browser did not show a screen (no drawn version within 10 s, or not on the"
+                             " screen within 3 s); stopped\n");
+        return true;
+    };
+    if (lost()) return 1;
     const double pictureSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     // The glyphs are read where the pictures just taken find the cards.
     PicturePack pack = capture.Pack();
     InstallPicturePack(pack);
     const std::vector<GameView> screens = GlyphCoveringScreens();
     const LearnedGlyphs glyphs = LearnGlyphsFrom(table, table.Look(), screens, Rereading::kAtOnce);
+    if (lost()) return 1;
     pack.glyphs = glyphs.table;
     std::error_code made;
     std::filesystem::create_directories(out, made);
@@ -77,10 +81,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("capture: %d browser screens gave pieces, %d not shown, %d glyphs labelled twice differently, pack in %s\n",
-                shown, unshown + glyphs.unshown, glyphs.conflicts, out.c_str());
+    std::printf("capture: %d browser screens gave pieces, %d glyphs labelled twice differently, pack in %s\n", shown,
+                glyphs.conflicts, out.c_str());
     std::printf("capture: pieces in %.0f s, glyphs in %.0f s over %zu screens\n", pictureSeconds, seconds - pictureSeconds,
                 screens.size());
     std::printf("capture: %s\n", capture.Summary(glyphs.records).c_str());
-    return capture.Missing().empty() && glyphs.conflicts == 0 && unshown + glyphs.unshown == 0 ? 0 : 1;
+    return capture.Missing().empty() && glyphs.conflicts == 0 ? 0 : 1;
 }

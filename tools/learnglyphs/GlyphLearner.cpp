@@ -43,10 +43,7 @@ public:
     // Reads the screen with learning on; true when it held a glyph not yet known.
     bool Learn(const GameView& view) {
         view_ = view;
-        if (!show_.Show(view)) {
-            ++unshown_;
-            return false;
-        }
+        if (!show_.Show(view)) return false;
         truth_ = DrawTableScreen(view, look_).truth;
         int before = Records();
         Read();
@@ -61,7 +58,7 @@ public:
     }
 
     LearnedGlyphs Result() const {
-        return LearnedGlyphs{labelling_.Table(), labelling_.Labelled(), static_cast<int>(conflicts_.size()), unshown_};
+        return LearnedGlyphs{labelling_.Table(), labelling_.Labelled(), static_cast<int>(conflicts_.size())};
     }
     int Records() const { return labelling_.Labelled(); }
 
@@ -136,7 +133,6 @@ private:
     bool unknown_ = false;
     GlyphLabelling labelling_;
     std::set<std::size_t> conflicts_;
-    int unshown_ = 0;
 };
 
 // n cards in `groups` runs of one suit, split at places the shift picks: a

@@ -15,7 +15,6 @@ struct LearnedGlyphs {
     std::vector<std::int32_t> table;  // sections in the reader's order
     int records = 0;
     int conflicts = 0;  // glyphs that were given two labels
-    int unshown = 0;    // screens the table could not show
 };
 
 // The table is drawn in `look` (look 1 when null).

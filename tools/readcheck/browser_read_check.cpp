@@ -97,6 +97,10 @@ int main(int argc, char** argv) {
             progress.Done(i);
             DibImage shot;
             const std::vector<std::string> found = check.Check(scenes.Next(), shot);
+            if (table.Lost()) {
+                std::fprintf(stderr, "read-check: scene %d: %s; stopped\n", i, found.front().c_str());
+                return 1;
+            }
             if (found.empty()) continue;
             ++mismatched;
             if (!o.shots.empty() && shots < kShotsKept && !shot.IsEmpty()) {
