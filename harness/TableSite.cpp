@@ -9,13 +9,16 @@
 
 namespace {
 
-constexpr const char* kPage = R"(<!doctype html>
+// The page's frame; between the two the element that shows the table.
+constexpr const char* kPageHead = R"(<!doctype html>
 <html><head><meta charset="utf-8"><title>Bridge - Pogo Games</title>
 <style>html, body { margin: 0; padding: 0; background: #000; overflow: hidden; }
-img { display: block; image-rendering: pixelated; user-select: none; }</style></head>
-<body><img id="table" src="/screen.png?v=-1" width="1000" height="800" draggable="false" alt="">
-<script>
-const table = document.getElementById('table');
+)";
+constexpr const char* kPageEnd = "</script></body></html>\n";
+
+// Both pages send the primary button's presses and releases at the table's
+// pixel, and ask for the screen's version with the browser's zoom.
+constexpr const char* kPressScript = R"(const table = document.getElementById('table');
 let shown = -1, busy = false;
 function press(e, kind) {
   e.preventDefault();
@@ -25,7 +28,14 @@ function press(e, kind) {
 table.addEventListener('mousedown', e => press(e, 'down'));
 table.addEventListener('mouseup', e => press(e, 'up'));
 table.addEventListener('contextmenu', e => e.preventDefault());
-async function poll() {
+)";
+
+// The table's pixels as an image, one image pixel per screen pixel.
+constexpr const char* kImagePage = R"(img { display: block; image-rendering: pixelated; user-select: none; }</style></head>
+<body><img id="table" src="/screen.png?v=-1" width="1000" height="800" draggable="false" alt="">
+<script>
+)";
+constexpr const char* kImageScript = R"(async function poll() {
   if (busy) return;
   busy = true;
   try {
@@ -42,31 +52,18 @@ async function poll() {
   busy = false;
 }
 setInterval(poll, 100);
-</script></body></html>
 )";
 
 // The drawn page: the table's strokes painted on a canvas at one canvas
 // pixel per CSS pixel, pictures at integer points, text in the look's fonts
 // and fan cards turned by the browser's own transform. Once a version is on
 // the canvas the page says so.
-constexpr const char* kDrawnPage = R"(<!doctype html>
-<html><head><meta charset="utf-8"><title>Bridge - Pogo Games</title>
-<style>html, body { margin: 0; padding: 0; background: #000; overflow: hidden; }
-canvas { display: block; user-select: none; }</style></head>
+constexpr const char* kCanvasPage = R"(canvas { display: block; user-select: none; }</style></head>
 <body><canvas id="table" width="1000" height="800"></canvas>
 <script>
-const table = document.getElementById('table');
-const ctx = table.getContext('2d');
+)";
+constexpr const char* kDrawnScript = R"(const ctx = table.getContext('2d');
 const pictures = new Map();
-let shown = -1, busy = false;
-function press(e, kind) {
-  e.preventDefault();
-  if (e.button !== 0) return;
-  fetch('/press?b=' + kind + '&x=' + Math.floor(e.offsetX) + '&y=' + Math.floor(e.offsetY));
-}
-table.addEventListener('mousedown', e => press(e, 'down'));
-table.addEventListener('mouseup', e => press(e, 'up'));
-table.addEventListener('contextmenu', e => e.preventDefault());
 // Every picture and font the strokes use, loaded before any is drawn.
 async function load(ops) {
   for (const op of ops) {
@@ -132,8 +129,13 @@ async function poll() {
   busy = false;
 }
 setInterval(poll, 15);
-</script></body></html>
 )";
+
+std::string PageText(bool drawn) {
+    return std::string(kPageHead) + (drawn ? kCanvasPage : kImagePage) + kPressScript + (drawn ? kDrawnScript : kImageScript) +
+           kPageEnd;
+}
+
 
 HttpResponse Refused(int status, const std::string& why) { return HttpResponse{status, "text/plain", why + "\n"}; }
 
@@ -169,7 +171,7 @@ HttpResponse TableSite::Answer(const std::string& method, const std::string& tar
     const std::size_t mark = target.find('?');
     const std::string path = target.substr(0, mark);
     const std::string query = mark == std::string::npos ? "" : target.substr(mark + 1);
-    if (path == "/" && query.empty()) return HttpResponse{200, "text/html; charset=utf-8", drawn_ ? kDrawnPage : kPage};
+    if (path == "/" && query.empty()) return HttpResponse{200, "text/html; charset=utf-8", PageText(drawn_)};
     if (path == "/screen.png") return Screen();
     if (drawn_ && path == "/drawing") return Drawing();
     if (drawn_ && path == "/drawn") return Drawn(query);
