@@ -17,7 +17,8 @@ constexpr const char* kPageHead = R"(<!doctype html>
 constexpr const char* kPageEnd = "</script></body></html>\n";
 
 // Both pages send the primary button's presses and releases at the table's
-// pixel, and ask for the screen's version with the browser's zoom.
+// pixel, and ask for the screen's version with the browser's zoom; each
+// shows a new version its own way.
 constexpr const char* kPressScript = R"(const table = document.getElementById('table');
 let shown = -1, busy = false;
 function press(e, kind) {
@@ -28,6 +29,16 @@ function press(e, kind) {
 table.addEventListener('mousedown', e => press(e, 'down'));
 table.addEventListener('mouseup', e => press(e, 'up'));
 table.addEventListener('contextmenu', e => e.preventDefault());
+async function poll() {
+  if (busy) return;
+  busy = true;
+  try {
+    const answer = await fetch('/version?zoom=' + window.devicePixelRatio);
+    const version = parseInt(await answer.text());
+    if (version !== shown) await show(version);
+  } catch (e) {}
+  busy = false;
+}
 )";
 
 // The table's pixels as an image, one image pixel per screen pixel.
@@ -35,21 +46,12 @@ constexpr const char* kImagePage = R"(img { display: block; image-rendering: pix
 <body><img id="table" src="/screen.png?v=-1" width="1000" height="800" draggable="false" alt="">
 <script>
 )";
-constexpr const char* kImageScript = R"(async function poll() {
-  if (busy) return;
-  busy = true;
-  try {
-    const answer = await fetch('/version?zoom=' + window.devicePixelRatio);
-    const version = parseInt(await answer.text());
-    if (version !== shown) {
-      const next = new Image();
-      next.src = '/screen.png?v=' + version;
-      await next.decode();
-      table.src = next.src;
-      shown = version;
-    }
-  } catch (e) {}
-  busy = false;
+constexpr const char* kImageScript = R"(async function show(version) {
+  const next = new Image();
+  next.src = '/screen.png?v=' + version;
+  await next.decode();
+  table.src = next.src;
+  shown = version;
 }
 setInterval(poll, 100);
 )";
@@ -111,22 +113,13 @@ function paint(ops) {
     }
   }
 }
-async function poll() {
-  if (busy) return;
-  busy = true;
-  try {
-    const answer = await fetch('/version?zoom=' + window.devicePixelRatio);
-    const version = parseInt(await answer.text());
-    if (version !== shown) {
-      const drawing = await (await fetch('/drawing?v=' + version)).json();
-      await load(drawing.ops);
-      paint(drawing.ops);
-      shown = drawing.version;
-      await new Promise(requestAnimationFrame);
-      await fetch('/drawn?v=' + shown);
-    }
-  } catch (e) {}
-  busy = false;
+async function show(version) {
+  const drawing = await (await fetch('/drawing?v=' + version)).json();
+  await load(drawing.ops);
+  paint(drawing.ops);
+  shown = drawing.version;
+  await new Promise(requestAnimationFrame);
+  await fetch('/drawn?v=' + shown);
 }
 setInterval(poll, 15);
 )";

@@ -4,6 +4,7 @@
 
 #include "res/PictureIds.h"
 #include "tools/looks/SecondTypeFace.h"
+#include "tools/looks/LookParts.h"
 #include "tools/pictures/PictureParts.h"
 
 namespace {
@@ -25,16 +26,6 @@ constexpr ColorRef kColours[kLookColours] = {
     Rgb(255, 255, 200), Rgb(200, 90, 20),   Rgb(20, 110, 170),  Rgb(255, 255, 230),
 };
 
-// The top-left corner of a card: the dark mark over the card's face.
-DibImage CornerMark(ColorRef face) {
-    DibImage image;
-    image.Create(3, 3, 24, 0);
-    FillBox(image, 0, 0, 3, 3, face);
-    FillBox(image, 0, 0, 3, 1, Rgb(40, 30, 80));
-    FillBox(image, 0, 0, 1, 3, Rgb(40, 30, 80));
-    return image;
-}
-
 }  // namespace
 
 TableLook SecondLook() {
@@ -44,10 +35,9 @@ TableLook SecondLook() {
     style.recolour = SecondColour;
     style.signatureSeed = 7919;
     for (DrawnPicture& drawn : ScanPictures(style)) look.pictures[drawn.id] = std::move(drawn.image);
-    look.pictures[picture::kCornerMarkWhite] = CornerMark(Rgb(255, 253, 240));
-    look.pictures[picture::kCornerMarkGrey] = CornerMark(Rgb(200, 200, 214));
-    // The reader tells seat digits black on white, whatever the look.
-    for (int id : picture::kSeatDigits) look.pictures[id] = FirstLook().Picture(id);
+    look.pictures[picture::kCornerMarkWhite] = CardCornerMark(Rgb(255, 253, 240), Rgb(40, 30, 80));
+    look.pictures[picture::kCornerMarkGrey] = CardCornerMark(Rgb(200, 200, 214), Rgb(40, 30, 80));
+    KeepSeatDigits(look);
     look.glyphs = TypeFaceGlyphs(SecondTypeFace());
     std::copy(std::begin(kColours), std::end(kColours), look.colours.begin());
     return look;

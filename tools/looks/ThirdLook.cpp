@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "res/PictureIds.h"
+#include "tools/looks/LookParts.h"
 #include "tools/pictures/PictureParts.h"
 
 namespace {
@@ -23,15 +24,6 @@ constexpr ColorRef kThirdColours[kLookColours] = {
     Rgb(245, 245, 250), Rgb(30, 30, 150),   Rgb(70, 100, 80),   Rgb(214, 218, 226), Rgb(30, 40, 60),
     Rgb(230, 240, 255), Rgb(170, 40, 60),   Rgb(40, 120, 90),   Rgb(250, 250, 250),
 };
-
-DibImage ThirdCornerMark(ColorRef face, ColorRef dark) {
-    DibImage image;
-    image.Create(3, 3, 24, 0);
-    FillBox(image, 0, 0, 3, 3, face);
-    FillBox(image, 0, 0, 3, 1, dark);
-    FillBox(image, 0, 0, 1, 3, dark);
-    return image;
-}
 
 // Ranks and digits in a bold serif, suit signs and the small corner ranks
 // (where a serif's hairlines would fade out) in a sans, each sized to the
@@ -57,10 +49,9 @@ TableLook ThirdLook() {
     style.recolour = ThirdColour;
     style.signatureSeed = 104729;
     for (DrawnPicture& drawn : ScanPictures(style)) look.pictures[drawn.id] = std::move(drawn.image);
-    look.pictures[picture::kCornerMarkWhite] = ThirdCornerMark(Rgb(252, 252, 255), Rgb(20, 60, 40));
-    look.pictures[picture::kCornerMarkGrey] = ThirdCornerMark(Rgb(206, 210, 220), Rgb(20, 60, 40));
-    // The reader tells seat digits black on white, whatever the look.
-    for (int id : picture::kSeatDigits) look.pictures[id] = FirstLook().Picture(id);
+    look.pictures[picture::kCornerMarkWhite] = CardCornerMark(Rgb(252, 252, 255), Rgb(20, 60, 40));
+    look.pictures[picture::kCornerMarkGrey] = CardCornerMark(Rgb(206, 210, 220), Rgb(20, 60, 40));
+    KeepSeatDigits(look);
     look.glyphs = TypeFaceGlyphs(BlockTypeFace());
     std::copy(std::begin(kThirdColours), std::end(kThirdColours), look.colours.begin());
     SetFonts(look);
