@@ -25,14 +25,15 @@ std::vector<std::string> BrowserReadCheck::Check(const GameView& scene, DibImage
     std::string state = StateTemplate();
     for (int i = 0; i < kSearchScans && !screen.HasGameArea(); ++i) state = screen.ScanScreen();
     if (screen.HasGameArea()) state = screen.ScanScreen();
-    table_.CaptureWindow(shot);
     ReadComparison compare(mismatches, coverage_);
-    if (!screen.HasGameArea()) {
+    if (screen.HasGameArea()) {
+        const ScreenTruth truth = DrawTableScreen(scene, table_.Look()).truth;
+        const Point page{screen.Anchor().x - truth.anchorX, screen.Anchor().y - truth.anchorY};
+        compare.Read(ReaderView{screen, state, page}, truth, scene);
+    } else {
         compare.Fail("game area not found");
-        return mismatches;
     }
-    const ScreenTruth truth = DrawTableScreen(scene, table_.Look()).truth;
-    const Point page{screen.Anchor().x - truth.anchorX, screen.Anchor().y - truth.anchorY};
-    compare.Read(ReaderView{screen, state, page}, truth, scene);
+    // The scene still shows: its window, for a look at what was misread.
+    if (!mismatches.empty()) table_.CaptureWindow(shot);
     return mismatches;
 }

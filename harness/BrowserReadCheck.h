@@ -18,7 +18,8 @@ public:
     BrowserReadCheck(BrowserTable& table, std::optional<PicturePack> pack) : table_(table), pack_(std::move(pack)) {}
 
     // One scene; the mismatches, each a line of detail, or the reason it
-    // could not be read. `shot` gets the browser window's pixels.
+    // could not be read. `shot` gets the browser window's pixels when
+    // anything was misread.
     std::vector<std::string> Check(const GameView& scene, DibImage& shot);
     const ReadCoverage& Coverage() const { return coverage_; }
 
