@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr auto kBrowserLimit = std::chrono::seconds(60);
 constexpr auto kDrawLimit = std::chrono::seconds(10);
 constexpr auto kShowLimit = std::chrono::seconds(3);
 constexpr const char* kPageTitle = "Bridge - Pogo Games";
@@ -50,6 +51,17 @@ bool PicturesShow(const DibImage& window, const TableScreen& drawn, const TableL
 
 BrowserTable::BrowserTable(std::shared_ptr<const TableLook> look)
     : look_(look), site_(TableSession(1, false, false, std::move(look)), "", true) {}
+
+bool BrowserTable::Open(const std::string& portFile, std::string& error) {
+    if (!http_.Listen(0, error)) return false;
+    if (!WritePortFile(portFile, http_.Port())) {
+        error = "cannot write " + portFile;
+        return false;
+    }
+    if (WaitForPage(kBrowserLimit)) return true;
+    error = "no browser drew the page within 60 s";
+    return false;
+}
 
 bool BrowserTable::WaitForPage(std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;

@@ -17,11 +17,9 @@ class BrowserTable : public SceneShow {
 public:
     explicit BrowserTable(std::shared_ptr<const TableLook> look);
 
-    // Listens on a free loopback port; false with the reason.
-    bool Listen(std::string& error) { return http_.Listen(0, error); }
-    int Port() const { return http_.Port(); }
-    // Serves until the page has drawn the current screen or `limit` passes.
-    bool WaitForPage(std::chrono::milliseconds limit);
+    // Listens on a free loopback port, writes it to `portFile` and waits a
+    // minute for a browser to draw the page; false with the reason.
+    bool Open(const std::string& portFile, std::string& error);
 
     const Platform& ReaderPlatform() override { return x_.platform; }
     // Waits at most ten seconds for the page to say it drew the scene, then
@@ -39,6 +37,8 @@ public:
     const TableLook& Look() const { return look_ ? *look_ : FirstLook(); }
 
 private:
+    // Serves until the page has drawn the current screen or `limit` passes.
+    bool WaitForPage(std::chrono::milliseconds limit);
     WindowHandle PageWindow();
     // Takes the page out of the window once it shows `drawn`'s pictures.
     bool PageShows(const TableScreen& drawn);

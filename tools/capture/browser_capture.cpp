@@ -17,12 +17,6 @@
 #include "pack/PicturePack.h"
 #include "tools/learnglyphs/GlyphLearner.h"
 
-namespace {
-
-constexpr auto kBrowserLimit = std::chrono::seconds(60);
-
-}  // namespace
-
 int main(int argc, char** argv) {
     std::string out, lookName, portFile;
     std::uint32_t seed = 1;
@@ -42,12 +36,8 @@ int main(int argc, char** argv) {
     if (!LoadLookOption("capture", lookName, look)) return 2;
     BrowserTable table(look);
     std::string error;
-    if (!table.Listen(error) || !WritePortFile(portFile, table.Port())) {
-        std::fprintf(stderr, "capture: cannot serve the page: %s\n", error.empty() ? portFile.c_str() : error.c_str());
-        return 1;
-    }
-    if (!table.WaitForPage(kBrowserLimit)) {
-        std::fprintf(stderr, "capture: no browser drew the page within 60 s\n");
+    if (!table.Open(portFile, error)) {
+        std::fprintf(stderr, "capture: %s\n", error.c_str());
         return 1;
     }
     const auto start = std::chrono::steady_clock::now();

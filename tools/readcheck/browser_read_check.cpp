@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::size_t kDetailsShown = 20;
 constexpr int kShotsKept = 5;
-constexpr auto kBrowserLimit = std::chrono::seconds(60);
 
 struct Options {
     int scenes = 100;
@@ -77,12 +76,8 @@ int main(int argc, char** argv) {
     }
     BrowserTable table(look);
     std::string error;
-    if (!table.Listen(error) || !WritePortFile(o.portFile, table.Port())) {
-        std::fprintf(stderr, "read-check: cannot serve the page: %s\n", error.empty() ? o.portFile.c_str() : error.c_str());
-        return 1;
-    }
-    if (!table.WaitForPage(kBrowserLimit)) {
-        std::fprintf(stderr, "read-check: no browser drew the page within 60 s\n");
+    if (!table.Open(o.portFile, error)) {
+        std::fprintf(stderr, "read-check: %s\n", error.c_str());
         return 1;
     }
     BrowserReadCheck check(table, std::move(pack));
