@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <set>
 
 #include "image/Raster.h"
 #include "pack/PicturePack.h"
@@ -184,6 +185,9 @@ std::optional<ColorRef> ShownInside(POINT at) {
 
 TEST(CaptureWindowTest, AClickInTheOverviewLandsOnThePixelItShows) {
     const DibImage picture = Blocks(1000, 800, 40);
+    std::set<ColorRef> colours;
+    for (int y = 0; y < picture.Height(); y += 40)
+        for (int x = 0; x < picture.Width(); x += 40) colours.insert(RasterGet(picture, x, y));
     GameWindow game(picture);
     Program program(kNoNews);
     SetWindowPos(program.Main(), nullptr, GetSystemMetrics(SM_CXSCREEN) - 240, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
@@ -201,9 +205,14 @@ TEST(CaptureWindowTest, AClickInTheOverviewLandsOnThePixelItShows) {
         // Once the overview shows the picture, a block's inside is a few pixels away.
         std::optional<ColorRef> shown;
         POINT inside{};
+        // Only a colour of the picture's blocks: before the overview paints
+        // the picture, its empty face is even too.
         const auto blockInside = [&] {
-            for (int step = 0; step < 12 && !shown; ++step) shown = ShownInside(inside = POINT{at.x + 2 * step, at.y + 2 * step});
-            return shown.has_value();
+            for (int step = 0; step < 12; ++step) {
+                shown = ShownInside(inside = POINT{at.x + 2 * step, at.y + 2 * step});
+                if (shown && colours.count(*shown)) return true;
+            }
+            return false;
         };
         ASSERT_TRUE(WaitFor(blockInside, 5000)) << "no block's inside near " << at.x << "," << at.y;
         const std::string before = MessageOf(capture);
