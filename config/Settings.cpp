@@ -17,6 +17,10 @@ constexpr SettingKey Number(const char* section, const char* key, int SettingsVa
 constexpr SettingKey Flag(const char* section, const char* key, bool SettingsValues::*value) {
     return SettingKey{section, key, nullptr, value, nullptr};
 }
+// A flag that a stray value must not turn on.
+constexpr SettingKey StrictFlag(const char* section, const char* key, bool SettingsValues::*value) {
+    return SettingKey{section, key, nullptr, value, nullptr, true};
+}
 constexpr SettingKey Text(const char* section, const char* key, std::string SettingsValues::*value) {
     return SettingKey{section, key, nullptr, nullptr, value};
 }
@@ -36,6 +40,7 @@ constexpr SettingKey kKeys[] = {
     Flag("MULTIPLAYER", "Cancel:", &SettingsValues::Cancel),
     Flag("SOUND", "PlaySoundOnStart2:", &SettingsValues::PlaySoundOnStart2),
     Text("SOUND", "SoundFile:", &SettingsValues::SoundFile),
+    StrictFlag("ENGINE", "ExpertPlay:", &SettingsValues::ExpertPlay),
 };
 
 constexpr int kDefaultPlaySpeed = 6;
@@ -50,7 +55,10 @@ void LoadSettings(const std::string& modulePath) {
     SettingsValues loaded;
     for (const SettingKey& k : kKeys) {
         if (k.number) loaded.*k.number = config.ReadInt(k.section, k.key, defaults.*k.number);
-        if (k.flag) loaded.*k.flag = config.ReadInt(k.section, k.key, defaults.*k.flag) != 0;
+        if (k.flag) {
+            const int value = config.ReadInt(k.section, k.key, defaults.*k.flag);
+            loaded.*k.flag = k.onlyOne ? value == 1 : value != 0;
+        }
         if (k.text) loaded.*k.text = config.ReadText(k.section, k.key, defaults.*k.text);
     }
     if (loaded.PlaySpeed < 1 || loaded.PlaySpeed > 10) loaded.PlaySpeed = kDefaultPlaySpeed;

@@ -20,6 +20,7 @@ struct SettingsValues {
     bool Cancel = false;
     bool PlaySoundOnStart2 = false;
     std::string SoundFile = "Tarnlo.wav";
+    bool ExpertPlay = false;  // cards chosen by sampling and solving; slower
 };
 
 extern SettingsValues g_settings;
@@ -30,13 +31,15 @@ constexpr int kNoTimeLimit = 6;
 constexpr bool HasTimeLimit(int playTime) { return playTime >= 0 && playTime < kNoTimeLimit; }
 
 // One key of the settings file and the value it holds; exactly one of the
-// three member pointers is set.
+// three member pointers is set. A flag is on for any value but 0, or, when
+// `onlyOne`, for 1 alone.
 struct SettingKey {
     const char* section;
     const char* key;
     int SettingsValues::*number;
     bool SettingsValues::*flag;
     std::string SettingsValues::*text;
+    bool onlyOne = false;
 };
 
 // Every key, in the file's order.

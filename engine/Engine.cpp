@@ -5,6 +5,7 @@
 #include "config/Settings.h"
 #include "engine/CardChoice.h"
 #include "engine/CardQueries.h"
+#include "engine/ExpertPlay.h"
 #include "engine/TableTracking.h"
 #include "state/AppFlags.h"
 #include "state/CardTables.h"
@@ -27,9 +28,12 @@ struct StrainButton {
 constexpr StrainButton kStrainButtons[] = {
     {'C', PosBidClub}, {'D', PosBidDiamond}, {'H', PosBidHeart}, {'S', PosBidSpade}};
 
+// The screen shows the partner's hand when the partner is to play.
+int HandSeat(std::string_view state) { return IsFound(state, PosPartnerToPlay) ? SeatPartner : SeatUser; }
+
 }  // namespace
 
-Engine::Engine() { g_engine.TricksWon = {}; }
+Engine::Engine(ExpertPlayer* expert) : expert_(expert) { g_engine.TricksWon = {}; }
 
 bool SeatNumbersClose() {
     const auto& n = g_scan.SeatNumbers;
@@ -117,7 +121,7 @@ ActionList Engine::ChooseStrain(std::string_view state) {
     return {};
 }
 
-ActionList Engine::ChooseCard() {
+ActionList Engine::ChooseCard(std::string_view state) {
     if (CardCount() == 0 || ActionWait(0)) return {};
     const CCard& lead = g_engine.LeadCard;
     bool leadOnTable = false;
@@ -130,11 +134,13 @@ ActionList Engine::ChooseCard() {
     } else {
         slot = ChooseFollow();
     }
+    if (expert_ && g_settings.ExpertPlay) slot = expert_->ChooseSlot(HandSeat(state), slot);
     return slot >= 0 ? ActionList{slot} : ActionList{};
 }
 
 ActionList Engine::DecideActions(std::string_view state) {
     ObserveTable();
+    if (CardCount() > 0) g_engine.SeenHands[HandSeat(state)] = g_cards.HandCards;
     g_engine.ChosenStrain = '.';
     ActionList actions = DialogsAndFlow(state);
     if (!actions.empty()) return actions;
@@ -144,6 +150,6 @@ ActionList Engine::DecideActions(std::string_view state) {
         actions = ChooseStrain(state);
         if (!actions.empty()) return actions;
     }
-    if (IsFound(state, PosUserToPlay)) return ChooseCard();
+    if (IsFound(state, PosUserToPlay)) return ChooseCard(state);
     return {};
 }

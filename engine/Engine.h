@@ -4,11 +4,14 @@
 
 #include "engine/ActionCodes.h"
 
+class ExpertPlayer;
+
 // Decides what the user would do next. All its state is process-wide
-// (EngineState, CardTables), so one engine serves the whole program.
+// (EngineState, CardTables), so one engine serves the whole program. Given
+// an expert player, it chooses the cards when the ExpertPlay setting is on.
 class Engine {
 public:
-    Engine();
+    explicit Engine(ExpertPlayer* expert = nullptr);
     virtual ~Engine() = default;
 
     // Runs the table tracking, then answers the first row of the priority
@@ -26,7 +29,9 @@ private:
     ActionList DialogsAndFlow(std::string_view state);
     void ChooseBidLevel();
     ActionList ChooseStrain(std::string_view state);
-    ActionList ChooseCard();
+    ActionList ChooseCard(std::string_view state);
+
+    ExpertPlayer* expert_;
 };
 
 // The user's seat number is at most 26 above each of the others'.

@@ -49,6 +49,7 @@
 #define IDC_PLAY_SOUND_ON_START 1047
 #define IDC_DEFAULT 1161
 #define IDC_MINIMIZE_TO_TRAY 1263
+#define IDC_EXPERT_PLAY 1264
 
 // The capture window.
 #define IDC_PROMPT 1401

@@ -18,6 +18,8 @@ struct EngineState {
     // Seats 0..2; columns S, H, D, C hold the suit letter once the seat is void.
     std::array<std::array<char, 4>, 3> VoidMarks{{{'.', '.', '.', '.'}, {'.', '.', '.', '.'}, {'.', '.', '.', '.'}}};
     bool NewTrickFlag = false;
+    // The hand the screen last showed for each seat of our side (1 and 3).
+    std::array<Hand, kSeats> SeenHands{};
 
     // Decisions.
     char ChosenStrain = '.';

@@ -46,6 +46,7 @@ constexpr CheckBox kCheckBoxes[] = {
     {IDC_ROBOT, &SettingsValues::Robot},
     {IDC_TRAM, &SettingsValues::Tram},  // hidden, its value kept
     {IDC_ALLOW_CANCEL, &SettingsValues::Cancel},  // hidden, its value kept
+    {IDC_EXPERT_PLAY, &SettingsValues::ExpertPlay},
 };
 
 const char* const kPlayTimes[] = {"1 hour", "2 hour", "4 hour", "8 hour", "16 hour", "24 hour", "Never Stop"};

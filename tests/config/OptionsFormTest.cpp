@@ -122,7 +122,8 @@ TEST_F(SaveSettingsTest, WritesEveryKeyInOrderIntoItsSection) {
               "[DECK]\r\nCollapse:=1\r\nInPlace:=0\r\nRemoveHand:=0\r\n"
               "[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=-1\r\n"
               "[MULTIPLAYER]\r\nRobot:=1\r\nTram:=1\r\nCancel:=0\r\n"
-              "[SOUND]\r\nPlaySoundOnStart2:=0\r\nSoundFile:=C:\\s\\bell.wav\r\n");
+              "[SOUND]\r\nPlaySoundOnStart2:=0\r\nSoundFile:=C:\\s\\bell.wav\r\n"
+              "[ENGINE]\r\nExpertPlay:=0\r\n");
 }
 
 TEST_F(SaveSettingsTest, KeepsTheUsersOtherLines) {

@@ -39,6 +39,7 @@ TEST_F(SettingsTest, NoFileGivesEveryDefault) {
     EXPECT_FALSE(g_settings.Cancel);
     EXPECT_FALSE(g_settings.PlaySoundOnStart2);
     EXPECT_EQ(g_settings.SoundFile, "Tarnlo.wav");
+    EXPECT_FALSE(g_settings.ExpertPlay);
     EXPECT_FALSE(std::filesystem::exists(dir_.File("Tarnlo.ini")));  // loading never writes
 }
 
@@ -63,6 +64,9 @@ TEST_F(SettingsTest, ValuesAndCorrections) {
          "beyond the list is no limit"},
         {"[MULTIPLAYER]\nRobot:=5\nCancel:=-1\n", [] { return g_settings.Robot && g_settings.Cancel; },
          "any non-zero flag is on"},
+        {"[ENGINE]\nExpertPlay:=1\n", [] { return g_settings.ExpertPlay; }, "expert play on"},
+        {"[ENGINE]\nExpertPlay:=2\n", [] { return !g_settings.ExpertPlay; }, "expert play: only 1 is on"},
+        {"[ENGINE]\nExpertPlay:=yes\n", [] { return !g_settings.ExpertPlay; }, "expert play: text is off"},
         {"[SOUND]\nSoundFile:=C:\\sounds\\bell.wav\n",
          [] { return g_settings.SoundFile == "C:\\sounds\\bell.wav"; }, "text value"},
     };

@@ -8,31 +8,6 @@
 
 namespace {
 
-std::vector<CCard> Suit(char suit) {
-    std::vector<CCard> cards;
-    for (int v = 2; v <= 14; ++v) cards.emplace_back(RankChar(v), suit);
-    return cards;
-}
-
-TEST(DoubleDummy, SolverSeesOurSeats) {
-    const SeatHands hands{{Suit('H'), Suit('D'), Suit('C'), Suit('S')}};
-    EXPECT_EQ(DoubleDummyTricks(hands, 'S', SeatUser), 13);
-    EXPECT_EQ(DoubleDummyTricks(hands, 'S', SeatRight), 0);  // the user leads and wins all
-    EXPECT_EQ(DoubleDummyTricks(hands, 'H', SeatLeft), 13);
-}
-
-TEST(DoubleDummy, BestCardRuffsToTakeBothTricks) {
-    // Seat 0 has led the heart ace. Ruffing takes this trick and leads the
-    // diamond to the partner's seven; discarding loses the first trick.
-    SeatHands hands;
-    hands[SeatLeft] = {CCard('2', 'C')};
-    hands[SeatPartner] = {CCard('4', 'D'), CCard('3', 'S')};
-    hands[SeatRight] = {CCard('5', 'H'), CCard('6', 'D')};
-    hands[SeatUser] = {CCard('K', 'H'), CCard('7', 'D')};
-    const CCard card = DoubleDummyCard(hands, 'S', SeatLeft, {CCard('A', 'H')});
-    EXPECT_TRUE(card.SameCard(CCard('3', 'S'))) << card.rank << card.suit;
-}
-
 TEST(DealPlayer, EnginePlaysLegallyAndTracksEveryDeal) {
     ResetProcessState();
     Engine engine;

@@ -27,7 +27,8 @@ enum Control {
     kMinimizeToTray = IDC_MINIMIZE_TO_TRAY, kAlwaysPlayAgain = IDC_ALWAYS_PLAY_AGAIN, kPlayTime = IDC_PLAY_TIME,
     kPlaySoundOnStart = IDC_PLAY_SOUND_ON_START, kSoundFile = IDC_SOUND_FILE, kPlaySound = IDC_PLAY_SOUND,
     kChooseSound = IDC_CHOOSE_SOUND, kSpeedCaption = IDC_SPEED_CAPTION, kSpeedSlider = IDC_SPEED_SLIDER,
-    kInPlace = IDC_IN_PLACE, kCollapse = IDC_COLLAPSE_DECK, kRemoveHand = IDC_REMOVE_HAND
+    kInPlace = IDC_IN_PLACE, kCollapse = IDC_COLLAPSE_DECK, kRemoveHand = IDC_REMOVE_HAND,
+    kExpertPlay = IDC_EXPERT_PLAY
 };
 
 HWND WaitForOptions(const Program& program) {
@@ -88,7 +89,8 @@ TEST(ProgramOptionsTest, OkWritesWhatTheControlsShow) {
     ASSERT_TRUE(options);
     EXPECT_EQ(TextOf(GetDlgItem(options, kSpeedCaption)), "Play Speed        6  ");
     EXPECT_FALSE(Enabled(options, kSoundFile));
-    for (int id : {kAlwaysOnTop, kMinimizeToTray, kPlaySoundOnStart, kInPlace, kRemoveHand}) Click(options, id);
+    EXPECT_FALSE(Checked(options, kExpertPlay));
+    for (int id : {kAlwaysOnTop, kMinimizeToTray, kPlaySoundOnStart, kInPlace, kRemoveHand, kExpertPlay}) Click(options, id);
     EXPECT_TRUE(Enabled(options, kSoundFile) && Enabled(options, kPlaySound) && Enabled(options, kChooseSound));
     EXPECT_FALSE(Checked(options, kCollapse));  // kept opposite to "in place"
     ChoosePlayTime(options, 2);
@@ -108,7 +110,8 @@ TEST(ProgramOptionsTest, OkWritesWhatTheControlsShow) {
                                           "[DECK]\r\nCollapse:=0\r\nInPlace:=1\r\nRemoveHand:=1\r\n"
                                           "[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=2\r\n"
                                           "[MULTIPLAYER]\r\nRobot:=1\r\nTram:=1\r\nCancel:=0\r\n"
-                                          "[SOUND]\r\nPlaySoundOnStart2:=1\r\nSoundFile:=Tarnlo.wav\r\n");
+                                          "[SOUND]\r\nPlaySoundOnStart2:=1\r\nSoundFile:=Tarnlo.wav\r\n"
+                                          "[ENGINE]\r\nExpertPlay:=1\r\n");
     // The program read its settings again: no longer on top.
     EXPECT_TRUE(WaitFor([&] { return !(GetWindowLongA(program.Main(), GWL_EXSTYLE) & WS_EX_TOPMOST); }, 5000));
 }
@@ -116,12 +119,15 @@ TEST(ProgramOptionsTest, OkWritesWhatTheControlsShow) {
 TEST(ProgramOptionsTest, CancelAndDefaultThenCancelLeaveTheFile) {
     const std::string ini = std::string("; my own notes\r\n") + kLinks +
                             "[SPEED]\nPlaySpeed:=3\n[AUTO-PLAY]\nAlwaysPlayAgain:=0\nPlayTime:=6\n"
-                            "[GENERAL]\nMinimizeToTray:=1\nAlwaysOnTop:=0\n[SOUND]\nSoundFile:=bell.wav\n";
+                            "[GENERAL]\nMinimizeToTray:=1\nAlwaysOnTop:=0\n[SOUND]\nSoundFile:=bell.wav\n"
+                            "[ENGINE]\nExpertPlay:=1\n";
     Program program(ini);
     HWND options = OpenOptionsFromMenu(program);
     ASSERT_TRUE(options);
     EXPECT_EQ(SpeedShown(options), 3);
+    EXPECT_TRUE(Checked(options, kExpertPlay));
     Click(options, kDefault);
+    EXPECT_FALSE(Checked(options, kExpertPlay));
     EXPECT_TRUE(Checked(options, kAlwaysOnTop));
     EXPECT_FALSE(Checked(options, kMinimizeToTray));
     EXPECT_TRUE(Enabled(options, kPlayTime));

@@ -1,6 +1,8 @@
 #include "tools/playquality/DealPlayer.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/TableTracking.h"
 #include "state/CardTables.h"
@@ -58,6 +60,16 @@ int Winning(const TableRow& table, const std::vector<CCard>& trick, int leader, 
         if (beats) winner = seat;
     }
     return winner;
+}
+
+// A measurement with a failing solver measures nothing.
+CCard SolvedCard(const DoubleDummyPosition& position) {
+    const auto card = DoubleDummyCard(position);
+    if (!card) {
+        std::fprintf(stderr, "play-quality: the solver failed\n");
+        std::exit(3);
+    }
+    return *card;
 }
 
 const CCard& Lowest(const std::vector<CCard>& cards) {
@@ -187,7 +199,7 @@ CCard DealPlayer::ChooseCard(Deal& deal, int seat) {
         case Player::Robot:
             return RobotCard(deal, seat);
         case Player::DoubleDummy:
-            return DoubleDummyCard(deal.hands, deal.trump, deal.leader, deal.trick);
+            return SolvedCard({deal.hands, deal.trump, deal.leader, deal.trick});
         case Player::Random:
             break;
     }

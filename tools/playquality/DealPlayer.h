@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "tools/playquality/DoubleDummy.h"
+#include "engine/DoubleDummy.h"
 
 // Who plays a side's cards.
 enum class Player { Engine, Robot, DoubleDummy, Random };

@@ -54,7 +54,12 @@ int main(int argc, char** argv) {
             randomVsDd += player.Play(hands, trump, Player::Random, Player::DoubleDummy).ourTricks;
             missedMismatches +=
                 !player.Play(hands, trump, Player::Engine, Player::Robot, kMissChance).mismatch.empty();
-            par += DoubleDummyTricks(hands, trump, SeatUser);
+            const auto tricks = DoubleDummyTricks(hands, trump, SeatUser);
+            if (!tricks) {
+                std::fprintf(stderr, "play-quality: the solver failed\n");
+                return 3;
+            }
+            par += *tricks;
         }
     }
     const double n = options.deals;

@@ -1,0 +1,134 @@
+#include "engine/DealKnowledge.h"
+
+#include <bitset>
+
+#include "state/CardTables.h"
+#include "state/EngineState.h"
+
+int SuitIndex(char suit) {
+    for (int i = 0; i < 4; ++i) {
+        if (kKnowledgeSuits[i] == suit) return i;
+    }
+    return -1;
+}
+
+namespace {
+
+int CardIndex(const CCard& card) { return SuitIndex(card.suit) * 13 + card.RankValue() - 2; }
+
+bool IsCard(const CCard& card) { return SuitIndex(card.suit) >= 0 && card.RankValue() >= 2; }
+
+using CardSet = std::bitset<52>;
+
+// The cards of a list, or the first card it holds twice.
+struct Gathered {
+    std::vector<CCard> cards;
+    CardSet set;
+    std::string twice;
+};
+
+template <typename Cards>
+void Gather(Gathered& g, const Cards& cards) {
+    for (const CCard& card : cards) {
+        if (!IsCard(card)) continue;
+        if (g.set.test(CardIndex(card))) g.twice = std::string{card.rank, card.suit};
+        g.set.set(CardIndex(card));
+        g.cards.push_back(card);
+    }
+}
+
+CardSet PlayedCards() {
+    Gathered played;
+    for (const auto& row : g_engine.TrickHistory) Gather(played, row);
+    Gather(played, g_engine.PreviousTrick);
+    Gather(played, g_cards.TableCards);
+    return played.set;
+}
+
+DealKnowledge Contradiction(std::string why) {
+    DealKnowledge k;
+    k.contradiction = std::move(why);
+    return k;
+}
+
+// The seats that played to this trick lead up to the seat to play.
+bool TrickLeadsTo(int toPlay, int& leader, std::vector<CCard>& trick) {
+    int played = 0;
+    for (const CCard& card : g_cards.TableCards) played += !card.IsEmpty();
+    if (played == kSeats) return false;
+    leader = (toPlay + kSeats - played) % kSeats;
+    for (int k = 0; k < kSeats; ++k) {
+        const CCard& card = g_cards.TableCards[(leader + k) % kSeats];
+        if ((k < played) != IsCard(card)) return false;
+        if (k < played) trick.push_back(card);
+    }
+    return true;
+}
+
+// The other hand of our side as the screen last showed it, less what it has
+// played since; empty when that memory cannot be this deal's.
+std::vector<CCard> OtherHandNow(int other, int size, const CardSet& held, const CardSet& played) {
+    std::vector<CCard> now;
+    for (const CCard& card : g_engine.SeenHands[other]) {
+        if (!IsCard(card) || played.test(CardIndex(card))) continue;
+        if (held.test(CardIndex(card))) return {};
+        now.push_back(card);
+    }
+    return static_cast<int>(now.size()) == size ? now : std::vector<CCard>{};
+}
+
+void MarkVoids(KnownDeal& deal) {
+    for (int seat = 0; seat < 3; ++seat) {
+        for (int suit = 0; suit < 4; ++suit) deal.voids[seat][suit] = g_engine.VoidMarks[seat][suit] != '.';
+    }
+    const std::vector<CCard>& trick = deal.position.trick;
+    for (std::size_t k = 1; k < trick.size(); ++k) {
+        if (trick[k].suit != trick[0].suit) deal.voids[(deal.position.leader + k) % kSeats][SuitIndex(trick[0].suit)] = true;
+    }
+}
+
+bool IsTrump(char suit) { return suit == kNoTrump || SuitIndex(suit) >= 0; }
+
+}  // namespace
+
+DealKnowledge KnowDeal(int toPlay) {
+    Gathered seen;
+    Gather(seen, g_cards.HandCards);
+    const int handSize = static_cast<int>(seen.cards.size());
+    if (handSize == 0) return Contradiction("no card in the hand");
+    const std::vector<CCard> hand = seen.cards;
+    Gather(seen, g_cards.TableCards);
+    if (!seen.twice.empty()) return Contradiction("the card " + seen.twice + " is seen twice");
+    if (!IsTrump(g_cards.TrumpSuit)) return Contradiction("no trump suit is known");
+
+    DealKnowledge k;
+    KnownDeal& deal = k.deal;
+    deal.toPlay = toPlay;
+    deal.position.trump = g_cards.TrumpSuit;
+    if (!TrickLeadsTo(toPlay, deal.position.leader, deal.position.trick)) {
+        return Contradiction("the table does not lead up to the seat to play");
+    }
+    for (int seat = 0; seat < kSeats; ++seat) deal.handSize[seat] = handSize;
+    for (std::size_t i = 0; i < deal.position.trick.size(); ++i) --deal.handSize[(deal.position.leader + i) % kSeats];
+
+    deal.position.hands[toPlay] = hand;
+    const int other = (toPlay + 2) % kSeats;
+    deal.position.hands[other] = OtherHandNow(other, deal.handSize[other], seen.set, PlayedCards());
+    Gather(seen, deal.position.hands[other]);
+    for (int seat = 0; seat < kSeats; ++seat) deal.hidden[seat] = seat != toPlay && deal.position.hands[seat].empty();
+
+    for (const CCard& card : g_engine.UnseenCards) {
+        if (!IsCard(card) || seen.set.test(CardIndex(card))) continue;
+        seen.set.set(CardIndex(card));
+        deal.pool.push_back(card);
+    }
+    int places = 0;
+    for (int seat = 0; seat < kSeats; ++seat) places += deal.hidden[seat] ? deal.handSize[seat] : 0;
+    if (places != static_cast<int>(deal.pool.size())) {
+        return Contradiction(std::to_string(deal.pool.size()) + " unseen cards for " + std::to_string(places) +
+                             " places in the hidden hands");
+    }
+    MarkVoids(deal);
+    k.known = true;
+    return k;
+}
