@@ -20,11 +20,13 @@ int SolverSuit(char suit) {
     return 4;  // no trump
 }
 
-// One search thread: the engine asks from one thread, and a decision's time
-// is measured on one core.
-void Prepare() {
+// One search thread: a decision's time is measured on one core. Its memory
+// serves one call at a time, whichever thread asks.
+std::mutex& SolverInUse() {
+    static std::mutex inUse;
     static std::once_flag once;
     std::call_once(once, [] { SetMaxThreads(1); });
+    return inUse;
 }
 
 template <typename Cards>
@@ -38,7 +40,6 @@ void FillHands(const SeatHands& hands, Cards& cards) {
 }
 
 int Solve(const DoubleDummyPosition& position, int solutions, futureTricks& result) {
-    Prepare();
     deal d{};
     d.trump = SolverSuit(position.trump);
     d.first = kSolverHand[position.leader];
@@ -49,6 +50,7 @@ int Solve(const DoubleDummyPosition& position, int solutions, futureTricks& resu
     }
     FillHands(position.hands, d.remainCards);
     result = futureTricks{};
+    const std::lock_guard<std::mutex> lock(SolverInUse());
     return SolveBoard(d, -1, solutions, 1, &result, 0);
 }
 
@@ -79,10 +81,10 @@ std::optional<CCard> DoubleDummyCard(const DoubleDummyPosition& position) {
 }
 
 std::optional<int> DoubleDummyTricks(const SeatHands& hands, char trump, int declarer) {
-    Prepare();
     ddTableDeal table{};
     FillHands(hands, table.cards);
     ddTableResults results{};
+    const std::lock_guard<std::mutex> lock(SolverInUse());
     if (CalcDDtable(table, &results) != RETURN_NO_FAULT) return std::nullopt;
     return results.resTable[SolverSuit(trump)][kSolverHand[declarer]];
 }

@@ -1,7 +1,7 @@
 #include "engine/ExpertPlay.h"
 
 #include <algorithm>
-#include <map>
+#include <chrono>
 #include <random>
 
 #include "diag/DebugLog.h"
@@ -30,8 +30,23 @@ std::string DealKey(const KnownDeal& deal, int rulesSlot) {
     return key;
 }
 
-// Per card (rank and suit), the tricks summed over the samples.
-using Totals = std::map<std::pair<char, char>, int>;
+using Totals = ExpertPlayer::Totals;
+
+// Polls the solving thread between looks at the platform's clock.
+constexpr auto kPoll = std::chrono::milliseconds(2);
+
+// Runs on the solving thread; stops between deals once cancelled.
+ExpertPlayer::Solved SolveAll(const std::vector<DoubleDummyPosition>& deals, const std::atomic<bool>& cancel) {
+    ExpertPlayer::Solved solved;
+    for (const DoubleDummyPosition& deal : deals) {
+        if (cancel) break;
+        const auto scores = DoubleDummyScores(deal, &solved.status);
+        if (!scores) return solved;
+        for (const CardTricks& score : *scores) solved.totals[{score.card.rank, score.card.suit}] += score.tricks;
+    }
+    solved.status = 0;
+    return solved;
+}
 
 // Of the cards with the most tricks: the rules' card, else the lowest.
 int BestSlot(const Totals& totals, int rulesSlot) {
@@ -54,16 +69,16 @@ int BestSlot(const Totals& totals, int rulesSlot) {
 }  // namespace
 
 int ExpertPlayer::SamplesFor(int cardsInHand) {
-    if (cardsInHand >= 12) return 12;
-    if (cardsInHand >= 10) return 20;
-    return 40;
+    // From 13 cards down to 9; fewer cards solve in a few milliseconds.
+    constexpr int kEarly[] = {6, 8, 10, 16, 24};
+    return cardsInHand >= 9 ? kEarly[13 - std::min(cardsInHand, 13)] : 40;
 }
 
 int ExpertPlayer::ChooseSlot(int toPlay, int rulesSlot) {
     const DealKnowledge knowledge = KnowDeal(toPlay);
     if (!knowledge.known) {
         WriteDebugLog("Expert play: %s; the rules' card", knowledge.contradiction.c_str());
-        return rulesSlot;
+        return FallBack(rulesSlot);
     }
     const std::string key = DealKey(knowledge.deal, rulesSlot);
     if (key != lastKey_) {
@@ -73,29 +88,52 @@ int ExpertPlayer::ChooseSlot(int toPlay, int rulesSlot) {
     return lastSlot_;
 }
 
+int ExpertPlayer::FallBack(int rulesSlot) {
+    ++fallBacks_;
+    return rulesSlot;
+}
+
+ExpertPlayer::~ExpertPlayer() {
+    if (cancel_) *cancel_ = true;
+}
+
+bool ExpertPlayer::SolverDone(std::uint32_t start) {
+    if (!job_.valid()) return true;
+    for (;;) {
+        if (clock_.GetTickCount() - start > kTimeLimitMs) return false;
+        if (job_.wait_for(kPoll) == std::future_status::ready) return true;
+    }
+}
+
 int ExpertPlayer::Decide(const KnownDeal& deal, int rulesSlot) {
     const DealSampler sampler(deal);
     if (!sampler.Possible()) {
         WriteDebugLog("Expert play: the voids shown leave no deal; the rules' card");
-        return rulesSlot;
+        return FallBack(rulesSlot);
     }
     std::mt19937 random(static_cast<std::uint32_t>(random_.Below(0x7fffffff)));
-    const int samples = SamplesFor(static_cast<int>(deal.position.hands[deal.toPlay].size()));
-    const std::uint32_t start = clock_.GetTickCount();
-    Totals totals;
-    for (int i = 0; i < samples; ++i) {
-        if (clock_.GetTickCount() - start > kTimeLimitMs) {
-            WriteDebugLog("Expert play: %d of %d deals solved in %u ms; the rules' card", i, samples, kTimeLimitMs);
-            return rulesSlot;
-        }
-        int status = 0;
-        const auto scores = DoubleDummyScores(sampler.Draw(random), &status);
-        if (!scores) {
-            WriteDebugLog("Expert play: the solver failed with %d; the rules' card", status);
-            return rulesSlot;
-        }
-        for (const CardTricks& score : *scores) totals[{score.card.rank, score.card.suit}] += score.tricks;
+    std::vector<DoubleDummyPosition> deals;
+    for (int i = SamplesFor(static_cast<int>(deal.position.hands[deal.toPlay].size())); i > 0; --i) {
+        deals.push_back(sampler.Draw(random));
     }
-    const int slot = BestSlot(totals, rulesSlot);
+    // A solving given up at its time limit may still be finishing its deal.
+    const std::uint32_t start = clock_.GetTickCount();
+    if (!SolverDone(start)) {
+        WriteDebugLog("Expert play: the solver is still busy; the rules' card");
+        return FallBack(rulesSlot);
+    }
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    job_ = std::async(std::launch::async, [deals = std::move(deals), cancel = cancel_] { return SolveAll(deals, *cancel); });
+    if (!SolverDone(start)) {
+        *cancel_ = true;
+        WriteDebugLog("Expert play: the solving took over %u ms; the rules' card", kTimeLimitMs);
+        return FallBack(rulesSlot);
+    }
+    const Solved solved = job_.get();
+    if (solved.status != 0) {
+        WriteDebugLog("Expert play: the solver failed with %d; the rules' card", solved.status);
+        return FallBack(rulesSlot);
+    }
+    const int slot = BestSlot(solved.totals, rulesSlot);
     return slot >= 0 ? slot : rulesSlot;
 }

@@ -125,9 +125,9 @@ TEST_F(ExpertPlayTest, ATableThatIsNoDealFallsBackToTheRulesLogged) {
 
 TEST_F(ExpertPlayTest, SamplingThatRunsOutOfTimeFallsBackToTheRules) {
     g_settings.ExpertPlay = true;
-    clock_.step = ExpertPlayer::kTimeLimitMs;  // the first deal takes the whole time
+    clock_.step = ExpertPlayer::kTimeLimitMs + 1;  // every look at the clock finds the time up
     EXPECT_EQ(Decide(), "AC");
-    EXPECT_NE(Log().find("Expert play: 1 of"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("Expert play: the solving took over 350 ms; the rules' card"), std::string::npos) << Log();
 }
 
 TEST_F(ExpertPlayTest, ThePartnersHandIsKnownFromTheScreenThatShowedIt) {

@@ -1,6 +1,7 @@
 #include "tools/playquality/DealPlayer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -268,7 +269,13 @@ DealResult DealPlayer::Play(const SeatHands& hands, char trump, Player ourSide, 
         for (int k = 0; k < kSeats; ++k) {
             const int seat = (deal.leader + k) % kSeats;
             const bool engineActs = IsOurs(seat) && ourSide == Player::Engine;
+            const auto start = std::chrono::steady_clock::now();
             Observe(deal, seat, !engineActs);
+            if (engineActs) {
+                deal.result.decisionMs.push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                deal.result.decisionCards.push_back(static_cast<int>(deal.hands[seat].size()));
+            }
             PlayCard(deal, seat, ChooseCard(deal, seat));
         }
         FinishTrick(deal);

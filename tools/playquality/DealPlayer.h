@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/DoubleDummy.h"
@@ -14,6 +15,8 @@ struct DealResult {
     int ourTricks = 0;          // seats 1 and 3
     int illegal = 0;            // engine picks that were not legal (or no pick at all)
     std::string mismatch;       // first disagreement of the tracking with the true play
+    std::vector<double> decisionMs;  // how long the engine took for each of its cards
+    std::vector<int> decisionCards;  // how many cards the hand held then
 };
 
 // Plays whole deals the way the screen shows them to the engine: the user at

@@ -1,11 +1,17 @@
 // Plays seeded random deals through the engine as the screen shows them and
-// measures how legal, how well tracked and how good its play is.
+// measures how legal, how well tracked and how good its play is; with
+// --expert, how many tricks expert card play gains on the same deals.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "config/Settings.h"
+#include "engine/ExpertPlay.h"
 #include "harness/Progress.h"
 #include "harness/ToolOptions.h"
+#include "platform/posix/SteadyMessageLoop.h"
 #include "state/CardTables.h"
 #include "tools/playquality/DealPlayer.h"
 
@@ -14,10 +20,38 @@ namespace {
 struct Options {
     int deals = 100;
     std::uint32_t seed = 1;
+    bool expert = false;
 };
 
 // Tracking when the 600 ms tick misses tables now and then.
 constexpr double kMissChance = 0.1;
+
+// Per-deal differences: their mean and a 95% interval of it.
+struct Gain {
+    double sum = 0, squares = 0;
+    int n = 0;
+    void Add(double d) {
+        sum += d;
+        squares += d * d;
+        ++n;
+    }
+    double Mean() const { return sum / n; }
+    double HalfWidth() const {
+        if (n < 2) return 0;
+        const double variance = (squares - sum * sum / n) / (n - 1);
+        return 1.96 * std::sqrt(std::max(variance, 0.0) / n);
+    }
+};
+
+struct Timing {
+    std::vector<double> ms;
+    void Add(const DealResult& r) { ms.insert(ms.end(), r.decisionMs.begin(), r.decisionMs.end()); }
+    double Median() {
+        std::sort(ms.begin(), ms.end());
+        return ms.empty() ? 0 : ms[ms.size() / 2];
+    }
+    double Worst() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+};
 
 }  // namespace
 
@@ -26,22 +60,30 @@ int main(int argc, char** argv) {
     if (!ToolOptions()
              .Number("--deals", options.deals)
              .Seed("--seed", options.seed)
+             .Flag("--expert", options.expert)
              .Parse(argc, argv) ||
         options.deals <= 0) {
-        std::fprintf(stderr, "usage: play-quality [--deals N] [--seed S]\n");
+        std::fprintf(stderr, "usage: play-quality [--deals N] [--seed S] [--expert]\n");
         return 2;
     }
-    Engine engine;
+    // The expert decides on the program's clock and with a seeded random source.
+    SteadyMessageLoop clock;
+    SeededRandom random(options.seed);
+    ExpertPlayer expert(clock, random);
+    Engine engine(&expert);
     DealPlayer player(engine, options.seed);
     std::mt19937 dealer(options.seed);
     long illegal = 0, mismatches = 0, missedMismatches = 0;
     double vsRobots = 0, vsDd = 0, randomVsDd = 0, par = 0;
+    Gain gain;
+    Timing timing;
     {
         Progress progress("play-quality: deals", options.deals);
         for (int d = 0; d < options.deals; ++d) {
             progress.Done(d);
             const SeatHands hands = DealHands(dealer);
             const char trump = EngineStrain(engine, hands[SeatUser]);
+            int heuristic = 0;
             for (Player defence : {Player::Robot, Player::DoubleDummy}) {
                 const DealResult r = player.Play(hands, trump, Player::Engine, defence);
                 illegal += r.illegal;
@@ -50,6 +92,7 @@ int main(int argc, char** argv) {
                     std::printf("deal %d: tracking mismatch: %s\n", d + 1, r.mismatch.c_str());
                 }
                 (defence == Player::Robot ? vsRobots : vsDd) += r.ourTricks;
+                if (defence == Player::Robot) heuristic = r.ourTricks;
             }
             randomVsDd += player.Play(hands, trump, Player::Random, Player::DoubleDummy).ourTricks;
             missedMismatches +=
@@ -60,6 +103,14 @@ int main(int argc, char** argv) {
                 return 3;
             }
             par += *tricks;
+            if (options.expert) {
+                g_settings.ExpertPlay = true;
+                const DealResult r = player.Play(hands, trump, Player::Engine, Player::Robot);
+                g_settings.ExpertPlay = false;
+                illegal += r.illegal;
+                gain.Add(r.ourTricks - heuristic);
+                timing.Add(r);
+            }
         }
     }
     const double n = options.deals;
@@ -70,5 +121,12 @@ int main(int argc, char** argv) {
         "play-quality: deals %d, illegal %ld, tracking-mismatch %ld, engine-vs-robots %.2f, "
         "engine-vs-dd %.2f, random-vs-dd %.2f, dd-par %.2f\n",
         options.deals, illegal, mismatches, vsRobots / n, vsDd / n, randomVsDd / n, par / n);
+    if (options.expert) {
+        std::printf("expert decisions: %zu, median %.1f ms, worst %.1f ms, fell back to the rules %d\n",
+                    timing.ms.size(), timing.Median(), timing.Worst(), expert.FallBacks());
+        std::printf("expert: tricks %.2f per deal, heuristic %.2f, gain %.2f (95%% interval %.2f..%.2f), par %.2f\n",
+                    vsRobots / n + gain.Mean(), vsRobots / n, gain.Mean(), gain.Mean() - gain.HalfWidth(),
+                    gain.Mean() + gain.HalfWidth(), par / n);
+    }
     return illegal > 0 || mismatches > 0 ? 1 : 0;
 }
