@@ -50,7 +50,12 @@ Rect Shifted(Rect r, int top, int bottom) { return Rect{r.left, r.top + top, r.r
 }  // namespace
 
 CBaseTemplateDlg::CBaseTemplateDlg(const Platform& platform, DialogView& view)
-    : platform_(platform), view_(view), m_screen(platform), m_mouse(platform, m_screen) {}
+    : platform_(platform),
+      view_(view),
+      m_expert(platform.clock, platform.random),
+      m_engine(&m_expert),
+      m_screen(platform),
+      m_mouse(platform, m_screen) {}
 
 CBaseTemplateDlg::~CBaseTemplateDlg() { platform_.pump.KillTimers(*this); }
 

@@ -5,6 +5,7 @@
 
 #include "app/DialogView.h"
 #include "engine/Engine.h"
+#include "engine/ExpertPlay.h"
 #include "input/MouseActions.h"
 #include "platform/MessagePump.h"
 #include "platform/Platform.h"
@@ -72,6 +73,7 @@ private:
 
     const Platform& platform_;
     DialogView& view_;
+    ExpertPlayer m_expert;
     Engine m_engine;
     GameScreen m_screen;
     MouseActions m_mouse;

@@ -48,13 +48,17 @@ ExpertPlayer::Solved SolveAll(const std::vector<DoubleDummyPosition>& deals, con
     return solved;
 }
 
+int TricksOf(const Totals& totals, const CCard& card) {
+    const auto it = totals.find({card.rank, card.suit});
+    return it == totals.end() ? 0 : it->second;
+}
+
 // Of the cards with the most tricks: the rules' card, else the lowest.
 int BestSlot(const Totals& totals, int rulesSlot) {
     int best = -1;
     for (const auto& [card, tricks] : totals) best = std::max(best, tricks);
     const auto isBest = [&](const CCard& card) {
-        const auto it = totals.find({card.rank, card.suit});
-        return it != totals.end() && it->second == best;
+        return totals.count({card.rank, card.suit}) > 0 && TricksOf(totals, card) == best;
     };
     if (rulesSlot >= 0 && isBest(g_cards.HandCards[rulesSlot])) return rulesSlot;
     int chosen = -1;
@@ -64,6 +68,18 @@ int BestSlot(const Totals& totals, int rulesSlot) {
         if (chosen < 0 || card.RankValue() < g_cards.HandCards[chosen].RankValue()) chosen = slot;
     }
     return chosen;
+}
+
+void LogChoice(const Totals& totals, int slot, int rulesSlot, int samples) {
+    const CCard& chosen = g_cards.HandCards[slot];
+    if (rulesSlot < 0) {
+        WriteDebugLog("Expert play: %s, %d tricks over %d deals; the rules found no card", Text(chosen).c_str(),
+                      TricksOf(totals, chosen), samples);
+        return;
+    }
+    const CCard& rules = g_cards.HandCards[rulesSlot];
+    WriteDebugLog("Expert play: %s over the rules' %s, %d against %d tricks over %d deals", Text(chosen).c_str(),
+                  Text(rules).c_str(), TricksOf(totals, chosen), TricksOf(totals, rules), samples);
 }
 
 }  // namespace
@@ -76,16 +92,16 @@ int ExpertPlayer::SamplesFor(int cardsInHand) {
 
 int ExpertPlayer::ChooseSlot(int toPlay, int rulesSlot) {
     const DealKnowledge knowledge = KnowDeal(toPlay);
+    // A misread table stays misread for a few ticks: one line in the log.
+    const std::string key = knowledge.known ? DealKey(knowledge.deal, rulesSlot)
+                                            : knowledge.contradiction + std::to_string(rulesSlot);
+    if (key == lastKey_) return lastSlot_;
+    lastKey_ = key;
     if (!knowledge.known) {
         WriteDebugLog("Expert play: %s; the rules' card", knowledge.contradiction.c_str());
-        return FallBack(rulesSlot);
+        return lastSlot_ = FallBack(rulesSlot);
     }
-    const std::string key = DealKey(knowledge.deal, rulesSlot);
-    if (key != lastKey_) {
-        lastSlot_ = Decide(knowledge.deal, rulesSlot);
-        lastKey_ = key;
-    }
-    return lastSlot_;
+    return lastSlot_ = Decide(knowledge.deal, rulesSlot);
 }
 
 int ExpertPlayer::FallBack(int rulesSlot) {
@@ -112,10 +128,9 @@ int ExpertPlayer::Decide(const KnownDeal& deal, int rulesSlot) {
         return FallBack(rulesSlot);
     }
     std::mt19937 random(static_cast<std::uint32_t>(random_.Below(0x7fffffff)));
+    const int samples = SamplesFor(static_cast<int>(deal.position.hands[deal.toPlay].size()));
     std::vector<DoubleDummyPosition> deals;
-    for (int i = SamplesFor(static_cast<int>(deal.position.hands[deal.toPlay].size())); i > 0; --i) {
-        deals.push_back(sampler.Draw(random));
-    }
+    for (int i = 0; i < samples; ++i) deals.push_back(sampler.Draw(random));
     // A solving given up at its time limit may still be finishing its deal.
     const std::uint32_t start = clock_.GetTickCount();
     if (!SolverDone(start)) {
@@ -135,5 +150,7 @@ int ExpertPlayer::Decide(const KnownDeal& deal, int rulesSlot) {
         return FallBack(rulesSlot);
     }
     const int slot = BestSlot(solved.totals, rulesSlot);
-    return slot >= 0 ? slot : rulesSlot;
+    if (slot < 0) return rulesSlot;
+    if (slot != rulesSlot) LogChoice(solved.totals, slot, rulesSlot, samples);
+    return slot;
 }

@@ -22,7 +22,8 @@ std::vector<SimCard> TrickPlay::LegalCards(int seat) const {
     return legal;
 }
 
-bool TrickPlay::Play(const SimCard& card) {
+bool TrickPlay::Play(SimCard card) {
+    // By value: callers pass a card of the very hand it leaves.
     if (!IsLegal(turn_, card)) return false;
     SimHand& hand = hands_[turn_];
     hand.erase(std::find(hand.begin(), hand.end(), card));

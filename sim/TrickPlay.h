@@ -25,7 +25,7 @@ public:
     bool IsLegal(int seat, const SimCard& card) const;
     std::vector<SimCard> LegalCards(int seat) const;
     // Plays for the seat to play; false (and nothing changes) when illegal.
-    bool Play(const SimCard& card);
+    bool Play(SimCard card);
     // Clears a complete trick; its winner leads the next.
     void ClearTrick();
     // The seat winning the trick so far.

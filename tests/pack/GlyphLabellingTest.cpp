@@ -82,7 +82,9 @@ TEST(GlyphLabellingTest, LabelledGlyphsAreWhatTheReaderThenReads) {
             ASSERT_TRUE(at);
             std::string message;
             const char shown = "Q7J0"[index];
-            if (keys.find(shown) != std::string::npos) EXPECT_TRUE(labelling.Label(*at, shown, message)) << message;
+            if (keys.find(shown) != std::string::npos) {
+                EXPECT_TRUE(labelling.Label(*at, shown, message)) << message;
+            }
         });
         Read(learner, word, true);
     }

@@ -29,6 +29,16 @@ TEST(TrickPlay, FollowSuitTrumpsAndTheWinnerLeads) {
     EXPECT_TRUE(play.Play(C("4D")));
 }
 
+TEST(TrickPlay, ACardNamedFromItsOwnHandIsTheCardPlayed) {
+    SimHands hands;
+    hands[0] = {C("AC"), C("QC"), C("2D")};
+    TrickPlay play(hands, 'S', 0);
+    // A click names the card by its place in the hand the table shows.
+    EXPECT_TRUE(play.Play(play.Hands()[0][0]));
+    EXPECT_EQ(play.Table()[0], C("AC"));
+    EXPECT_EQ(play.Hands()[0], (SimHand{C("QC"), C("2D")}));
+}
+
 TEST(TrickPlay, RobotsPlayWholeDealsLegally) {
     std::mt19937 random(11);
     for (int deal = 0; deal < 300; ++deal) {

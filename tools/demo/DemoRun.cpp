@@ -7,6 +7,7 @@
 #include "app/HeadlessDialogView.h"
 #include "app/MainDialog.h"
 #include "app/MatchStatistics.h"
+#include "config/Settings.h"
 #include "harness/PracticeTable.h"
 #include "pack/PicturePack.h"
 #include "platform/virtual/VirtualPlatform.h"
@@ -20,7 +21,6 @@ constexpr std::uint32_t kSlice = 100;
 constexpr std::uint32_t kFindLimit = 30000;
 constexpr std::uint32_t kDealLimit = 30 * 60 * 1000;  // a deal takes a few minutes
 constexpr Point kDialogPlace{1030, 100};
-
 
 const char* ElementName(int element) {
     static const std::map<int, const char*> kNames = {
@@ -54,6 +54,7 @@ public:
 
     DemoResult Run() {
         dialog_.OnInitDialog();
+        g_settings.ExpertPlay = options_.expert;
         if (!options_.pack.empty()) UsePack();
         // The user looks at the freshly opened game, not at our dialog.
         world_.desktop.SetForegroundWindow(table_->Window());

@@ -20,6 +20,7 @@ struct DemoOptions {
     std::FILE* log = nullptr;  // status texts, actions and deals; none when null
     std::string pack;  // a picture pack folder the reader compares with; none when empty
     std::shared_ptr<const TableLook> look;  // the table's look; look 1 when null
+    bool expert = false;  // expert card play on
 };
 
 struct DemoResult {

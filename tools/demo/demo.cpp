@@ -1,6 +1,7 @@
 // The main job on the virtual desktop: the assistant finds the practice
 // table, switches AutoPlay on and plays complete deals in virtual time.
 // Usage: demo [--deals N] [--seed S] [--layout-b] [--monitor left|right|below] [--pack DIR] [--look NAME|DIR]
+//             [--expert]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,9 +21,11 @@ int main(int argc, char** argv) {
              .Text("--monitor", monitor)
              .Text("--pack", options.pack)
              .Text("--look", lookName)
+             .Flag("--expert", options.expert)
              .Parse(argc, argv) ||
         options.deals <= 0 || !ParseSecondMonitor(monitor, options.monitor)) {
-        std::fprintf(stderr, "usage: demo [--deals N] [--seed S] [--layout-b] [--monitor left|right|below] [--pack DIR] [--look NAME|DIR]\n");
+        std::fprintf(stderr, "usage: demo [--deals N] [--seed S] [--layout-b] [--monitor left|right|below] [--pack DIR] [--look NAME|DIR] "
+                     "[--expert]\n");
         return 2;
     }
     if (!LoadLookOption("demo", lookName, options.look)) return 2;
