@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <random>
 
 #include "diag/DebugLog.h"
@@ -90,6 +91,10 @@ int ExpertPlayer::SamplesFor(int cardsInHand) {
     return cardsInHand >= 9 ? kEarly[13 - std::min(cardsInHand, 13)] : 40;
 }
 
+ExpertPlayer::~ExpertPlayer() {
+    if (cancel_) *cancel_ = true;
+}
+
 int ExpertPlayer::ChooseSlot(int toPlay, int rulesSlot) {
     const DealKnowledge knowledge = KnowDeal(toPlay);
     // A misread table stays misread for a few ticks: one line in the log.
@@ -109,16 +114,34 @@ int ExpertPlayer::FallBack(int rulesSlot) {
     return rulesSlot;
 }
 
-ExpertPlayer::~ExpertPlayer() {
-    if (cancel_) *cancel_ = true;
-}
-
 bool ExpertPlayer::SolverDone(std::uint32_t start) {
     if (!job_.valid()) return true;
     for (;;) {
         if (clock_.GetTickCount() - start > kTimeLimitMs) return false;
         if (job_.wait_for(kPoll) == std::future_status::ready) return true;
     }
+}
+
+std::optional<Totals> ExpertPlayer::Solve(std::vector<DoubleDummyPosition> deals) {
+    // A solving given up at its time limit may still be finishing its deal.
+    const std::uint32_t start = clock_.GetTickCount();
+    if (!SolverDone(start)) {
+        WriteDebugLog("Expert play: the solver is still busy; the rules' card");
+        return std::nullopt;
+    }
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    job_ = std::async(std::launch::async, [deals = std::move(deals), cancel = cancel_] { return SolveAll(deals, *cancel); });
+    if (!SolverDone(start)) {
+        *cancel_ = true;
+        WriteDebugLog("Expert play: the solving took over %u ms; the rules' card", kTimeLimitMs);
+        return std::nullopt;
+    }
+    const Solved solved = job_.get();
+    if (solved.status != 0) {
+        WriteDebugLog("Expert play: the solver failed with %d; the rules' card", solved.status);
+        return std::nullopt;
+    }
+    return solved.totals;
 }
 
 int ExpertPlayer::Decide(const KnownDeal& deal, int rulesSlot) {
@@ -128,29 +151,13 @@ int ExpertPlayer::Decide(const KnownDeal& deal, int rulesSlot) {
         return FallBack(rulesSlot);
     }
     std::mt19937 random(static_cast<std::uint32_t>(random_.Below(0x7fffffff)));
-    const int samples = SamplesFor(static_cast<int>(deal.position.hands[deal.toPlay].size()));
-    std::vector<DoubleDummyPosition> deals;
-    for (int i = 0; i < samples; ++i) deals.push_back(sampler.Draw(random));
-    // A solving given up at its time limit may still be finishing its deal.
-    const std::uint32_t start = clock_.GetTickCount();
-    if (!SolverDone(start)) {
-        WriteDebugLog("Expert play: the solver is still busy; the rules' card");
-        return FallBack(rulesSlot);
-    }
-    cancel_ = std::make_shared<std::atomic<bool>>(false);
-    job_ = std::async(std::launch::async, [deals = std::move(deals), cancel = cancel_] { return SolveAll(deals, *cancel); });
-    if (!SolverDone(start)) {
-        *cancel_ = true;
-        WriteDebugLog("Expert play: the solving took over %u ms; the rules' card", kTimeLimitMs);
-        return FallBack(rulesSlot);
-    }
-    const Solved solved = job_.get();
-    if (solved.status != 0) {
-        WriteDebugLog("Expert play: the solver failed with %d; the rules' card", solved.status);
-        return FallBack(rulesSlot);
-    }
-    const int slot = BestSlot(solved.totals, rulesSlot);
+    std::vector<DoubleDummyPosition> deals(SamplesFor(static_cast<int>(deal.position.hands[deal.toPlay].size())));
+    for (DoubleDummyPosition& drawn : deals) drawn = sampler.Draw(random);
+    const int samples = static_cast<int>(deals.size());
+    const std::optional<Totals> totals = Solve(std::move(deals));
+    if (!totals) return FallBack(rulesSlot);
+    const int slot = BestSlot(*totals, rulesSlot);
     if (slot < 0) return rulesSlot;
-    if (slot != rulesSlot) LogChoice(solved.totals, slot, rulesSlot, samples);
+    if (slot != rulesSlot) LogChoice(*totals, slot, rulesSlot, samples);
     return slot;
 }

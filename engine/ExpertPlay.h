@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/DealKnowledge.h"
@@ -48,6 +49,9 @@ public:
 private:
     int Decide(const KnownDeal& deal, int rulesSlot);
     int FallBack(int rulesSlot);
+    // The tricks of every card over the deals; none (logged) when the
+    // solver fails or runs out of time.
+    std::optional<Totals> Solve(std::vector<DoubleDummyPosition> deals);
     // False when the solver is still busy at the decision's time limit.
     bool SolverDone(std::uint32_t start);
 
