@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     DealPlayer player(engine, options.seed);
     std::mt19937 dealer(options.seed);
     long illegal = 0, mismatches = 0, missedMismatches = 0;
-    double vsRobots = 0, vsDd = 0, randomVsDd = 0, par = 0;
+    double vsRobots = 0, vsDd = 0, randomVsDd = 0, par = 0, expertVsDd = 0;
     Gain gain;
     Timing timing;
     {
@@ -106,10 +106,13 @@ int main(int argc, char** argv) {
             if (options.expert) {
                 g_settings.ExpertPlay = true;
                 const DealResult r = player.Play(hands, trump, Player::Engine, Player::Robot);
+                const DealResult perfect = player.Play(hands, trump, Player::Engine, Player::DoubleDummy);
                 g_settings.ExpertPlay = false;
-                illegal += r.illegal;
+                illegal += r.illegal + perfect.illegal;
                 gain.Add(r.ourTricks - heuristic);
+                expertVsDd += perfect.ourTricks;
                 timing.Add(r);
+                timing.Add(perfect);
             }
         }
     }
@@ -127,6 +130,8 @@ int main(int argc, char** argv) {
         std::printf("expert: tricks %.2f per deal, heuristic %.2f, gain %.2f (95%% interval %.2f..%.2f), par %.2f\n",
                     vsRobots / n + gain.Mean(), vsRobots / n, gain.Mean(), gain.Mean() - gain.HalfWidth(),
                     gain.Mean() + gain.HalfWidth(), par / n);
+        // Par is what perfect play by both sides takes: against the solver's defence.
+        std::printf("expert-vs-dd: tricks %.2f per deal, heuristic %.2f, par %.2f\n", expertVsDd / n, vsDd / n, par / n);
     }
     return illegal > 0 || mismatches > 0 ? 1 : 0;
 }
