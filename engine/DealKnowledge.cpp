@@ -124,9 +124,14 @@ DealKnowledge KnowDeal(int toPlay) {
     }
     int places = 0;
     for (int seat = 0; seat < kSeats; ++seat) places += deal.hidden[seat] ? deal.handSize[seat] : 0;
-    if (places != static_cast<int>(deal.pool.size())) {
-        return Contradiction(std::to_string(deal.pool.size()) + " unseen cards for " + std::to_string(places) +
-                             " places in the hidden hands");
+    const int unseen = static_cast<int>(deal.pool.size());
+    if (unseen < places) {
+        return Contradiction(std::to_string(places) + " places in the hidden hands and " + std::to_string(unseen) +
+                             " unseen cards to fill them");
+    }
+    deal.playedUnseen = unseen - places;
+    if (deal.playedUnseen > kHandSlots) {
+        return Contradiction(std::to_string(deal.playedUnseen) + " cards played out of sight");
     }
     MarkVoids(deal);
     k.known = true;

@@ -21,6 +21,9 @@ struct KnownDeal {
     std::array<int, 4> handSize{};
     std::array<std::array<bool, 4>, 4> voids{};  // [seat][suit index]
     std::vector<CCard> pool;                     // the hidden seats' cards between them
+    // Cards of the pool played while the screen was not looked at (a trick
+    // gone by between two scans): the pool less this fills the hidden hands.
+    int playedUnseen = 0;
 };
 
 struct DealKnowledge {

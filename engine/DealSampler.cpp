@@ -5,23 +5,27 @@
 
 namespace {
 
+constexpr int kRoom = 14;  // a bucket holds 0 to 13 cards
+
 double Factorial(int n) {
     double f = 1;
     for (int i = 2; i <= n; ++i) f *= i;
     return f;
 }
 
-// Calls `visit` with every split of n cards into three counts.
+// Calls `visit` with every split of n cards over four buckets.
 template <typename Visit>
 void EachSplit(int n, Visit visit) {
     for (int a = 0; a <= n; ++a) {
-        for (int b = 0; a + b <= n; ++b) visit(std::array<int, 3>{a, b, n - a - b});
+        for (int b = 0; a + b <= n; ++b) {
+            for (int c = 0; a + b + c <= n; ++c) visit(std::array<int, 4>{a, b, c, n - a - b - c});
+        }
     }
 }
 
 // The room left after a split, none when it does not fit.
-std::optional<std::array<int, 3>> RoomAfter(std::array<int, 3> room, const std::array<int, 3>& split) {
-    for (int h = 0; h < 3; ++h) {
+std::optional<std::array<int, 4>> RoomAfter(std::array<int, 4> room, const std::array<int, 4>& split) {
+    for (int h = 0; h < 4; ++h) {
         room[h] -= split[h];
         if (room[h] < 0) return std::nullopt;
     }
@@ -31,20 +35,28 @@ std::optional<std::array<int, 3>> RoomAfter(std::array<int, 3> room, const std::
 }  // namespace
 
 DealSampler::DealSampler(const KnownDeal& deal) : deal_(deal) {
-    for (int seat = 0; seat < 4; ++seat) {
-        if (!deal.hidden[seat] || hiddenCount_ == kMaxHidden) continue;
-        seats_[hiddenCount_] = seat;
-        capacity_[hiddenCount_++] = std::clamp(deal.handSize[seat], 0, 13);
+    for (int seat = 0; seat < 4 && buckets_ < kBuckets - 1; ++seat) {
+        if (!deal.hidden[seat]) continue;
+        seats_[buckets_] = seat;
+        capacity_[buckets_++] = std::clamp(deal.handSize[seat], 0, 13);
     }
+    seats_[buckets_] = kPlayedBucket;
+    capacity_[buckets_++] = std::clamp(deal.playedUnseen, 0, 13);
     for (const CCard& card : deal.pool) suitCards_[SuitIndex(card.suit)].push_back(card);
-    for (auto& memo : ways_) memo.assign(14 * 14 * 14, -1);
+    for (auto& memo : ways_) memo.assign(kRoom * kRoom * kRoom * kRoom, -1);
+}
+
+int DealSampler::Index(const Counts& room) {
+    int index = 0;
+    for (int r : room) index = index * kRoom + r;
+    return index;
 }
 
 double DealSampler::Splits(int suit, const Counts& split) const {
     double ways = Factorial(static_cast<int>(suitCards_[suit].size()));
-    for (int h = 0; h < kMaxHidden; ++h) {
+    for (int h = 0; h < kBuckets; ++h) {
         if (split[h] == 0) continue;
-        if (h >= hiddenCount_ || deal_.voids[seats_[h]][suit]) return 0;
+        if (h >= buckets_ || (seats_[h] != kPlayedBucket && deal_.voids[seats_[h]][suit])) return 0;
         ways /= Factorial(split[h]);
     }
     return ways;
@@ -83,8 +95,10 @@ DoubleDummyPosition DealSampler::Draw(std::mt19937& random) const {
         std::vector<CCard> cards = suitCards_[suit];
         std::shuffle(cards.begin(), cards.end(), random);
         auto next = cards.begin();
-        for (int h = 0; h < hiddenCount_; ++h) {
-            position.hands[seats_[h]].insert(position.hands[seats_[h]].end(), next, next + chosen[h]);
+        for (int h = 0; h < buckets_; ++h) {
+            if (seats_[h] != kPlayedBucket) {
+                position.hands[seats_[h]].insert(position.hands[seats_[h]].end(), next, next + chosen[h]);
+            }
             next += chosen[h];
             room[h] -= chosen[h];
         }

@@ -92,6 +92,13 @@ TEST_F(ExpertPlayTest, SamplingFindsTheCardThatKeepsTheAceForTheKing) {
     EXPECT_EQ(random_.draws, 1);
 }
 
+TEST_F(ExpertPlayTest, ACardPlayedOutOfSightStillLeavesADeal) {
+    g_settings.ExpertPlay = true;
+    InPlay("AC JC KC 3D 4D 5D");  // the five of diamonds went by between two scans
+    EXPECT_EQ(Decide(), "JC");
+    EXPECT_EQ(expert_.FallBacks(), 0);
+}
+
 TEST_F(ExpertPlayTest, EqualCardsGoToTheRulesChoice) {
     g_settings.ExpertPlay = true;
     SetHand("AC KC");  // both win: the rules' ace, not the lower king
@@ -107,7 +114,7 @@ TEST_F(ExpertPlayTest, ATableThatIsNoDealFallsBackToTheRulesLogged) {
     const Case cases[] = {
         {[] { SetTable({"9C", "2C", "JC", ""}); }, "the card JC is seen twice"},
         {[] { SetTable({"9C", "", "TC", ""}); }, "the table does not lead up to the seat to play"},
-        {[] { InPlay("AC JC KC 3D 4D 5D"); }, "3 unseen cards for 2 places in the hidden hands"},
+        {[] { InPlay("AC JC 3D 4D"); }, "2 places in the hidden hands and 1 unseen cards to fill them"},
         // Both opponents shown out of clubs, yet the club king is out.
         {[] { g_engine.VoidMarks[0][3] = g_engine.VoidMarks[2][3] = 'C'; }, "the voids shown leave no deal"},
     };
@@ -175,6 +182,24 @@ TEST(DealSamplerTest, EveryFittingDealIsAsLikely) {
     }
     ASSERT_EQ(seen.size(), 6u);  // two of four cards to the left seat
     for (const auto& [hand, count] : seen) EXPECT_NEAR(count, 1000, 150) << hand;
+}
+
+TEST(DealSamplerTest, CardsPlayedOutOfSightAreLeftOutAtRandom) {
+    KnownDeal deal = TwoHiddenHands("KC QC 4D 3D 2D");
+    deal.playedUnseen = 1;
+    const DealSampler sampler(deal);
+    std::mt19937 random(7);
+    std::map<std::string, int> left;
+    for (int i = 0; i < 5000; ++i) {
+        const DoubleDummyPosition p = sampler.Draw(random);
+        ASSERT_EQ(p.hands[SeatLeft].size() + p.hands[SeatRight].size(), 4u);
+        std::string held = Hand(p.hands[SeatLeft]) + Hand(p.hands[SeatRight]);
+        for (const CCard& card : deal.pool) {
+            if (held.find(Hand({card})) == std::string::npos) ++left[Hand({card})];
+        }
+    }
+    ASSERT_EQ(left.size(), 5u);  // each card is the one left out a fifth of the time
+    for (const auto& [card, count] : left) EXPECT_NEAR(count, 1000, 150) << card;
 }
 
 TEST(DealSamplerTest, VoidsDecideWhereASuitGoes) {
