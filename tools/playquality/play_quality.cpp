@@ -120,18 +120,20 @@ int main(int argc, char** argv) {
     std::printf(
         "missed observations (%.0f%% of tables): tracking disagrees on %ld of %d deals (%.1f%%)\n",
         100 * kMissChance, missedMismatches, options.deals, 100.0 * missedMismatches / n);
+    if (options.expert) {
+        std::printf("expert decisions: %zu, median %.1f ms, worst %.1f ms, fell back to the rules %d\n",
+                    timing.ms.size(), timing.Median(), timing.Worst(), expert.FallBacks());
+        // Par is what perfect play by both sides takes: against the solver's defence.
+        std::printf("expert-vs-dd: tricks %.2f per deal, heuristic %.2f, par %.2f\n", expertVsDd / n, vsDd / n, par / n);
+        std::printf("expert: tricks %.2f per deal, heuristic %.2f, gain %.2f (95%% interval %.2f..%.2f), par %.2f\n",
+                    vsRobots / n + gain.Mean(), vsRobots / n, gain.Mean(), gain.Mean() - gain.HalfWidth(),
+                    gain.Mean() + gain.HalfWidth(), par / n);
+    }
     std::printf(
         "play-quality: deals %d, illegal %ld, tracking-mismatch %ld, engine-vs-robots %.2f, "
         "engine-vs-dd %.2f, random-vs-dd %.2f, dd-par %.2f\n",
         options.deals, illegal, mismatches, vsRobots / n, vsDd / n, randomVsDd / n, par / n);
-    if (options.expert) {
-        std::printf("expert decisions: %zu, median %.1f ms, worst %.1f ms, fell back to the rules %d\n",
-                    timing.ms.size(), timing.Median(), timing.Worst(), expert.FallBacks());
-        std::printf("expert: tricks %.2f per deal, heuristic %.2f, gain %.2f (95%% interval %.2f..%.2f), par %.2f\n",
-                    vsRobots / n + gain.Mean(), vsRobots / n, gain.Mean(), gain.Mean() - gain.HalfWidth(),
-                    gain.Mean() + gain.HalfWidth(), par / n);
-        // Par is what perfect play by both sides takes: against the solver's defence.
-        std::printf("expert-vs-dd: tricks %.2f per deal, heuristic %.2f, par %.2f\n", expertVsDd / n, vsDd / n, par / n);
-    }
-    return illegal > 0 || mismatches > 0 ? 1 : 0;
+    const bool noGain = options.expert && gain.Mean() - gain.HalfWidth() <= 0;
+    if (noGain) std::printf("play-quality: the expert's gain is not above zero\n");
+    return illegal > 0 || mismatches > 0 || noGain ? 1 : 0;
 }
