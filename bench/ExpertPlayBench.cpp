@@ -2,7 +2,6 @@
 // deals played through the engine as the screen shows them, on one core.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <map>
 
 #include "config/Settings.h"
@@ -14,12 +13,6 @@
 namespace {
 
 constexpr int kDeals = 200;
-
-double Percentile(std::vector<double> ms, double p) {
-    if (ms.empty()) return 0;
-    std::sort(ms.begin(), ms.end());
-    return ms[static_cast<std::size_t>(p * static_cast<double>(ms.size() - 1))];
-}
 
 void BM_ExpertDecisions(benchmark::State& state) {
     ResetProcessState();

@@ -96,6 +96,12 @@ struct DealPlayer::Deal {
     DealResult result;
 };
 
+double Percentile(std::vector<double> ms, double p) {
+    if (ms.empty()) return 0;
+    std::sort(ms.begin(), ms.end());
+    return ms[static_cast<std::size_t>(p * static_cast<double>(ms.size() - 1))];
+}
+
 SeatHands DealHands(std::mt19937& random) {
     Deck deck = FullDeck();
     std::shuffle(deck.begin(), deck.end(), random);

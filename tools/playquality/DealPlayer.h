@@ -48,6 +48,9 @@ private:
     std::mt19937 random_;
 };
 
+// The value a fraction p (0 to 1) of the way up the sorted times; 0 for none.
+double Percentile(std::vector<double> ms, double p);
+
 // Thirteen cards to each seat from a shuffled deck.
 SeatHands DealHands(std::mt19937& random);
 

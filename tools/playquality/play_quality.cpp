@@ -43,15 +43,6 @@ struct Gain {
     }
 };
 
-struct Timing {
-    std::vector<double> ms;
-    void Add(const DealResult& r) { ms.insert(ms.end(), r.decisionMs.begin(), r.decisionMs.end()); }
-    double Median() {
-        std::sort(ms.begin(), ms.end());
-        return ms.empty() ? 0 : ms[ms.size() / 2];
-    }
-    double Worst() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
-};
 
 }  // namespace
 
@@ -76,7 +67,7 @@ int main(int argc, char** argv) {
     long illegal = 0, mismatches = 0, missedMismatches = 0;
     double vsRobots = 0, vsDd = 0, randomVsDd = 0, par = 0, expertVsDd = 0;
     Gain gain;
-    Timing timing;
+    std::vector<double> decisionMs;
     {
         Progress progress("play-quality: deals", options.deals);
         for (int d = 0; d < options.deals; ++d) {
@@ -111,8 +102,9 @@ int main(int argc, char** argv) {
                 illegal += r.illegal + perfect.illegal;
                 gain.Add(r.ourTricks - heuristic);
                 expertVsDd += perfect.ourTricks;
-                timing.Add(r);
-                timing.Add(perfect);
+                for (const DealResult* played : {&r, &perfect}) {
+                    decisionMs.insert(decisionMs.end(), played->decisionMs.begin(), played->decisionMs.end());
+                }
             }
         }
     }
@@ -122,7 +114,7 @@ int main(int argc, char** argv) {
         100 * kMissChance, missedMismatches, options.deals, 100.0 * missedMismatches / n);
     if (options.expert) {
         std::printf("expert decisions: %zu, median %.1f ms, worst %.1f ms, fell back to the rules %d\n",
-                    timing.ms.size(), timing.Median(), timing.Worst(), expert.FallBacks());
+                    decisionMs.size(), Percentile(decisionMs, 0.5), Percentile(decisionMs, 1.0), expert.FallBacks());
         // Par is what perfect play by both sides takes: against the solver's defence.
         std::printf("expert-vs-dd: tricks %.2f per deal, heuristic %.2f, par %.2f\n", expertVsDd / n, vsDd / n, par / n);
         std::printf("expert: tricks %.2f per deal, heuristic %.2f, gain %.2f (95%% interval %.2f..%.2f), par %.2f\n",
