@@ -6,6 +6,7 @@
 #include "engine/ActionCodes.h"
 #include "platform/PlatformTypes.h"
 #include "res/ResourceIds.h"
+#include "state/GameContext.h"
 
 // The main dialog's controls, by their template ids.
 namespace control {
@@ -22,6 +23,9 @@ using ButtonSkin = std::array<int, 4>;
 
 // The skinned dialog's text lines.
 enum TextSlot : int { kStatusSlot = 0, kClockSlot = 1, kMatchesSlot = 2, kWonSlot = 3, kTokensSlot = 4 };
+
+// How far Collapse has shrunk the dialog.
+enum class CollapseState { Full = 0, Half = 1, Folded = 2 };
 
 // What the main dialog's controller needs of its window: the skinned
 // dialog on Windows, a headless stand-in on the virtual desktop. Positions
@@ -53,6 +57,6 @@ public:
     virtual void HideToTray() = 0;
 
     // The hint display panel: the table as scanned, and the suggestion.
-    virtual void DisplayState(const std::string& state) = 0;
+    virtual void DisplayState(const std::string& state, const GameContext& game) = 0;
     virtual void DisplayActions(const ActionList& actions) = 0;
 };

@@ -46,7 +46,7 @@ public:
     void SetTopmost(bool topmost) override;
     void Invalidate() override {}
     void HideToTray() override;
-    void DisplayState(const std::string& state) override { state_ = state; }
+    void DisplayState(const std::string& state, const GameContext&) override { state_ = state; }
     void DisplayActions(const ActionList& actions) override { actions_ = actions; }
 
 private:

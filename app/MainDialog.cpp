@@ -1,6 +1,5 @@
 #include "app/MainDialog.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "app/DialogLayout.h"
@@ -8,13 +7,9 @@
 #include "app/VesperDisplay.h"
 #include "config/Settings.h"
 #include "pack/PicturePack.h"
-#include "screen/AreaSearch.h"
-#include "state/AppFlags.h"
-#include "state/ProcessState.h"
+#include "platform/ModulePath.h"
 #include "state/StateString.h"
 
-WindowHandle g_mainWnd = 0;
-[[maybe_unused]] const bool kMainWndReset = ResetsToDefault(g_mainWnd);
 
 namespace {
 
@@ -53,19 +48,18 @@ CBaseTemplateDlg::CBaseTemplateDlg(const Platform& platform, DialogView& view)
     : platform_(platform),
       view_(view),
       m_expert(platform.clock, platform.random),
-      m_engine(&m_expert),
-      m_screen(platform),
-      m_mouse(platform, m_screen) {}
+      m_engine(game_, &m_expert),
+      m_screen(platform, game_),
+      m_mouse(platform, m_screen, game_) {}
 
 CBaseTemplateDlg::~CBaseTemplateDlg() { platform_.pump.KillTimers(*this); }
 
 bool CBaseTemplateDlg::OnInitDialog() {
-    collapseState_ = 0;
+    collapseState_ = CollapseState::Full;
     view_.SetButtonSkin(control::kShowHint, kShowHintSkin);
     view_.SetButtonSkin(control::kPlayHint, kPlayHintSkin);
     SetAutoPlayLook(false);
     SetCollapseLook(false);
-    g_mainWnd = view_.Window();
     m_screen.SetOwnWindow(view_.Window());
     platform_.random.SeedAtStart();
     LoadSettings(platform_.services.GetModuleFileNameA());
@@ -135,7 +129,7 @@ void CBaseTemplateDlg::MonitorTick() {
             view_.SetSlotText(kStatusSlot, "Game Not Found", true);
         } else if (!m_screen.HasGameArea()) {
             view_.SetSlotText(kStatusSlot,
-                              g_areaSearch.ZoomResetPending ? "searching for game area" : "Searching for game area", true);
+                              m_screen.AreaSearch().ZoomResetPending ? "searching for game area" : "Searching for game area", true);
         }
     }
     platform_.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
@@ -145,8 +139,8 @@ void CBaseTemplateDlg::MonitorTick() {
 std::string CBaseTemplateDlg::ScanAndShow() {
     const std::string state = m_screen.ScanScreen();
     lastState_ = state;
-    UpdateStatistics(state, m_screen, view_);
-    view_.DisplayState(state);
+    UpdateStatistics(state, m_screen, view_, statistics_);
+    view_.DisplayState(state, game_);
     return state;
 }
 
@@ -154,8 +148,8 @@ void CBaseTemplateDlg::MonitorStep() {
     if (m_scanReady) {
         m_scanReady = false;
         lastMonitoredState_ = ScanAndShow();
-        const ActionList actions = m_engine.DecideActions(lastMonitoredState_);
-        if (g_settings.AlwaysHint) view_.DisplayActions(actions);
+        const Decision decision = m_engine.DecideActions(lastMonitoredState_, mode_);
+        if (g_settings.AlwaysHint) view_.DisplayActions(decision.actions);
         m_scanReady = true;
     }
     view_.SetSlotText(kStatusSlot, "Monitoring game...", true);
@@ -164,9 +158,9 @@ void CBaseTemplateDlg::MonitorStep() {
 void CBaseTemplateDlg::AutoPlayTimer() {
     platform_.pump.KillTimer(*this, timer::kAutoPlayStep);
     if (m_hintReady && m_scanReady) AutoPlayStep();
-    if (!m_screen.HasGameWindow() && g_autoPlay) ToggleAutoPlay();
+    if (!m_screen.HasGameWindow() && mode_.autoPlay) ToggleAutoPlay();
     ButtonHoldOverride();
-    if (g_autoPlay) platform_.pump.SetTimer(*this, timer::kAutoPlayStep, kAutoPlayPeriod);
+    if (mode_.autoPlay) platform_.pump.SetTimer(*this, timer::kAutoPlayStep, kAutoPlayPeriod);
 }
 
 // Holding the button still for 3 s anywhere but on the AutoPlay button stops AutoPlay.
@@ -176,7 +170,7 @@ void CBaseTemplateDlg::ButtonHoldOverride() {
         holdStarted_ = true;
         holdStart_ = now;
     }
-    if (!m_screen.IsPrimaryButtonDown() || !g_autoPlay) {
+    if (!m_screen.IsPrimaryButtonDown() || !mode_.autoPlay) {
         holdStart_ = now;
         return;
     }
@@ -203,8 +197,7 @@ void CBaseTemplateDlg::AutoPlayStep() {
         return;
     }
     m_hintReady = false;
-    const ActionList actions = m_engine.DecideActions(lastAutoPlayState_);
-    m_hintReady = m_mouse.CarryOutActions(actions);
+    m_hintReady = m_mouse.CarryOutActions(m_engine.DecideActions(lastAutoPlayState_, mode_), mode_);
     m_scanReady = true;
 }
 
@@ -233,15 +226,15 @@ void CBaseTemplateDlg::KeepInFront() {
 void CBaseTemplateDlg::ToggleAutoPlay() {
     // Play Hint holds the AutoPlay flag for its own click: the user's command
     // waits until the hint is played.
-    if (g_playingHint) {
+    if (mode_.playingHint) {
         autoPlayAsked_ = !autoPlayAsked_;
         return;
     }
-    if (!g_autoPlay && !m_screen.LocateGameArea()) return;
-    g_autoPlay = !g_autoPlay;
+    if (!mode_.autoPlay && !m_screen.LocateGameArea()) return;
+    mode_.autoPlay = !mode_.autoPlay;
     MessagePump& pump = platform_.pump;
-    if (g_autoPlay) {
-        if (!g_playingHint) m_mouse.NudgePointer();
+    if (mode_.autoPlay) {
+        if (!mode_.playingHint) m_mouse.NudgePointer();
         pump.KillTimer(*this, timer::kMonitor);
         pump.SetTimer(*this, timer::kAutoPlayStep, kFirstAutoPlayStep);
         StartPlayTimeLimit();
@@ -254,11 +247,11 @@ void CBaseTemplateDlg::ToggleAutoPlay() {
         }
     }
     if (HasTimeLimit(g_settings.PlayTime) && !g_settings.AlwaysPlayAgain) g_settings.AlwaysPlayAgain = true;
-    if (g_autoPlay) {
+    if (mode_.autoPlay) {
         if (!m_screen.IsGameWindowForeground()) m_screen.BringGameWindowToFront();
         pump.SetTimer(*this, timer::kKeepFront, kFrontCheck);
     }
-    SetAutoPlayLook(g_autoPlay);
+    SetAutoPlayLook(mode_.autoPlay);
 }
 
 void CBaseTemplateDlg::StartPlayTimeLimit() {
@@ -271,29 +264,29 @@ void CBaseTemplateDlg::StartPlayTimeLimit() {
 }
 
 void CBaseTemplateDlg::ShowHint() {
-    if (!m_screen.HasGameArea() || g_autoPlay || !m_scanReady || !m_hintReady) return;
+    if (!m_screen.HasGameArea() || mode_.autoPlay || !m_scanReady || !m_hintReady) return;
     platform_.pump.KillTimer(*this, timer::kMonitor);
     m_scanReady = false;
     lastShowHintState_ = ScanAndShow();
-    view_.DisplayActions(m_engine.DecideActions(lastShowHintState_));
+    view_.DisplayActions(m_engine.DecideActions(lastShowHintState_, mode_).actions);
     m_scanReady = true;
     platform_.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
 }
 
 void CBaseTemplateDlg::PlayHint() {
-    if (!m_screen.HasGameArea() || g_autoPlay || !m_hintReady || !m_scanReady) return;
+    if (!m_screen.HasGameArea() || mode_.autoPlay || !m_hintReady || !m_scanReady) return;
     platform_.pump.KillTimer(*this, timer::kMonitor);
     m_hintReady = false;
-    g_autoPlay = true;
-    g_playingHint = true;
+    mode_.autoPlay = true;
+    mode_.playingHint = true;
     if (!m_screen.IsGameWindowForeground()) m_screen.BringGameWindowToFront();
     m_mouse.PumpingWait(kPlayHintSettle);
     if (!closing_) {
         lastPlayHintState_ = ScanAndShow();
-        m_mouse.CarryOutActions(m_engine.DecideActions(lastPlayHintState_));
+        m_mouse.CarryOutActions(m_engine.DecideActions(lastPlayHintState_, mode_), mode_);
     }
-    g_autoPlay = false;
-    g_playingHint = false;
+    mode_.autoPlay = false;
+    mode_.playingHint = false;
     m_hintReady = true;
     if (closing_) return;
     platform_.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
@@ -306,11 +299,11 @@ void CBaseTemplateDlg::PlayHint() {
 void CBaseTemplateDlg::OnClose() {
     closing_ = true;
     // The hint's action list stops at its next step without the flag.
-    if (g_playingHint) {
-        g_autoPlay = false;
+    if (mode_.playingHint) {
+        mode_.autoPlay = false;
         return;
     }
-    if (g_autoPlay) ToggleAutoPlay();
+    if (mode_.autoPlay) ToggleAutoPlay();
 }
 
 void CBaseTemplateDlg::MoveButtons(int dy) {
@@ -324,38 +317,38 @@ void CBaseTemplateDlg::ToggleCollapse() {
     const Rect panel = view_.ControlRect(control::kDisplay);
     backgroundOffset_ = kFullCollapse;
     switch (collapseState_) {
-        case 0:
+        case CollapseState::Full:
             backgroundOffset_ = kFirstCollapse;
             MoveButtons(-kFirstCollapse);
             view_.MoveControl(control::kDisplay, Shifted(panel, -kPanelTopShift, -kPanelBottomShift));
             window.bottom -= kFirstCollapse;
-            collapseState_ = 1;
+            collapseState_ = CollapseState::Half;
             break;
-        case 1:
+        case CollapseState::Half:
             view_.ShowControl(control::kDisplay, false);
             MoveButtons(-kSecondCollapse);
             window.bottom -= kSecondCollapse;
             view_.EnableControl(control::kShowHint, false);
             view_.SetControlText(control::kCollapse, "Expand");
-            collapseState_ = 2;
+            collapseState_ = CollapseState::Folded;
             break;
-        default:
+        case CollapseState::Folded:
             view_.ShowControl(control::kDisplay, true);
             MoveButtons(kFullCollapse);
             view_.MoveControl(control::kDisplay, Shifted(panel, kPanelTopShift, kPanelBottomShift));
             window.bottom += kFullCollapse;
-            view_.EnableControl(control::kShowHint, !g_autoPlay);
+            view_.EnableControl(control::kShowHint, !mode_.autoPlay);
             view_.SetControlText(control::kCollapse, "Collapse");
-            collapseState_ = 0;
+            collapseState_ = CollapseState::Full;
             break;
     }
     view_.SetWindowRect(window);
-    SetCollapseLook(collapseState_ == 2);
+    SetCollapseLook(collapseState_ == CollapseState::Folded);
 }
 
 void CBaseTemplateDlg::SetAutoPlayLook(bool on) {
     view_.SetButtonSkin(control::kAutoPlay, on ? kAutoPlayOnSkin : kAutoPlayOffSkin);
-    view_.EnableControl(control::kShowHint, !on && collapseState_ == 0);
+    view_.EnableControl(control::kShowHint, !on && collapseState_ == CollapseState::Full);
     view_.EnableControl(control::kPlayHint, !on);
     view_.Invalidate();
 }
@@ -363,20 +356,4 @@ void CBaseTemplateDlg::SetAutoPlayLook(bool on) {
 void CBaseTemplateDlg::SetCollapseLook(bool collapsed) {
     view_.SetButtonSkin(control::kCollapse, collapsed ? kExpandSkin : kCollapseSkin);
     view_.Invalidate();
-}
-
-std::string ResolveSoundPath(const std::string& soundFile, const std::string& modulePath) {
-    std::string path;
-    for (char c : soundFile) {
-        const char s = c == '/' ? '\\' : c;
-        // A network path keeps the two backslashes it starts with.
-        const bool uncStart = path == "\\";
-        if (s == '\\' && !path.empty() && path.back() == '\\' && !uncStart) continue;
-        path += s;
-    }
-    const bool hasDrive = path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
-    const bool network = path.rfind("\\\\", 0) == 0;
-    if (hasDrive || network) return path;
-    const std::size_t cut = modulePath.find_last_of("\\/");
-    return (cut == std::string::npos ? std::string() : modulePath.substr(0, cut + 1)) + path;
 }

@@ -9,7 +9,9 @@
 #include "input/MouseActions.h"
 #include "platform/MessagePump.h"
 #include "platform/Platform.h"
+#include "app/MatchStatistics.h"
 #include "screen/GameScreen.h"
+#include "state/GameContext.h"
 
 // The main dialog's timers.
 namespace timer {
@@ -22,11 +24,9 @@ constexpr std::uintptr_t kClockEnable = 108;
 constexpr std::uintptr_t kKeepFront = 109;
 }  // namespace timer
 
-extern WindowHandle g_mainWnd;
-
 // The main dialog without its drawing: start-up, the monitoring cycle,
-// the hint and AutoPlay commands and Collapse. It owns the engine and the
-// game screen and drives its window through a DialogView.
+// the hint and AutoPlay commands and Collapse. It owns the game's context,
+// the engine and the game screen, and drives its window through a DialogView.
 class CBaseTemplateDlg : public TimerSink {
 public:
     CBaseTemplateDlg(const Platform& platform, DialogView& view);
@@ -52,7 +52,11 @@ public:
 
     GameScreen& Screen() { return m_screen; }
     MouseActions& Mouse() { return m_mouse; }
-    int CollapseState() const { return collapseState_; }
+    const GameContext& Game() const { return game_; }
+    const MatchStatistics& Statistics() const { return statistics_; }
+    bool IsAutoPlayOn() const { return mode_.autoPlay; }
+    bool IsPlayingHint() const { return mode_.playingHint; }
+    CollapseState Collapse() const { return collapseState_; }
     int BackgroundOffset() const { return backgroundOffset_; }
     // The state string of the last scan, whatever made it; empty before the first.
     const std::string& LastState() const { return lastState_; }
@@ -73,6 +77,9 @@ private:
 
     const Platform& platform_;
     DialogView& view_;
+    GameContext game_;
+    PlayMode mode_;
+    MatchStatistics statistics_;
     ExpertPlayer m_expert;
     Engine m_engine;
     GameScreen m_screen;
@@ -84,7 +91,7 @@ private:
     bool closing_ = false;
     std::uint32_t m_autoPlayStart = 0;  // tick count when AutoPlay was last switched on
 
-    int collapseState_ = 0;
+    CollapseState collapseState_ = CollapseState::Full;
     int backgroundOffset_ = 0;
 
     std::string lastState_;
@@ -97,7 +104,3 @@ private:
     bool holdStarted_ = false;
     bool frontGraceUsed_ = false;
 };
-
-// The start-up sound's full path: slashes turned, doubled separators
-// collapsed, and a path without a drive taken from the executable's folder.
-std::string ResolveSoundPath(const std::string& soundFile, const std::string& modulePath);

@@ -3,13 +3,8 @@
 #include <algorithm>
 
 #include "app/DialogView.h"
-#include "screen/AreaSearch.h"
 #include "screen/GameScreen.h"
-#include "state/ProcessState.h"
 #include "state/StateString.h"
-
-MatchStatistics g_statistics;
-[[maybe_unused]] const bool kStatisticsReset = ResetsToDefault(g_statistics);
 
 namespace {
 
@@ -25,15 +20,14 @@ bool IsGameUnderWay(const std::string& state) {
 
 }  // namespace
 
-void UpdateStatistics(const std::string& state, GameScreen& screen, DialogView& view) {
-    MatchStatistics& s = g_statistics;
+void UpdateStatistics(const std::string& state, GameScreen& screen, DialogView& view, MatchStatistics& s) {
     if (!IsFound(state, PosPlayTypeButton)) {
         if (!s.armed && IsGameUnderWay(state) && screen.IsGameWindowForeground()) s.armed = true;
         return;
     }
     if (!s.armed) return;
     s.armed = false;
-    if (!g_areaSearch.AnchorInLeftThird) ++s.matches;
+    if (!screen.AreaSearch().AnchorInLeftThird) ++s.matches;
     const int tokens = std::max(screen.ReadTokensWon(), 0);
     if (screen.IsMatchWon()) ++s.won;
     s.tokens += tokens;

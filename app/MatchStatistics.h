@@ -13,8 +13,6 @@ struct MatchStatistics {
     bool armed = false;  // a match is under way since the last count
 };
 
-extern MatchStatistics g_statistics;
-
 // Counts a match when the "Play" button comes up after a stretch without it
 // that showed the bidding or the play with the game in front.
-void UpdateStatistics(const std::string& state, GameScreen& screen, DialogView& view);
+void UpdateStatistics(const std::string& state, GameScreen& screen, DialogView& view, MatchStatistics& s);

@@ -7,21 +7,9 @@
 #include "config/Settings.h"
 #include "image/Raster.h"
 #include "res/PictureTable.h"
-#include "state/CardTables.h"
-#include "state/EngineState.h"
-#include "state/ProcessState.h"
 #include "state/StateString.h"
 
 namespace {
-
-// The blink outlives the panel's repaints, as the paints since the last suggestion do.
-struct PanelBlink {
-    Point lastMarker = VesperDisplay::kNone;
-    bool hidden = false;
-    int paints = 0;
-};
-PanelBlink g_panelBlink;
-[[maybe_unused]] const bool kPanelBlinkReset = ResetsToDefault(g_panelBlink);
 
 constexpr int kArrow = 158;
 constexpr int kWhiteCard = 191, kOrangeCard = 201, kBlueCard = 244;
@@ -103,11 +91,11 @@ Point VesperDisplay::Entry(int index) const {
 
 void VesperDisplay::ShowActions(const ActionList& actions) {
     m_marker = actions.empty() ? kNone : Entry(actions.front());
-    g_panelBlink.paints = 0;
-    if (m_marker.x != g_panelBlink.lastMarker.x && m_marker.y != g_panelBlink.lastMarker.y) {
-        g_panelBlink.hidden = false;
+    m_paints = 0;
+    if (m_marker.x != m_lastMarker.x && m_marker.y != m_lastMarker.y) {
+        m_arrowHidden = false;
     }
-    g_panelBlink.lastMarker = m_marker;
+    m_lastMarker = m_marker;
 }
 
 PanelPlan VesperDisplay::Paint() {
@@ -118,8 +106,8 @@ PanelPlan VesperDisplay::Paint() {
     PlanHandAndDeck(plan);
     PlanNumbers(plan);
     PlanArrow(plan);
-    ++g_panelBlink.paints;
-    g_panelBlink.hidden = !g_panelBlink.hidden;
+    ++m_paints;
+    m_arrowHidden = !m_arrowHidden;
     return plan;
 }
 
@@ -128,7 +116,7 @@ void VesperDisplay::PlanButton(PanelPlan& plan) const {
     const auto found = [this](int position) { return IsFound(m_state, position); };
     const auto at = [&](int picture, int entry) { AddPicture(plan, picture, m_positions[entry]); };
     const auto pointed = [this](int entry) { return m_marker == m_positions[entry]; };
-    const char strain = g_engine.ChosenStrain;
+    const char strain = m_game.engine.ChosenStrain;
     bool okShown = false;
     for (int p : {18, 19, 20, 21, 22, 26, 27, 45}) okShown = okShown || found(p);
     if (okShown) return at(panel::kGreyOk, 18);
@@ -153,12 +141,12 @@ void VesperDisplay::PlanButton(PanelPlan& plan) const {
 void VesperDisplay::PlanTricks(PanelPlan& plan) const {
     for (int s = 0; s < kSeats; ++s) {
         const Point p = m_positions[kLastTrickEntry + s];
-        AddCard(plan, g_engine.PreviousTrick[s], Point{p.x, p.y - 55}, false);
+        AddCard(plan, m_game.engine.PreviousTrick[s], Point{p.x, p.y - 55}, false);
     }
     for (int k = 0; k < kHistoryTricks; ++k) {
         for (int s = 0; s < kSeats; ++s) {
             const Point p = m_positions[kHistoryEntry + s];
-            AddCard(plan, g_engine.TrickHistory[s][k], Point{p.x + 53 * (k % 4), p.y + 55 * (k / 4) - 55}, false);
+            AddCard(plan, m_game.engine.TrickHistory[s][k], Point{p.x + 53 * (k % 4), p.y + 55 * (k / 4) - 55}, false);
         }
     }
 }
@@ -166,12 +154,12 @@ void VesperDisplay::PlanTricks(PanelPlan& plan) const {
 // The hand, then the unseen cards (packed to the left when Collapse is on),
 // then the suits each other seat has shown out of.
 void VesperDisplay::PlanHandAndDeck(PanelPlan& plan) const {
-    for (int i = 0; i < kHandSlots; ++i) AddCard(plan, g_cards.HandCards[i], m_positions[i], true);
+    for (int i = 0; i < kHandSlots; ++i) AddCard(plan, m_game.cards.HandCards[i], m_positions[i], true);
     const Point deck = m_positions[kDeckEntry];
     for (int r = 0; r < 4; ++r) {
         int packed = 0;
         for (int c = 0; c < 13; ++c) {
-            const CCard& card = g_cards.DeckCards[r * 13 + c];
+            const CCard& card = m_game.cards.DeckCards[r * 13 + c];
             const bool drawn = RankPicture(card.rank, card.suit) || SuitPicture(card.suit);
             const int column = g_settings.Collapse ? packed : c;
             AddCard(plan, card, Point{deck.x + 11 * column, deck.y + 26 * r}, false);
@@ -179,7 +167,7 @@ void VesperDisplay::PlanHandAndDeck(PanelPlan& plan) const {
         }
     }
     for (int i = 0; i < 12; ++i) {
-        const int suit = SuitPicture(g_engine.VoidMarks[i / 4][i % 4]);
+        const int suit = SuitPicture(m_game.engine.VoidMarks[i / 4][i % 4]);
         if (suit) AddPicture(plan, suit, m_positions[kVoidEntry + i]);
     }
 }
@@ -187,11 +175,11 @@ void VesperDisplay::PlanHandAndDeck(PanelPlan& plan) const {
 void VesperDisplay::PlanNumbers(PanelPlan& plan) const {
     for (int s = 0; s < kSeats; ++s) {
         const Point p = m_positions[kTricksEntry + s];
-        AddNumber(plan, g_engine.TricksWon[s], Rect{p.x, p.y, p.x + kNumberBox, p.y + kNumberBox});
+        AddNumber(plan, m_game.engine.TricksWon[s], Rect{p.x, p.y, p.x + kNumberBox, p.y + kNumberBox});
     }
     if (IsFound(m_state, 53)) {
         const Point p = m_positions[53];
-        AddNumber(plan, g_engine.BidLevelShown, Rect{p.x + 1, p.y + 1, p.x + 17, p.y + 17});
+        AddNumber(plan, m_game.engine.BidLevelShown, Rect{p.x + 1, p.y + 1, p.x + 17, p.y + 17});
     }
 }
 
@@ -201,8 +189,8 @@ void VesperDisplay::PlanArrow(PanelPlan& plan) {
     m_arrowAt = kNone;
     if (m_marker == kNone) return;
     m_arrowAt = Point{m_marker.y == kHandRowY ? m_marker.x - 7 : m_marker.x, m_marker.y - 12};
-    if (!g_panelBlink.hidden) AddPicture(plan, kArrow, m_arrowAt);
-    if (g_panelBlink.paints > 5 || !g_settings.AlwaysHint) m_marker = kNone;
+    if (!m_arrowHidden) AddPicture(plan, kArrow, m_arrowAt);
+    if (m_paints > 5 || !g_settings.AlwaysHint) m_marker = kNone;
 }
 
 PanelPlan VesperDisplay::ShownOverBlink(PanelPlan plan) const {

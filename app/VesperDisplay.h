@@ -7,6 +7,7 @@
 #include "engine/ActionCodes.h"
 #include "image/DibImage.h"
 #include "platform/PlatformTypes.h"
+#include "state/GameContext.h"
 
 // The panel's size as the dialog places it, in pixels.
 constexpr int kPanelLeft = 8;
@@ -29,8 +30,9 @@ struct PanelItem {
 using PanelPlan = std::vector<PanelItem>;
 
 // The hint panel's decisions: the table as the last scan and the engine
-// see it, and the blinking arrow at the suggestion. A view draws the plan
-// of each paint; nothing here touches a window.
+// saw it (a copy, so a paint shows one moment), and the blinking arrow at
+// the suggestion. A view draws the plan of each paint; nothing here touches
+// a window.
 class VesperDisplay {
 public:
     static constexpr int kLayoutEntries = 82;
@@ -38,7 +40,10 @@ public:
 
     VesperDisplay();
 
-    void SetState(const std::string& state) { m_state = state; }
+    void SetState(const std::string& state, const GameContext& game) {
+        m_state = state;
+        m_game = game;
+    }
     void ShowActions(const ActionList& actions);
     // What the next paint draws; each call is one paint, so it moves the blink on.
     PanelPlan Paint();
@@ -59,7 +64,12 @@ private:
     void PlanArrow(PanelPlan& plan);
 
     std::string m_state;
+    GameContext m_game;
     Point m_marker = kNone;
+    // The blink outlives the paints, as the paints since the last suggestion do.
+    Point m_lastMarker = kNone;
+    bool m_arrowHidden = false;
+    int m_paints = 0;
     Point m_arrowAt = kNone;  // the last paint's arrow, shown or blinked off
     std::array<Point, kLayoutEntries> m_positions;
 };

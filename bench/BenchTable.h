@@ -30,5 +30,6 @@ public:
 private:
     VirtualPlatform world_;
     std::unique_ptr<PracticeTable> table_;
-    GameScreen screen_{world_.platform};
+    GameContext game_;
+    GameScreen screen_{world_.platform, game_};
 };

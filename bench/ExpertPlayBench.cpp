@@ -19,15 +19,16 @@ void BM_ExpertDecisions(benchmark::State& state) {
     SteadyMessageLoop clock;
     SeededRandom random(1);
     ExpertPlayer expert(clock, random);
-    Engine engine(&expert);
+    GameContext game;
+    Engine engine(game, &expert);
     std::vector<double> all;
     std::map<int, std::vector<double>> byCards;
     for (auto _ : state) {
-        DealPlayer player(engine, 1);
+        DealPlayer player(game, engine, 1);
         std::mt19937 dealer(1);
         for (int d = 0; d < kDeals; ++d) {
             const SeatHands hands = DealHands(dealer);
-            const char trump = EngineStrain(engine, hands[SeatUser]);
+            const char trump = EngineStrain(game, engine, hands[SeatUser]);
             g_settings.ExpertPlay = true;
             const DealResult r = player.Play(hands, trump, Player::Engine, Player::Robot);
             g_settings.ExpertPlay = false;

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchTable.h"
-#include "screen/AreaSearch.h"
 
 namespace {
 
@@ -22,8 +21,7 @@ BENCHMARK(BM_ScanScreenLayoutB)->Unit(benchmark::kMillisecond);
 void BM_LocateGameAreaUnlockedTick(benchmark::State& state) {
     FullScreenTable table("play-13-a");
     for (auto _ : state) {
-        g_areaSearch.AreaLocked = false;
-        g_areaSearch.AreaSearchPhase = 1;  // the tick searches phase 2, the top-right quarter
+        table.Screen().UnlockArea(1);  // the tick searches phase 2, the top-right quarter
         benchmark::DoNotOptimize(table.Screen().LocateGameArea());
     }
 }

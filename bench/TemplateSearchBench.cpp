@@ -12,7 +12,6 @@
 #include "bench/BenchTable.h"
 #include "bench/Ratios.h"
 #include "image/Raster.h"
-#include "recog/CaptureState.h"
 #include "recog/PixelHelpers.h"
 #include "res/PictureTable.h"
 
@@ -33,7 +32,7 @@ DibImage NoiseFrame() {
 // The practice table in play, as a tick captures it.
 DibImage TableFrame() {
     FullScreenTable table("play-13-a");
-    return g_capture.WindowSnapshot;
+    return table.Screen().WindowSnapshot();
 }
 
 struct Frame {

@@ -6,6 +6,13 @@
 // any other code the screen element of the same state position.
 using ActionList = std::vector<int>;
 
+// The engine's answer: the codes to click in order, and for the bid level
+// digit (code 53) how many levels right of the lowest shown the click lands.
+struct Decision {
+    ActionList actions;
+    int bidLevelOffset = 0;
+};
+
 constexpr int kFirstCardSlotCode = 0;
 constexpr int kLastCardSlotCode = 12;
 constexpr int kLastActionCode = 55;

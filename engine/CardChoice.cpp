@@ -8,24 +8,18 @@ namespace {
 
 constexpr char kSuitsCDHS[] = {'C', 'D', 'H', 'S'};
 
-char Led() { return g_engine.LeadCard.suit; }
-char Trump() { return g_cards.TrumpSuit; }
-int Held(char suit) { return CountSuit(g_cards.HandCards, suit); }
-int Outstanding(char suit) { return CountSuit(g_engine.UnseenCards, suit); }
-int Play(char rank, char suit) { return SlotOf(rank, suit); }
-int PlayHighest(char suit) { return Play(MyHighest(suit), suit); }
-int PlayLowest(char suit) { return Play(MyLowest(suit), suit); }
+}  // namespace
 
-bool PartnerHolds(int seat, char suit) { return g_cards.TableCards[seat].IsValid() && g_cards.TableCards[seat].suit == suit; }
+bool CardChoice::PartnerHolds(int seat, char suit) const { return cards_.TableCards[seat].IsValid() && cards_.TableCards[seat].suit == suit; }
 
-int LeadUntouchedAce() {
+int CardChoice::LeadUntouchedAce() const {
     for (char s : kSuitsCDHS) {
         if (Held(s) + Outstanding(s) == 13 && Holds('A', s)) return Play('A', s);
     }
     return -1;
 }
 
-int LeadLastOutstanding() {
+int CardChoice::LeadLastOutstanding() const {
     for (char s : kSuitsCDHS) {
         if (s == Trump() || Outstanding(s) != 1 || Held(s) == 0) continue;
         if (RankValue(MyHighest(s)) > RankValue(HighestOfSuit(s))) return PlayHighest(s);
@@ -33,7 +27,7 @@ int LeadLastOutstanding() {
     return -1;
 }
 
-int LeadWinningSingleton() {
+int CardChoice::LeadWinningSingleton() const {
     for (char s : kSuitsCDHS) {
         if (s == Trump() || Held(s) != 1) continue;
         if (RankValue(MyHighest(s)) > RankValue(HighestOfSuit(s))) return PlayHighest(s);
@@ -41,7 +35,7 @@ int LeadWinningSingleton() {
     return -1;
 }
 
-int LeadOnlySuit() {
+int CardChoice::LeadOnlySuit() const {
     const int n = CardCount();
     for (char s : {'C', 'S', 'D', 'H'}) {
         if (Held(s) == n) return PlayHighest(s);
@@ -49,12 +43,12 @@ int LeadOnlySuit() {
     return -1;
 }
 
-int LeadTopSuit() {
+int CardChoice::LeadTopSuit() const {
     const char s = TopSuitToLead();
     return s == '.' ? -1 : PlayHighest(s);
 }
 
-int LeadWeakestSuit() {
+int CardChoice::LeadWeakestSuit() const {
     bool allClear = true;
     for (char s : kSuitsCDHS) allClear = allClear && !(Held(s) > 0 && Outstanding(s) > 0);
     int best = 15;
@@ -70,9 +64,7 @@ int LeadWeakestSuit() {
     return chosen == '.' ? -1 : PlayHighest(chosen);
 }
 
-}  // namespace
-
-bool PartnerWinning() {
+bool CardChoice::PartnerWinning() const {
     const char led = Led();
     const char trump = Trump();
     const bool oddWinner = WinnerSeat(led) % 2 == 1;
@@ -86,7 +78,7 @@ bool PartnerWinning() {
     return OnTable('Q', led) && Holds('A', led) && Holds('K', led);
 }
 
-int ChooseFollow() {
+int CardChoice::ChooseFollow() const {
     const char led = Led();
     const char tableTop = TopOnTable(led);
     const char myTop = MyHighest(led);
@@ -97,7 +89,7 @@ int ChooseFollow() {
     return PlayLowest(led);
 }
 
-int ChooseVoidPlay() {
+int CardChoice::ChooseVoidPlay() const {
     const char trump = Trump();
     const int trumpsOnTable = CountOnTable(trump);
     const bool canOvertrump =
@@ -113,16 +105,17 @@ int ChooseVoidPlay() {
     return PlayLowest(discard == '.' ? trump : discard);
 }
 
-int ChooseLead() {
-    for (int (*rule)() : {LeadUntouchedAce, LeadLastOutstanding, LeadWinningSingleton, LeadOnlySuit,
-                          LeadTopSuit, LeadWeakestSuit}) {
-        const int slot = rule();
+int CardChoice::ChooseLead() const {
+    for (int (CardChoice::*rule)() const : {&CardChoice::LeadUntouchedAce, &CardChoice::LeadLastOutstanding,
+                                            &CardChoice::LeadWinningSingleton, &CardChoice::LeadOnlySuit,
+                                            &CardChoice::LeadTopSuit, &CardChoice::LeadWeakestSuit}) {
+        const int slot = (this->*rule)();
         if (slot >= 0) return slot;
     }
     return -1;
 }
 
-char TopSuitToLead() {
+char CardChoice::TopSuitToLead() const {
     int best = 13;
     char choice = '.';
     for (char s : {'C', 'D', 'S', 'H'}) {

@@ -13,32 +13,32 @@ bool Skipped(const CCard& card, char exRank, char exSuit) {
 
 }  // namespace
 
-int CardCount() {
+int CardQueries::CardCount() const {
     int count = 0;
-    for (const CCard& card : g_cards.HandCards) count += card.IsValid();
+    for (const CCard& card : cards_.HandCards) count += card.IsValid();
     return count;
 }
 
-int CountSuit(std::span<const CCard> cards, char suit) {
+int CardQueries::CountSuit(std::span<const CCard> cards, char suit) {
     int count = 0;
     for (const CCard& card : cards) count += IsOfSuit(card, suit);
     return count;
 }
 
-bool Holds(char rank, char suit) { return SlotOf(rank, suit) >= 0; }
+bool CardQueries::Holds(char rank, char suit) const { return SlotOf(rank, suit) >= 0; }
 
-int SlotOf(char rank, char suit) {
+int CardQueries::SlotOf(char rank, char suit) const {
     if (rank == '.') return -1;
     for (int slot = 0; slot < kHandSlots; ++slot) {
-        const CCard& card = g_cards.HandCards[slot];
+        const CCard& card = cards_.HandCards[slot];
         if (card.rank == rank && IsOfSuit(card, suit)) return slot;
     }
     return -1;
 }
 
-char HighestUpTo(char suit, char exRank, char exSuit, char capRank) {
+char CardQueries::HighestUpTo(char suit, char exRank, char exSuit, char capRank) const {
     int best = 0;
-    for (const CCard& card : g_cards.HandCards) {
+    for (const CCard& card : cards_.HandCards) {
         if (!IsOfSuit(card, suit) || Skipped(card, exRank, exSuit)) continue;
         const int value = card.RankValue();
         if (value > best && value <= RankValue(capRank)) best = value;
@@ -46,9 +46,9 @@ char HighestUpTo(char suit, char exRank, char exSuit, char capRank) {
     return RankChar(best);
 }
 
-char LowestOf(char suit, char exRank, char exSuit) {
+char CardQueries::LowestOf(char suit, char exRank, char exSuit) const {
     int best = 99;
-    for (const CCard& card : g_cards.HandCards) {
+    for (const CCard& card : cards_.HandCards) {
         if (!IsOfSuit(card, suit) || Skipped(card, exRank, exSuit)) continue;
         const int value = card.RankValue();
         if (value > 0 && value < best) best = value;
@@ -56,33 +56,33 @@ char LowestOf(char suit, char exRank, char exSuit) {
     return RankChar(best);
 }
 
-char MyHighest(char suit) { return HighestUpTo(suit, '.', '.', 'A'); }
+char CardQueries::MyHighest(char suit) const { return HighestUpTo(suit, '.', '.', 'A'); }
 
-char MyLowest(char suit) { return LowestOf(suit, '.', '.'); }
+char CardQueries::MyLowest(char suit) const { return LowestOf(suit, '.', '.'); }
 
-char HighestOfSuit(char suit) {
+char CardQueries::HighestOfSuit(char suit) const {
     int best = 0;
-    for (const CCard& card : g_engine.UnseenCards) {
+    for (const CCard& card : memory_.UnseenCards) {
         if (IsOfSuit(card, suit) && card.RankValue() > best) best = card.RankValue();
     }
     return RankChar(best);
 }
 
-int CountAbove(char rank, char suit) {
+int CardQueries::CountAbove(char rank, char suit) const {
     int count = 0;
-    for (const CCard& card : g_engine.UnseenCards) count += IsOfSuit(card, suit) && card.RankValue() > RankValue(rank);
+    for (const CCard& card : memory_.UnseenCards) count += IsOfSuit(card, suit) && card.RankValue() > RankValue(rank);
     return count;
 }
 
-int CountBelow(char rank, char suit) {
+int CardQueries::CountBelow(char rank, char suit) const {
     int count = 0;
-    for (const CCard& card : g_engine.UnseenCards) count += IsOfSuit(card, suit) && card.RankValue() < RankValue(rank);
+    for (const CCard& card : memory_.UnseenCards) count += IsOfSuit(card, suit) && card.RankValue() < RankValue(rank);
     return count;
 }
 
-int AverageValue(char suit) {
+int CardQueries::AverageValue(char suit) const {
     int sum = 0, count = 0;
-    for (const CCard& card : g_cards.HandCards) {
+    for (const CCard& card : cards_.HandCards) {
         if (!IsOfSuit(card, suit)) continue;
         sum += card.RankValue();
         ++count;
@@ -90,33 +90,33 @@ int AverageValue(char suit) {
     return count ? sum / count : 0;
 }
 
-int CardsOnTable() {
+int CardQueries::CardsOnTable() const {
     int count = 0;
-    for (const CCard& card : g_cards.TableCards) count += !card.IsEmpty();
+    for (const CCard& card : cards_.TableCards) count += !card.IsEmpty();
     return count;
 }
 
-int CountOnTable(char suit) { return CountSuit(g_cards.TableCards, suit); }
+int CardQueries::CountOnTable(char suit) const { return CountSuit(cards_.TableCards, suit); }
 
-bool OnTable(char rank, char suit) {
-    for (const CCard& card : g_cards.TableCards) {
+bool CardQueries::OnTable(char rank, char suit) const {
+    for (const CCard& card : cards_.TableCards) {
         if (card.rank == rank && IsOfSuit(card, suit)) return true;
     }
     return false;
 }
 
-char TopOnTable(char suit) {
+char CardQueries::TopOnTable(char suit) const {
     int best = 0;
-    for (const CCard& card : g_cards.TableCards) {
+    for (const CCard& card : cards_.TableCards) {
         if (IsOfSuit(card, suit) && card.RankValue() > best) best = card.RankValue();
     }
     return RankChar(best);
 }
 
-int WinnerSeat(char suit) {
+int CardQueries::WinnerSeat(char suit) const {
     int winner = 0, best = -1;
     for (int seat = 0; seat < kSeats; ++seat) {
-        const CCard& card = g_cards.TableCards[seat];
+        const CCard& card = cards_.TableCards[seat];
         if (IsOfSuit(card, suit) && card.RankValue() > best) {
             best = card.RankValue();
             winner = seat;
@@ -125,9 +125,9 @@ int WinnerSeat(char suit) {
     return winner;
 }
 
-bool SpadesOpen() {
-    const bool spadePlayed = CountSuit(g_cards.HandCards, 'S') + CountSuit(g_engine.UnseenCards, 'S') < 13;
-    const bool onlySpades = CountSuit(g_cards.HandCards, 'H') + CountSuit(g_cards.HandCards, 'C') +
-                                CountSuit(g_cards.HandCards, 'D') == 0;
+bool CardQueries::SpadesOpen() const {
+    const bool spadePlayed = CountSuit(cards_.HandCards, 'S') + CountSuit(memory_.UnseenCards, 'S') < 13;
+    const bool onlySpades = CountSuit(cards_.HandCards, 'H') + CountSuit(cards_.HandCards, 'C') +
+                                CountSuit(cards_.HandCards, 'D') == 0;
     return spadePlayed || onlySpades;
 }

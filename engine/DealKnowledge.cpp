@@ -2,8 +2,6 @@
 
 #include <bitset>
 
-#include "state/CardTables.h"
-#include "state/EngineState.h"
 
 int SuitIndex(char suit) {
     for (int i = 0; i < 4; ++i) {
@@ -37,11 +35,11 @@ void Gather(Gathered& g, const Cards& cards) {
     }
 }
 
-CardSet PlayedCards() {
+CardSet PlayedCards(const GameContext& game) {
     Gathered played;
-    for (const auto& row : g_engine.TrickHistory) Gather(played, row);
-    Gather(played, g_engine.PreviousTrick);
-    Gather(played, g_cards.TableCards);
+    for (const auto& row : game.engine.TrickHistory) Gather(played, row);
+    Gather(played, game.engine.PreviousTrick);
+    Gather(played, game.cards.TableCards);
     return played.set;
 }
 
@@ -52,13 +50,13 @@ DealKnowledge Contradiction(std::string why) {
 }
 
 // The seats that played to this trick lead up to the seat to play.
-bool TrickLeadsTo(int toPlay, int& leader, std::vector<CCard>& trick) {
+bool TrickLeadsTo(const TableRow& table, int toPlay, int& leader, std::vector<CCard>& trick) {
     int played = 0;
-    for (const CCard& card : g_cards.TableCards) played += !card.IsEmpty();
+    for (const CCard& card : table) played += !card.IsEmpty();
     if (played == kSeats) return false;
     leader = (toPlay + kSeats - played) % kSeats;
     for (int k = 0; k < kSeats; ++k) {
-        const CCard& card = g_cards.TableCards[(leader + k) % kSeats];
+        const CCard& card = table[(leader + k) % kSeats];
         if ((k < played) != IsCard(card)) return false;
         if (k < played) trick.push_back(card);
     }
@@ -67,9 +65,9 @@ bool TrickLeadsTo(int toPlay, int& leader, std::vector<CCard>& trick) {
 
 // The other hand of our side as the screen last showed it, less what it has
 // played since; empty when that memory cannot be this deal's.
-std::vector<CCard> OtherHandNow(int other, int size, const CardSet& held, const CardSet& played) {
+std::vector<CCard> OtherHandNow(const Hand& seenHand, int other, int size, const CardSet& held, const CardSet& played) {
     std::vector<CCard> now;
-    for (const CCard& card : g_engine.SeenHands[other]) {
+    for (const CCard& card : seenHand) {
         if (!IsCard(card) || played.test(CardIndex(card))) continue;
         if (held.test(CardIndex(card))) return {};
         now.push_back(card);
@@ -77,9 +75,9 @@ std::vector<CCard> OtherHandNow(int other, int size, const CardSet& held, const 
     return static_cast<int>(now.size()) == size ? now : std::vector<CCard>{};
 }
 
-void MarkVoids(KnownDeal& deal) {
+void MarkVoids(const EngineState& memory, KnownDeal& deal) {
     for (int seat = 0; seat < 3; ++seat) {
-        for (int suit = 0; suit < 4; ++suit) deal.voids[seat][suit] = g_engine.VoidMarks[seat][suit] != '.';
+        for (int suit = 0; suit < 4; ++suit) deal.voids[seat][suit] = memory.VoidMarks[seat][suit] != '.';
     }
     const std::vector<CCard>& trick = deal.position.trick;
     for (std::size_t k = 1; k < trick.size(); ++k) {
@@ -91,21 +89,22 @@ bool IsTrump(char suit) { return suit == kNoTrump || SuitIndex(suit) >= 0; }
 
 }  // namespace
 
-DealKnowledge KnowDeal(int toPlay) {
+DealKnowledge KnowDeal(const GameContext& game, int toPlay) {
+    const CardTables& cards = game.cards;
     Gathered seen;
-    Gather(seen, g_cards.HandCards);
+    Gather(seen, cards.HandCards);
     const int handSize = static_cast<int>(seen.cards.size());
     if (handSize == 0) return Contradiction("no card in the hand");
     const std::vector<CCard> hand = seen.cards;
-    Gather(seen, g_cards.TableCards);
+    Gather(seen, cards.TableCards);
     if (!seen.twice.empty()) return Contradiction("the card " + seen.twice + " is seen twice");
-    if (!IsTrump(g_cards.TrumpSuit)) return Contradiction("no trump suit is known");
+    if (!IsTrump(cards.TrumpSuit)) return Contradiction("no trump suit is known");
 
     DealKnowledge k;
     KnownDeal& deal = k.deal;
     deal.toPlay = toPlay;
-    deal.position.trump = g_cards.TrumpSuit;
-    if (!TrickLeadsTo(toPlay, deal.position.leader, deal.position.trick)) {
+    deal.position.trump = cards.TrumpSuit;
+    if (!TrickLeadsTo(cards.TableCards, toPlay, deal.position.leader, deal.position.trick)) {
         return Contradiction("the table does not lead up to the seat to play");
     }
     for (int seat = 0; seat < kSeats; ++seat) deal.handSize[seat] = handSize;
@@ -113,11 +112,11 @@ DealKnowledge KnowDeal(int toPlay) {
 
     deal.position.hands[toPlay] = hand;
     const int other = (toPlay + 2) % kSeats;
-    deal.position.hands[other] = OtherHandNow(other, deal.handSize[other], seen.set, PlayedCards());
+    deal.position.hands[other] = OtherHandNow(game.engine.SeenHands[other], other, deal.handSize[other], seen.set, PlayedCards(game));
     Gather(seen, deal.position.hands[other]);
     for (int seat = 0; seat < kSeats; ++seat) deal.hidden[seat] = seat != toPlay && deal.position.hands[seat].empty();
 
-    for (const CCard& card : g_engine.UnseenCards) {
+    for (const CCard& card : game.engine.UnseenCards) {
         if (!IsCard(card) || seen.set.test(CardIndex(card))) continue;
         seen.set.set(CardIndex(card));
         deal.pool.push_back(card);
@@ -133,7 +132,7 @@ DealKnowledge KnowDeal(int toPlay) {
     if (deal.playedUnseen > kHandSlots) {
         return Contradiction(std::to_string(deal.playedUnseen) + " cards played out of sight");
     }
-    MarkVoids(deal);
+    MarkVoids(game.engine, deal);
     k.known = true;
     return k;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/DoubleDummy.h"
+#include "state/GameContext.h"
 
 // Suits by index, as the void marks order them.
 constexpr char kKnowledgeSuits[4] = {'S', 'H', 'D', 'C'};
@@ -33,5 +34,5 @@ struct DealKnowledge {
 };
 
 // From the card tables and the hands the screen last showed for seats 1 and
-// 3 (g_engine.SeenHands), for `toPlay`, whose hand the screen shows now.
-DealKnowledge KnowDeal(int toPlay);
+// 3 (the engine's SeenHands), for `toPlay`, whose hand the screen shows now.
+DealKnowledge KnowDeal(const GameContext& game, int toPlay);

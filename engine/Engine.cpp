@@ -7,10 +7,6 @@
 #include "engine/CardQueries.h"
 #include "engine/ExpertPlay.h"
 #include "engine/TableTracking.h"
-#include "state/AppFlags.h"
-#include "state/CardTables.h"
-#include "state/EngineState.h"
-#include "state/ScanResults.h"
 #include "state/StateString.h"
 
 namespace {
@@ -33,43 +29,45 @@ int HandSeat(std::string_view state) { return IsFound(state, PosPartnerToPlay) ?
 
 }  // namespace
 
-Engine::Engine(ExpertPlayer* expert) : expert_(expert) { g_engine.TricksWon = {}; }
+Engine::Engine(GameContext& game, ExpertPlayer* expert) : game_(game), choice_(game), expert_(expert) {
+    game_.engine.TricksWon = {};
+}
 
-bool SeatNumbersClose() {
-    const auto& n = g_scan.SeatNumbers;
+bool Engine::SeatNumbersClose() const {
+    const auto& n = game_.scan.SeatNumbers;
     for (int seat = 0; seat < 3; ++seat) {
         if (n[3] > n[seat] + 26) return false;
     }
     return true;
 }
 
-bool Engine::ActionWait(int limit) {
-    if (!g_autoPlay || g_playingHint || CardCount() <= 1) return false;
+bool Engine::ActionWait(int limit, PlayMode mode) {
+    if (!mode.autoPlay || mode.playingHint || choice_.CardCount() <= 1) return false;
     const int target = limit == 0 ? g_settings.PlaySpeed : limit;
-    if (g_engine.ActionWaitCount >= target) {
-        g_engine.ActionWaitCount = 1;
+    if (game_.engine.ActionWaitCount >= target) {
+        game_.engine.ActionWaitCount = 1;
         return false;
     }
-    ++g_engine.ActionWaitCount;
+    ++game_.engine.ActionWaitCount;
     return true;
 }
 
 int Engine::HandStrength() const {
     int aces = 0;
-    for (char s : {'C', 'H', 'D', 'S'}) aces += Holds('A', s);
-    for (char s : {'C', 'H', 'D'}) aces += Holds('K', s) && Holds('Q', s);
+    for (char s : {'C', 'H', 'D', 'S'}) aces += choice_.Holds('A', s);
+    for (char s : {'C', 'H', 'D'}) aces += choice_.Holds('K', s) && choice_.Holds('Q', s);
     int spadeHonours = 0;
-    for (char r : {'A', 'K', 'Q', 'J', 'T'}) spadeHonours += Holds(r, 'S');
+    for (char r : {'A', 'K', 'Q', 'J', 'T'}) spadeHonours += choice_.Holds(r, 'S');
     const int tricks = spadeHonours > 0 ? aces + spadeHonours - 1 : aces;
-    const int spades = CountSuit(g_cards.HandCards, 'S');
+    const int spades = CardQueries::CountSuit(game_.cards.HandCards, 'S');
     return spades > 4 ? tricks + spades - 4 : tricks;
 }
 
-ActionList Engine::DialogsAndFlow(std::string_view state) {
-    if (IsFound(state, PosDialogOk1)) return ActionWait(2) ? ActionList{} : ActionList{PosDialogOk1};
+ActionList Engine::DialogsAndFlow(std::string_view state, PlayMode mode, Decision& decision) {
+    if (IsFound(state, PosDialogOk1)) return ActionWait(2, mode) ? ActionList{} : ActionList{PosDialogOk1};
     for (int position : kPlainDialogs) {
         if (!IsFound(state, position)) continue;
-        if (position == PosDialogOk4) g_engine.NewTrickFlag = true;
+        if (position == PosDialogOk4) game_.engine.NewTrickFlag = true;
         return {position};
     }
     if (IsFound(state, PosDialogChecksum1) && !SeatNumbersClose()) return {PosDialogChecksum1};
@@ -79,7 +77,7 @@ ActionList Engine::DialogsAndFlow(std::string_view state) {
         if (IsFound(state, position)) return {position};
     }
     if (IsFound(state, PosBidLevelDigit)) {
-        ChooseBidLevel();
+        decision.bidLevelOffset = ChooseBidLevel();
         return {PosBidLevelDigit};
     }
     if (IsFound(state, PosStartGameButton) && g_settings.Robot) return {PosStartGameButton};
@@ -87,33 +85,31 @@ ActionList Engine::DialogsAndFlow(std::string_view state) {
     return {};
 }
 
-void Engine::ChooseBidLevel() {
+// The levels right of the lowest shown that the click goes; the level
+// itself is kept for the display panel.
+int Engine::ChooseBidLevel() {
     // No bid goes above seven: a stronger hand would aim past the level row.
     const int strength = std::min(HandStrength(), kHighestLevel);
-    const int lowest = g_scan.LowestBidDigit;
-    if (strength > 0 && strength > lowest) {
-        g_engine.BidLevelOffset = strength - lowest;
-        g_engine.BidLevelShown = strength;  // the button the click lands on
-    } else {
-        g_engine.BidLevelOffset = 0;
-        g_engine.BidLevelShown = lowest;
-    }
+    const int lowest = game_.scan.LowestBidDigit;
+    const int level = strength > lowest ? strength : lowest;
+    game_.engine.BidLevelShown = level;  // the button the click lands on
+    return level - lowest;
 }
 
 ActionList Engine::ChooseStrain(std::string_view state) {
     char strain = '.';
     int best = 0;
     for (char s : {'C', 'D', 'H'}) {
-        const int count = CountSuit(g_cards.HandCards, s);
+        const int count = CardQueries::CountSuit(game_.cards.HandCards, s);
         if (count > best) {
             strain = s;
             best = count;
         }
     }
-    if (CountSuit(g_cards.HandCards, 'S') > best) strain = 'S';
+    if (CardQueries::CountSuit(game_.cards.HandCards, 'S') > best) strain = 'S';
     for (const StrainButton& button : kStrainButtons) {
         if (button.suit == strain && IsFound(state, button.position)) {
-            g_engine.ChosenStrain = strain;
+            game_.engine.ChosenStrain = strain;
             return {button.position};
         }
     }
@@ -121,35 +117,37 @@ ActionList Engine::ChooseStrain(std::string_view state) {
     return {};
 }
 
-ActionList Engine::ChooseCard(std::string_view state) {
-    if (CardCount() == 0 || ActionWait(0)) return {};
-    const CCard& lead = g_engine.LeadCard;
+ActionList Engine::ChooseCard(std::string_view state, PlayMode mode) {
+    if (choice_.CardCount() == 0 || ActionWait(0, mode)) return {};
+    const CCard& lead = game_.engine.LeadCard;
     bool leadOnTable = false;
-    for (const CCard& card : g_cards.TableCards) leadOnTable = leadOnTable || card.SameCard(lead);
+    for (const CCard& card : game_.cards.TableCards) leadOnTable = leadOnTable || card.SameCard(lead);
     int slot;
     if (lead.IsEmpty() || !leadOnTable) {
-        slot = ChooseLead();
-    } else if (CountSuit(g_cards.HandCards, lead.suit) == 0) {
-        slot = ChooseVoidPlay();
+        slot = choice_.ChooseLead();
+    } else if (CardQueries::CountSuit(game_.cards.HandCards, lead.suit) == 0) {
+        slot = choice_.ChooseVoidPlay();
     } else {
-        slot = ChooseFollow();
+        slot = choice_.ChooseFollow();
     }
-    if (expert_ && g_settings.ExpertPlay) slot = expert_->ChooseSlot(HandSeat(state), slot);
+    if (expert_ && g_settings.ExpertPlay) slot = expert_->ChooseSlot(game_, HandSeat(state), slot);
     return slot >= 0 ? ActionList{slot} : ActionList{};
 }
 
-ActionList Engine::DecideActions(std::string_view state) {
-    ObserveTable();
-    if (CardCount() > 0) g_engine.SeenHands[HandSeat(state)] = g_cards.HandCards;
-    g_engine.ChosenStrain = '.';
-    ActionList actions = DialogsAndFlow(state);
-    if (!actions.empty()) return actions;
+Decision Engine::DecideActions(std::string_view state, PlayMode mode) {
+    TableTracking(game_).ObserveTable();
+    if (choice_.CardCount() > 0) game_.engine.SeenHands[HandSeat(state)] = game_.cards.HandCards;
+    game_.engine.ChosenStrain = '.';
+    Decision decision;
+    decision.actions = DialogsAndFlow(state, mode, decision);
+    if (!decision.actions.empty()) return decision;
     // Position 18 waiting is an answer too: nothing else may happen meanwhile.
-    if (IsFound(state, PosDialogOk1)) return {};
-    if (g_scan.ScreenKind == 8 || g_scan.ScreenKind == 9) {
-        actions = ChooseStrain(state);
-        if (!actions.empty()) return actions;
+    if (IsFound(state, PosDialogOk1)) return decision;
+    const ScreenKind kind = game_.scan.Kind;
+    if (kind == ScreenKind::BiddingB || kind == ScreenKind::BiddingA) {
+        decision.actions = ChooseStrain(state);
+        if (!decision.actions.empty()) return decision;
     }
-    if (IsFound(state, PosUserToPlay)) return ChooseCard(state);
-    return {};
+    if (IsFound(state, PosUserToPlay)) decision.actions = ChooseCard(state, mode);
+    return decision;
 }

@@ -8,7 +8,6 @@
 #include "diag/DebugLog.h"
 #include "engine/CardQueries.h"
 #include "engine/DealSampler.h"
-#include "state/CardTables.h"
 
 namespace {
 
@@ -55,30 +54,30 @@ int TricksOf(const Totals& totals, const CCard& card) {
 }
 
 // Of the cards with the most tricks: the rules' card, else the lowest.
-int BestSlot(const Totals& totals, int rulesSlot) {
+int BestSlot(const Totals& totals, const Hand& hand, int rulesSlot) {
     int best = -1;
     for (const auto& [card, tricks] : totals) best = std::max(best, tricks);
     const auto isBest = [&](const CCard& card) {
         return totals.count({card.rank, card.suit}) > 0 && TricksOf(totals, card) == best;
     };
-    if (rulesSlot >= 0 && isBest(g_cards.HandCards[rulesSlot])) return rulesSlot;
+    if (rulesSlot >= 0 && isBest(hand[rulesSlot])) return rulesSlot;
     int chosen = -1;
     for (int slot = 0; slot < kHandSlots; ++slot) {
-        const CCard& card = g_cards.HandCards[slot];
+        const CCard& card = hand[slot];
         if (!isBest(card)) continue;
-        if (chosen < 0 || card.RankValue() < g_cards.HandCards[chosen].RankValue()) chosen = slot;
+        if (chosen < 0 || card.RankValue() < hand[chosen].RankValue()) chosen = slot;
     }
     return chosen;
 }
 
-void LogChoice(const Totals& totals, int slot, int rulesSlot, int samples) {
-    const CCard& chosen = g_cards.HandCards[slot];
+void LogChoice(const Totals& totals, const Hand& hand, int slot, int rulesSlot, int samples) {
+    const CCard& chosen = hand[slot];
     if (rulesSlot < 0) {
         WriteDebugLog("Expert play: %s, %d tricks over %d deals; the rules found no card", Text(chosen).c_str(),
                       TricksOf(totals, chosen), samples);
         return;
     }
-    const CCard& rules = g_cards.HandCards[rulesSlot];
+    const CCard& rules = hand[rulesSlot];
     WriteDebugLog("Expert play: %s over the rules' %s, %d against %d tricks over %d deals", Text(chosen).c_str(),
                   Text(rules).c_str(), TricksOf(totals, chosen), TricksOf(totals, rules), samples);
 }
@@ -95,8 +94,8 @@ ExpertPlayer::~ExpertPlayer() {
     if (cancel_) *cancel_ = true;
 }
 
-int ExpertPlayer::ChooseSlot(int toPlay, int rulesSlot) {
-    const DealKnowledge knowledge = KnowDeal(toPlay);
+int ExpertPlayer::ChooseSlot(const GameContext& game, int toPlay, int rulesSlot) {
+    const DealKnowledge knowledge = KnowDeal(game, toPlay);
     // A misread table stays misread for a few ticks: one line in the log.
     const std::string key = knowledge.known ? DealKey(knowledge.deal, rulesSlot)
                                             : knowledge.contradiction + std::to_string(rulesSlot);
@@ -106,7 +105,7 @@ int ExpertPlayer::ChooseSlot(int toPlay, int rulesSlot) {
         WriteDebugLog("Expert play: %s; the rules' card", knowledge.contradiction.c_str());
         return lastSlot_ = FallBack(rulesSlot);
     }
-    return lastSlot_ = Decide(knowledge.deal, rulesSlot);
+    return lastSlot_ = Decide(knowledge.deal, game.cards.HandCards, rulesSlot);
 }
 
 int ExpertPlayer::FallBack(int rulesSlot) {
@@ -144,7 +143,7 @@ std::optional<Totals> ExpertPlayer::Solve(std::vector<DoubleDummyPosition> deals
     return solved.totals;
 }
 
-int ExpertPlayer::Decide(const KnownDeal& deal, int rulesSlot) {
+int ExpertPlayer::Decide(const KnownDeal& deal, const Hand& hand, int rulesSlot) {
     const DealSampler sampler(deal);
     if (!sampler.Possible()) {
         WriteDebugLog("Expert play: the voids shown leave no deal; the rules' card");
@@ -156,8 +155,8 @@ int ExpertPlayer::Decide(const KnownDeal& deal, int rulesSlot) {
     const int samples = static_cast<int>(deals.size());
     const std::optional<Totals> totals = Solve(std::move(deals));
     if (!totals) return FallBack(rulesSlot);
-    const int slot = BestSlot(*totals, rulesSlot);
+    const int slot = BestSlot(*totals, hand, rulesSlot);
     if (slot < 0) return rulesSlot;
-    if (slot != rulesSlot) LogChoice(*totals, slot, rulesSlot, samples);
+    if (slot != rulesSlot) LogChoice(*totals, hand, slot, rulesSlot, samples);
     return slot;
 }

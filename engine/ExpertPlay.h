@@ -27,7 +27,7 @@ public:
     // The hand slot for `toPlay` (whose hand the screen shows). `rulesSlot`,
     // the rules' choice, wins ties, and stands (logged) when the table is no
     // deal, the solver fails or the solving runs out of time.
-    int ChooseSlot(int toPlay, int rulesSlot);
+    int ChooseSlot(const GameContext& game, int toPlay, int rulesSlot);
 
     // Deals drawn for a decision with this many cards in the hand: more as
     // the solver gets faster towards the end of a deal.
@@ -47,7 +47,7 @@ public:
     };
 
 private:
-    int Decide(const KnownDeal& deal, int rulesSlot);
+    int Decide(const KnownDeal& deal, const Hand& hand, int rulesSlot);
     int FallBack(int rulesSlot);
     // The tricks of every card over the deals; none (logged) when the
     // solver fails or runs out of time.

@@ -8,58 +8,60 @@ namespace {
 
 constexpr char kVoidOrder[] = {'S', 'H', 'D', 'C'};
 
-void RefreshUnseen() {
-    g_engine.UnseenCards = g_cards.DeckCards;
-    for (const CCard& held : g_cards.HandCards) {
-        for (CCard& unseen : g_engine.UnseenCards) {
+}  // namespace
+
+void TableTracking::RefreshUnseen() {
+    memory_.UnseenCards = cards_.DeckCards;
+    for (const CCard& held : cards_.HandCards) {
+        for (CCard& unseen : memory_.UnseenCards) {
             if (unseen.SameCard(held)) unseen.Clear();
         }
     }
 }
 
 // Nothing the previous call saw is still on the table.
-bool IsNewTrick() {
+bool TableTracking::IsNewTrick() const {
     bool fresh = true;
     for (int seat = 0; seat < kSeats; ++seat) {
-        const CCard& card = g_cards.TableCards[seat];
-        if (!card.IsEmpty() && card.SameCard(g_engine.TableSnapshot[seat])) fresh = false;
+        const CCard& card = cards_.TableCards[seat];
+        if (!card.IsEmpty() && card.SameCard(memory_.TableSnapshot[seat])) fresh = false;
     }
-    if (g_engine.NewTrickFlag) {
-        g_engine.NewTrickFlag = false;
+    if (memory_.NewTrickFlag) {
+        memory_.NewTrickFlag = false;
         fresh = true;
     }
     return fresh;
 }
 
-void UpdateLead(int cardsOnTable, bool newTrick) {
+void TableTracking::UpdateLead(int cardsOnTable, bool newTrick) {
     if (!newTrick) return;
-    const TableRow& table = g_cards.TableCards;
+    const TableRow& table = cards_.TableCards;
     if (cardsOnTable == 4) {
         // All four appeared at once: no order was seen, so the user's card stands as the lead.
-        g_engine.LeadCard = table[SeatUser];
+        memory_.LeadCard = table[SeatUser];
         return;
     }
     if (cardsOnTable == 0) return;
     for (int seat = 0; seat < kSeats; ++seat) {
         const int before = (seat + kSeats - 1) % kSeats;
         if (!table[seat].IsEmpty() && table[before].IsEmpty()) {
-            g_engine.LeadCard = table[seat];
+            memory_.LeadCard = table[seat];
             return;
         }
     }
 }
 
-int FreeHistoryColumn() {
+int TableTracking::FreeHistoryColumn() const {
     for (int col = 0; col < kHistoryTricks; ++col) {
         bool empty = true;
-        for (int seat = 0; seat < kSeats; ++seat) empty = empty && g_engine.TrickHistory[seat][col].IsEmpty();
+        for (int seat = 0; seat < kSeats; ++seat) empty = empty && memory_.TrickHistory[seat][col].IsEmpty();
         if (empty) return col;
     }
     return -1;
 }
 
-bool InHistory(const CCard& card) {
-    for (const auto& row : g_engine.TrickHistory) {
+bool TableTracking::InHistory(const CCard& card) const {
+    for (const auto& row : memory_.TrickHistory) {
         for (const CCard& stored : row) {
             if (stored.SameCard(card)) return true;
         }
@@ -67,52 +69,50 @@ bool InHistory(const CCard& card) {
     return false;
 }
 
-void RecordSeats(int cardsOnTable, bool newTrick) {
+void TableTracking::RecordSeats(int cardsOnTable, bool newTrick) {
     const int col = FreeHistoryColumn();
     for (int seat = 0; seat < kSeats; ++seat) {
-        g_engine.TableSnapshot[seat] = g_cards.TableCards[seat];
+        memory_.TableSnapshot[seat] = cards_.TableCards[seat];
         if (cardsOnTable == 4) {
-            CCard& full = g_engine.LastFullTable[seat];
-            full = g_cards.TableCards[seat];
-            if (full.SameCard(g_engine.LeadCard)) full.mark = 1;
+            CCard& full = memory_.LastFullTable[seat];
+            full = cards_.TableCards[seat];
+            if (full.SameCard(memory_.LeadCard)) full.mark = 1;
         }
         if (!newTrick) continue;
-        const CCard& finished = g_engine.LastFullTable[seat];
-        if (col >= 0 && !InHistory(finished)) g_engine.TrickHistory[seat][col] = finished;
-        g_engine.PreviousTrick[seat] = finished;
+        const CCard& finished = memory_.LastFullTable[seat];
+        if (col >= 0 && !InHistory(finished)) memory_.TrickHistory[seat][col] = finished;
+        memory_.PreviousTrick[seat] = finished;
     }
 }
 
-void MarkShownOut() {
-    const CCard& lead = g_engine.LeadCard;
+void TableTracking::MarkShownOut() {
+    const CCard& lead = memory_.LeadCard;
     if (lead.IsEmpty()) return;
     bool leadOnTable = false;
-    for (const CCard& card : g_cards.TableCards) leadOnTable = leadOnTable || card.SameCard(lead);
+    for (const CCard& card : cards_.TableCards) leadOnTable = leadOnTable || card.SameCard(lead);
     if (!leadOnTable) return;
     for (int seat = 0; seat < 3; ++seat) {
-        const CCard& card = g_cards.TableCards[seat];
+        const CCard& card = cards_.TableCards[seat];
         if (!card.IsEmpty() && card.suit != lead.suit) MarkVoid(lead.suit, seat);
     }
 }
 
-void MarkExhaustedSuits() {
+void TableTracking::MarkExhaustedSuits() {
     for (char suit : kVoidOrder) {
-        if (CountSuit(g_engine.UnseenCards, suit) > 0) continue;
+        if (CountSuit(memory_.UnseenCards, suit) > 0) continue;
         for (int seat = 0; seat < 3; ++seat) MarkVoid(suit, seat);
     }
 }
 
-}  // namespace
-
-void MarkVoid(char suit, int seat) {
+void TableTracking::MarkVoid(char suit, int seat) {
     if (seat < 0 || seat > 2) return;
     const int column = suit == 'C' ? 3 : suit == 'D' ? 2 : suit == 'H' ? 1 : 0;
-    g_engine.VoidMarks[seat][column] = suit;
+    memory_.VoidMarks[seat][column] = suit;
 }
 
-void CountTrick(char ledSuit) {
-    const TableRow& table = g_cards.TableCards;
-    const char trump = g_cards.TrumpSuit;
+void TableTracking::CountTrick(char ledSuit) {
+    const TableRow& table = cards_.TableCards;
+    const char trump = cards_.TrumpSuit;
     const bool trumped = CountOnTable(trump) > 0;
     int winner = -1, best = -1;
     for (int seat = 0; seat < kSeats; ++seat) {
@@ -126,19 +126,19 @@ void CountTrick(char ledSuit) {
     if (winner < 0) return;
     bool changed = false;
     for (int seat = 0; seat < kSeats; ++seat) {
-        changed = changed || (!table[seat].IsEmpty() && table[seat].Differs(g_engine.CountedTrick[seat]));
+        changed = changed || (!table[seat].IsEmpty() && table[seat].Differs(memory_.CountedTrick[seat]));
     }
-    if (changed) ++g_engine.TricksWon[winner];
-    g_engine.CountedTrick = table;
+    if (changed) ++memory_.TricksWon[winner];
+    memory_.CountedTrick = table;
 }
 
-void ObserveTable() {
+void TableTracking::ObserveTable() {
     RefreshUnseen();
     const int cards = CardsOnTable();
     const bool newTrick = IsNewTrick();
     UpdateLead(cards, newTrick);
     RecordSeats(cards, newTrick);
-    if (cards == 4) CountTrick(g_engine.LeadCard.suit);
+    if (cards == 4) CountTrick(memory_.LeadCard.suit);
     MarkShownOut();
     MarkExhaustedSuits();
 }

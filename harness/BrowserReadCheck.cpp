@@ -20,7 +20,8 @@ std::vector<std::string> BrowserReadCheck::Check(const GameView& scene, DibImage
         return mismatches;
     }
     ResetProcessState();
-    GameScreen screen(table_.ReaderPlatform());
+    GameContext game;
+    GameScreen screen(table_.ReaderPlatform(), game);
     if (pack_) screen.UseGlyphTable(InstallPicturePack(*pack_));
     std::string state = StateTemplate();
     for (int i = 0; i < kSearchScans && !screen.HasGameArea(); ++i) state = screen.ScanScreen();

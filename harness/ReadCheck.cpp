@@ -8,12 +8,9 @@
 #include "harness/PracticeTable.h"
 #include "harness/ReadComparison.h"
 #include "platform/virtual/VirtualPlatform.h"
-#include "screen/AreaSearch.h"
 #include "screen/GameScreen.h"
 #include "sim/SceneCatalogue.h"
-#include "state/CardTables.h"
 #include "state/ProcessState.h"
-#include "state/ScanResults.h"
 #include "state/StateString.h"
 
 namespace {
@@ -73,7 +70,8 @@ public:
 
     VirtualPlatform world_;
     std::unique_ptr<PracticeTable> table_;
-    GameScreen screen_{world_.platform};
+    GameContext game_;
+    GameScreen screen_{world_.platform, game_};
     std::string state_ = StateTemplate();
 };
 
@@ -92,7 +90,7 @@ void CheckIn(Session& s, const GameView& scene, Awkward how, ReadComparison& com
         case Awkward::Moved:
             s.world_.desktop.MoveWindow(s.table_->Window(), Rect{r.left + 37, r.top - 21, r.right + 37, r.bottom - 21});
             s.Tick();
-            if (g_areaSearch.AreaSearchPhase != 7) compare.Fail("a pure move did not keep the area lock");
+            if (s.screen_.AreaSearch().AreaSearchPhase != 7) compare.Fail("a pure move did not keep the area lock");
             break;
         case Awkward::Resized:
             s.world_.desktop.MoveWindow(s.table_->Window(), Rect{r.left, r.top, r.right + 1, r.bottom});

@@ -31,14 +31,15 @@ int ElementOf(int position) {
 void ReadComparison::Read(ReaderView s, const ScreenTruth& truth, const GameView& scene) {
     Tally(truth);
     Expect("state", s.state, truth.state);
-    Expect("ScreenKind", g_scan.ScreenKind, truth.screenKind);
-    Expect("PlusLayout", g_scan.PlusLayout, truth.plusLayout);
-    Expect("TrumpSuit", g_cards.TrumpSuit, truth.trumpSuit);
+    const GameContext& game = s.screen.Game();
+    Expect("ScreenKind", static_cast<int>(game.scan.Kind), truth.screenKind);
+    Expect("PlusLayout", game.scan.PlusLayout, truth.plusLayout);
+    Expect("TrumpSuit", game.cards.TrumpSuit, truth.trumpSuit);
     for (int seat = 0; seat < 4; ++seat) {
-        Expect(("SeatNumbers " + std::to_string(seat)).c_str(), g_scan.SeatNumbers[seat], truth.seatNumbers[seat]);
-        Expect(("TableCards " + std::to_string(seat)).c_str(), CardText(g_cards.TableCards[seat]), truth.table[seat]);
+        Expect(("SeatNumbers " + std::to_string(seat)).c_str(), game.scan.SeatNumbers[seat], truth.seatNumbers[seat]);
+        Expect(("TableCards " + std::to_string(seat)).c_str(), CardText(game.cards.TableCards[seat]), truth.table[seat]);
     }
-    if (IsFound(s.state, PosBidLevelDigit)) Expect("LowestBidDigit", g_scan.LowestBidDigit, truth.lowestBidDigit);
+    if (IsFound(s.state, PosBidLevelDigit)) Expect("LowestBidDigit", game.scan.LowestBidDigit, truth.lowestBidDigit);
     for (int slot = 0; slot < 13; ++slot) ReadSlot(s, truth, slot);
     if (scene.stage == Stage::Results) {
         Expect("IsMatchWon", s.screen.IsMatchWon(), truth.matchWon);
@@ -82,7 +83,7 @@ void ReadComparison::ClickAreas(ReaderView s, const GameView& scene) {
 
 void ReadComparison::ReadSlot(ReaderView s, const ScreenTruth& truth, int slot) {
     const std::string name = "HandCards " + std::to_string(slot);
-    Expect(name.c_str(), CardText(g_cards.HandCards[slot]), truth.hand[slot]);
+    Expect(name.c_str(), CardText(s.screen.Game().cards.HandCards[slot]), truth.hand[slot]);
     if (truth.hand[slot].empty()) return;
     const ElementRect& r = s.screen.ElementRects()[slot];
     const TableRect& page = truth.handAreas[slot];

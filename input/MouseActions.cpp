@@ -5,9 +5,6 @@
 
 #include "config/Settings.h"
 #include "diag/DebugLog.h"
-#include "state/AppFlags.h"
-#include "state/EngineState.h"
-#include "state/ScanResults.h"
 #include "state/StateString.h"
 
 namespace {
@@ -18,34 +15,35 @@ constexpr std::uint32_t kPlaySpeedStep = 301;
 
 }  // namespace
 
-bool MouseActions::CarryOutActions(const ActionList& actions) {
+bool MouseActions::CarryOutActions(const Decision& decision, PlayMode mode) {
+    const ActionList& actions = decision.actions;
     if (!screen_.HasGameArea() || screen_.IsPrimaryButtonDown() || actions.empty()) return true;
     for (std::size_t i = 0; i < actions.size(); ++i) {
         const int code = actions[i];
         if (code < 0 || code > kLastActionCode) continue;
-        if (!g_autoPlay) break;
-        if (!g_playingHint) {
+        if (!mode.autoPlay) break;
+        if (!mode.playingHint) {
             if (!g_settings.AlwaysPlayAgain && (code == PosMainButton || code == PosPlayTypeButton)) break;
             if (!screen_.IsGameWindowForeground()) break;
         }
-        ClickAction(code);
+        ClickAction(code, decision.bidLevelOffset);
         if (i + 1 < actions.size()) PumpingWait(static_cast<std::uint32_t>(g_settings.PlaySpeed) * kPlaySpeedStep);
     }
     return true;
 }
 
-bool MouseActions::ClickAction(int code) {
+bool MouseActions::ClickAction(int code, int bidLevelOffset) {
     ElementRect r = screen_.ElementRects()[static_cast<std::size_t>(code)];
     if (code == PosBidLevelDigit) {
-        r.left += kLevelStep * g_engine.BidLevelOffset;
-        r.right += kLevelStep * g_engine.BidLevelOffset;
+        r.left += kLevelStep * bidLevelOffset;
+        r.right += kLevelStep * bidLevelOffset;
     }
     const WindowHandle window = screen_.GameWindow();
     if (!PointInWindow(window, r.left - kSafetyMargin, r.top - kSafetyMargin) ||
         !PointInWindow(window, r.right + kSafetyMargin, r.bottom + kSafetyMargin)) {
         return false;
     }
-    const bool cardInRows = code <= kLastCardSlotCode && !g_scan.PlusLayout;
+    const bool cardInRows = code <= kLastCardSlotCode && !game_.scan.PlusLayout;
     // A card in rows takes a double click.
     const Click click = cardInRows ? Click{Left, true, true, 20, 20} : Click{};
     return ClickInRect(window, r, click);

@@ -24,10 +24,12 @@ public:
         std::uint32_t moveDelay = 50;
     };
 
-    MouseActions(const Platform& platform, GameScreen& screen) : platform_(platform), screen_(screen) {}
+    MouseActions(const Platform& platform, GameScreen& screen, const GameContext& game)
+        : platform_(platform), screen_(screen), game_(game) {}
 
-    // Clicks the elements of the list in order; always true.
-    bool CarryOutActions(const ActionList& actions);
+    // Clicks the elements of the engine's answer in order, as far as the
+    // mode lets it; always true.
+    bool CarryOutActions(const Decision& decision, PlayMode mode);
     // A click at a random point of the window-relative rectangle; false only
     // when the window is gone.
     bool ClickInRect(WindowHandle window, const ElementRect& rect, const Click& click);
@@ -42,7 +44,7 @@ public:
     void NudgePointer();
 
 private:
-    bool ClickAction(int code);
+    bool ClickAction(int code, int bidLevelOffset);
     void PressAndRelease(int button);
     // A random coordinate in [low, high); a zero-width range gives its low edge.
     int Pick(int low, int high);
@@ -54,6 +56,7 @@ private:
 
     const Platform& platform_;
     GameScreen& screen_;
+    const GameContext& game_;
 };
 
 float PointDistance(Point a, Point b);

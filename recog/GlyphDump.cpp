@@ -1,21 +1,17 @@
 #include "recog/GlyphDump.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "diag/DebugLog.h"
-#include "image/Raster.h"
+#include "platform/ModulePath.h"
 #include "recog/PixelHelpers.h"
 #include "recog/RunList.h"
-#include "state/ProcessState.h"
 
-GlyphDumpState g_glyphDump;
-[[maybe_unused]] const bool kGlyphDumpReset = ResetsToDefault(g_glyphDump);
-
-std::string DumpPrefix(const std::string& modulePath) {
-    const auto cut = modulePath.rfind('R');
-    const std::string kept = cut == std::string::npos ? std::string() : modulePath.substr(0, cut);
-    return kept + "unknown\\" + "new_lett_";
+std::string GlyphDump::FolderFor(const std::string& modulePath) {
+    if (modulePath.find_first_of("\\/") == std::string::npos) return {};
+    return FileBesideModule(modulePath, "unknown");
 }
 
 std::string GlyphRunText(const DibImage& glyph, ColorRef background) {
@@ -27,18 +23,26 @@ std::string GlyphRunText(const DibImage& glyph, ColorRef background) {
     return text;
 }
 
-void DumpUnknownGlyph(DibImage& glyph, ColorRef background, const std::string& prefix) {
-    ++g_glyphDump.counter;
-    const std::string file = prefix + std::to_string(g_glyphDump.counter) + ".bmp";
+bool GlyphDump::Save(const DibImage& glyph, ColorRef background, const std::string& modulePath) {
+    if (saved_ >= kMaxDumpedGlyphs) return false;
+    const std::string folder = FolderFor(modulePath);
+    if (folder.empty()) return false;
     std::uint32_t checksum = 0;
     PixelChecksum(glyph, checksum);
-    if (std::find(g_glyphDump.seen.begin(), g_glyphDump.seen.end(), checksum) != g_glyphDump.seen.end()) {
-        --g_glyphDump.counter;
-        return;
+    if (std::find(seen_.begin(), seen_.end(), checksum) != seen_.end()) return false;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    // Windows takes the slash as well as the backslash.
+    const std::string file = folder + "/new_lett_" + std::to_string(saved_ + 1) + ".bmp";
+    DibImage copy = glyph;
+    if (error || !SaveBitmapFile(copy, file.c_str())) {
+        WriteDebugLog("Glyph dump: could not write %s", file.c_str());
+        return false;
     }
-    g_glyphDump.seen.push_back(checksum);
-    SaveBitmapFile(glyph, file.c_str());  // a missing folder only loses the file
-    if (glyph.BitsPerPixel() != 24) return;
-    WriteDebugLog("case 0x%x: return 'new lett %d' ; %s", checksum, g_glyphDump.counter,
-                  GlyphRunText(glyph, background).c_str());
+    seen_.push_back(checksum);
+    ++saved_;
+    if (glyph.BitsPerPixel() == 24) {
+        WriteDebugLog("case 0x%x: return 'new lett %d' ; %s", checksum, saved_, GlyphRunText(glyph, background).c_str());
+    }
+    return true;
 }

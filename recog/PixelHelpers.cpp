@@ -12,12 +12,9 @@
 
 #include "image/Crc32Table.h"
 #include "image/Raster.h"
-#include "recog/CaptureState.h"
 #include "res/PictureTable.h"
 #include "state/ProcessState.h"
 
-CaptureState g_capture;
-[[maybe_unused]] const bool kCaptureReset = ResetsToDefault(g_capture);
 
 namespace {
 
@@ -91,7 +88,7 @@ bool MatchPaletteTemplate(const DibImage& haystack, const DibImage& templ, Point
 
 bool PixelMatches(const DibImage& bitmap, int x, int y, ColorRef colour) {
     const ColorRef pixel = RasterGet(bitmap, x, y);
-    return IsDirect(bitmap) ? NearColour(pixel, colour, g_capture.MatchTolerance) : pixel == colour;
+    return pixel == colour;
 }
 
 void ScanEveryPixel(const DibImage& bitmap, ColorRef colour, Point& point, int xs, int ys, int xe,
@@ -243,14 +240,14 @@ bool MatchTemplateView(const RasterView& area, const RasterView& templ, const Te
     return false;
 }
 
-bool MatchTemplate(const DibImage& haystack, const DibImage& templ, Point& point) {
+bool MatchTemplate(const DibImage& haystack, const DibImage& templ, Point& point, int tolerance) {
     if (haystack.IsEmpty() || templ.IsEmpty() || templ.Width() > haystack.Width() ||
         templ.Height() > haystack.Height()) {
         return false;
     }
     if (!IsDirect(haystack) || !IsDirect(templ)) return MatchPaletteTemplate(haystack, templ, point);
     const RasterView view = ViewOf(templ);
-    return MatchTemplateView(ViewOf(haystack), view, DistinctivePixels(view), g_capture.MatchTolerance, point);
+    return MatchTemplateView(ViewOf(haystack), view, DistinctivePixels(view), tolerance, point);
 }
 
 bool LoadTemplateBitmap(int resourceId, DibImage& image) { return LoadPicture(resourceId, image); }

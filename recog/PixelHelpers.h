@@ -28,9 +28,9 @@ constexpr ColorRef kMatchPen = Rgb(255, 0, 0);
 bool CropBitmap(const DibImage& source, int x1, int y1, int x2, int y2, DibImage& out);
 void BitmapSize(const DibImage& bitmap, int& width, int& height);
 
-// First position, in reading order, where the template matches within
-// MatchTolerance; `point` gets the template's centre there.
-bool MatchTemplate(const DibImage& haystack, const DibImage& templ, Point& point);
+// First position, in reading order, where the template matches within the
+// per-channel tolerance; `point` gets the template's centre there.
+bool MatchTemplate(const DibImage& haystack, const DibImage& templ, Point& point, int tolerance = 0);
 // Two template pixels tested at every position before whole rows: the one
 // least like the template's commonest colour, at which most positions of a
 // screen fail at once, and the one least like both.

@@ -128,7 +128,6 @@ std::string TextRecog::ReadTextInBitmap(int x1, int y1, int x2, int y2, const Di
 
 std::string TextRecog::ReadFiltered(int x1, int y1, int x2, int y2, const DibImage& filtered, ColorRef text,
                                     ColorRef background, bool learn, int restartOffset, bool trimRows) {
-    const std::string prefix = DumpPrefix(services_.GetModuleFileNameA());
     std::string result;
     int start = 0;
     // Each glyph moves the start on by at least one column, so this ends.
@@ -147,7 +146,7 @@ std::string TextRecog::ReadFiltered(int x1, int y1, int x2, int y2, const DibIma
         CropBitmap(filtered, v, top, e, bottom, glyph);
         const char c = RecogniseGlyph(glyph, background, learn);
         if (c == '.' && learn) {
-            DumpUnknownGlyph(glyph, background, prefix);
+            dump_.Save(glyph, background, services_.GetModuleFileNameA());
             if (observer_) observer_(glyph, background, static_cast<int>(result.size()));
         }
         result += c;

@@ -11,6 +11,7 @@
 
 #include "image/DibImage.h"
 #include "platform/SystemServices.h"
+#include "recog/GlyphDump.h"
 #include "recog/RunList.h"
 #include "recog/WindowCapture.h"
 
@@ -89,4 +90,5 @@ private:
     std::span<const std::int32_t> table_;
     std::unordered_map<int, FontRecords> fonts_;
     Observer observer_;
+    GlyphDump dump_;
 };

@@ -1,20 +1,18 @@
 #include "recog/WindowCapture.h"
 
-#include "recog/CaptureState.h"
 #include "recog/PixelHelpers.h"
 #include "res/PictureTable.h"
 
-bool WindowCapture::SnapshotWindow(WindowHandle window, DibImage& snapshot) {
+bool WindowCapture::SnapshotWindow(WindowHandle window) {
     Rect rect;
-    snapshot.Clear();
+    snapshot_.Clear();
     if (!windows_.GetWindowRect(window, rect)) return false;
-    return CaptureRect(windows_.GetDesktopWindow(), rect.left, rect.top, rect.right, rect.bottom,
-                       snapshot);
+    return CaptureRect(windows_.GetDesktopWindow(), rect.left, rect.top, rect.right, rect.bottom, snapshot_);
 }
 
 bool WindowCapture::CaptureRect(WindowHandle window, int x1, int y1, int x2, int y2, DibImage& out,
                                 bool drawArea) {
-    if (!IsDesktop(window)) return CropBitmap(g_capture.WindowSnapshot, x1, y1, x2, y2, out);
+    if (!IsDesktop(window)) return CropBitmap(snapshot_, x1, y1, x2, y2, out);
     const bool ok = screen_.CaptureScreen(Rect{x1, y1, x2 + 1, y2 + 1}, out);
     if (drawArea) screen_.DrawFrame(window, x1, y1, x2, y2, kAreaPen);
     return ok;
@@ -49,14 +47,14 @@ bool WindowCapture::TemplateSize(int resourceId, int& width, int& height) {
     return true;
 }
 
-bool WindowCapture::FindTemplate(WindowHandle window, int resourceId, Point& point, int x1, int y1,
+bool WindowCapture::FindTemplate(WindowHandle window, int resourceId, int tolerance, Point& point, int x1, int y1,
                                  int x2, int y2, bool drawMatch, bool drawArea) {
     const Template* templ = FindTemplatePicture(resourceId);
     if (!templ) return false;
     // A rectangle inside the snapshot is searched where it lies; others are
     // cut out first, with black beyond the picture's edges.
     RasterView area;
-    if (!IsDesktop(window)) area = SubView(ViewOf(g_capture.WindowSnapshot), x1, y1, x2, y2);
+    if (!IsDesktop(window)) area = SubView(ViewOf(snapshot_), x1, y1, x2, y2);
     DibImage cut;
     if (area.IsEmpty()) {
         CaptureRect(window, x1, y1, x2, y2, cut, drawArea);
@@ -64,9 +62,9 @@ bool WindowCapture::FindTemplate(WindowHandle window, int resourceId, Point& poi
     }
     DrawArea(window, x1, y1, x2, y2, drawArea);
     Point found;
-    const bool hit = area.IsEmpty() ? MatchTemplate(cut, templ->picture, found)
+    const bool hit = area.IsEmpty() ? MatchTemplate(cut, templ->picture, found, tolerance)
                                     : MatchTemplateView(area, ViewOf(templ->picture), templ->probes,
-                                                        g_capture.MatchTolerance, found);
+                                                        tolerance, found);
     if (!hit) return false;
     point = Point{found.x + x1, found.y + y1};
     DrawMatch(window, point, templ->picture.Width(), templ->picture.Height(), drawMatch);

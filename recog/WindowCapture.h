@@ -9,19 +9,22 @@
 #include "recog/PixelHelpers.h"
 
 // The pixel helpers that capture first. A capture of the desktop window reads
-// the screen; a capture of any other window is cut from the WindowSnapshot,
-// in coordinates relative to that window's rectangle at the last snapshot.
+// the screen; a capture of any other window is cut from the window snapshot,
+// the last picture of the whole game window, in coordinates relative to that
+// window's rectangle then: one tick's questions see one consistent image.
 class WindowCapture {
 public:
     WindowCapture(WindowManager& windows, ScreenCapture& screen) : windows_(windows), screen_(screen) {}
 
     // Replaces the snapshot with the window's rectangle from the screen, one
     // pixel wider and taller (both edges inclusive).
-    bool SnapshotWindow(WindowHandle window, DibImage& snapshot);
+    bool SnapshotWindow(WindowHandle window);
+    DibImage& Snapshot() { return snapshot_; }
     bool CaptureRect(WindowHandle window, int x1, int y1, int x2, int y2, DibImage& out,
                      bool drawArea = false);
-    // On success the point is in the window's (or screen's) coordinates.
-    bool FindTemplate(WindowHandle window, int resourceId, Point& point, int x1, int y1, int x2,
+    // On success the point is in the window's (or screen's) coordinates;
+    // `tolerance` is per colour channel.
+    bool FindTemplate(WindowHandle window, int resourceId, int tolerance, Point& point, int x1, int y1, int x2,
                       int y2, bool drawMatch = false, bool drawArea = false);
     bool FindColour(WindowHandle window, ColorRef colour, Point& point, int x1, int y1, int x2,
                     int y2, ScanMode scanMode, ScanOrder scanOrder, bool drawArea = false);
@@ -47,4 +50,5 @@ private:
     WindowManager& windows_;
     ScreenCapture& screen_;
     std::unordered_map<int, Template> templates_;
+    DibImage snapshot_;
 };

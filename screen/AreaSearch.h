@@ -4,7 +4,7 @@
 
 #include "platform/PlatformTypes.h"
 
-// The process-wide state of the game window and game area search.
+// What the search for the game window and game area keeps between scans.
 struct AreaSearchState {
     WindowHandle RememberedGameWindow = 0;  // confirmed to show the game
     bool AreaLocked = false;     // last search found the area, window and size unchanged
@@ -17,5 +17,3 @@ struct AreaSearchState {
     bool searchedBefore = false;
     bool AnchorInLeftThird = false;
 };
-
-extern AreaSearchState g_areaSearch;

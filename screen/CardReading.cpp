@@ -5,19 +5,13 @@
 
 #include "config/Settings.h"
 #include "image/Painter.h"
-#include "recog/CaptureState.h"
 #include "recog/GlyphTable.h"
 #include "recog/PixelHelpers.h"
 #include "res/PictureIds.h"
 #include "screen/GameScreen.h"
-#include "state/CardTables.h"
 #include "state/EngineState.h"
-#include "state/ProcessState.h"
-#include "state/ScanResults.h"
 #include "state/StateString.h"
 
-FanMemories g_fanMemories;
-[[maybe_unused]] const bool kFanMemoriesReset = ResetsToDefault(g_fanMemories);
 
 namespace {
 
@@ -95,7 +89,7 @@ void GameScreen::ReadTableA() {
     const int X = anchor_.x, Y = anchor_.y;
     static constexpr int kSeats[4][2] = {{9, -108}, {142, -160}, {275, -108}, {142, -44}};
     for (int seat = 0; seat < 4; ++seat) {
-        CCard& card = g_cards.TableCards[seat];
+        CCard& card = game_.cards.TableCards[seat];
         card.Clear();
         const int x1 = X + kSeats[seat][0], y1 = Y + kSeats[seat][1];
         DibImage area;
@@ -106,7 +100,7 @@ void GameScreen::ReadTableA() {
 }
 
 void GameScreen::ReadHandRow(int x1, int y1, int x2, int y2) {
-    g_cards.HandCards = Hand{};
+    game_.cards.HandCards = Hand{};
     DibImage area;
     capture_.CaptureRect(gameWindow_, x1, y1, x2, y2, area);
     for (int slot = 0; slot < kHandSlots; ++slot) {
@@ -117,7 +111,7 @@ void GameScreen::ReadHandRow(int x1, int y1, int x2, int y2) {
         // Spoil the found mark in the capture so the next search finds the next card.
         FrameBox(area, p.x - 1, p.y - 1, p.x + 1, p.y + 1, kGreen);
         const int h = x1 + p.x, v = y1 + p.y;
-        ReadCornerCard(slot, h, v, g_cards.HandCards[slot]);
+        ReadCornerCard(slot, h, v, game_.cards.HandCards[slot]);
         elementRects_[slot] = ElementRect{h, v + 13, h + 10, v + 23};
     }
 }
@@ -130,7 +124,7 @@ void GameScreen::ReadTableB() {
     static constexpr std::initializer_list<ColorRef> kInks = {0x181818, 0x1919B9};
     for (int seat = 0; seat < 4; ++seat) {
         const int* b = kBoxes[seat];
-        CCard& card = g_cards.TableCards[seat];
+        CCard& card = game_.cards.TableCards[seat];
         card.Clear();
         card.rank = ReadGlyph(FontId::TableRankB, kTablePlace + seat, X + b[0], Y + b[1], X + b[2], Y + b[3], kInks, kWhite, 25);
         card.suit = ReadGlyph(FontId::TableSuitB, kTablePlace + seat, X + b[4], Y + b[5], X + b[6], Y + b[7], kInks, kWhite, 25);
@@ -140,12 +134,12 @@ void GameScreen::ReadTableB() {
 void GameScreen::ReadHandFan(bool top) {
     const int X = anchor_.x, Y = anchor_.y;
     const Fan& fan = top ? kTopFan : kBottomFan;
-    FanMemory& memory = top ? g_fanMemories.top : g_fanMemories.bottom;
+    FanMemory& memory = top ? fanMemories_.top : fanMemories_.bottom;
     for (int i = 0; i < kHandSlots; ++i) {
         const Point p = memory.points[i];
         elementRects_[i] = ElementRect{p.x - 3, p.y - 3, p.x + 3, p.y + 3};
     }
-    g_cards.HandCards = Hand{};
+    game_.cards.HandCards = Hand{};
     // Card faces white, everything else black; each card is then read from
     // its rank and suit boxes turned until the card stands upright.
     DibImage picture;
@@ -160,7 +154,7 @@ void GameScreen::ReadHandFan(bool top) {
         const std::string suit = ReadFanBox(k, picture, place.angle, a + 24, b, a + fan.suitRight, b + 22, FontId::FanSuit);
         // A covered suit takes the suit read before it, from the right.
         if (!suit.empty()) memory.lastSuit = suit;
-        g_cards.HandCards[slot] = CCard(rank[0], memory.lastSuit[0]);
+        game_.cards.HandCards[slot] = CCard(rank[0], memory.lastSuit[0]);
         const Point click{X + place.clickX, Y + place.clickY};
         elementRects_[slot] = ElementRect{click.x - 3, click.y - 3, click.x + 3, click.y + 3};
         memory.points[slot] = click;
@@ -179,24 +173,24 @@ std::string GameScreen::ReadFanBox(int position, const DibImage& fan, float angl
 
 void GameScreen::UpdateDeck() {
     int full = 0;
-    for (const CCard& card : g_cards.HandCards) full += card.IsValid();
+    for (const CCard& card : game_.cards.HandCards) full += card.IsValid();
     if (full == kHandSlots) {
-        g_cards.DeckCards = FullDeck();
-        StartNewDeal();
+        game_.cards.DeckCards = FullDeck();
+        StartNewDeal(game_.engine);
     }
     // Half-read cards say nothing.
-    for (auto* cards : {&g_cards.HandCards[0], &g_cards.TableCards[0]}) {
-        const int n = cards == &g_cards.HandCards[0] ? kHandSlots : kSeats;
+    for (auto* cards : {&game_.cards.HandCards[0], &game_.cards.TableCards[0]}) {
+        const int n = cards == &game_.cards.HandCards[0] ? kHandSlots : kSeats;
         for (int i = 0; i < n; ++i) {
             if ((cards[i].rank == '.') != (cards[i].suit == '.')) cards[i].Clear();
         }
     }
-    for (CCard& deck : g_cards.DeckCards) {
-        for (const CCard& seen : g_cards.TableCards) {
+    for (CCard& deck : game_.cards.DeckCards) {
+        for (const CCard& seen : game_.cards.TableCards) {
             if (seen.IsValid() && deck.SameCard(seen)) deck.Clear();
         }
         if (!g_settings.RemoveHand) continue;
-        for (const CCard& held : g_cards.HandCards) {
+        for (const CCard& held : game_.cards.HandCards) {
             if (held.IsValid() && deck.SameCard(held)) deck.Clear();
         }
     }
@@ -204,7 +198,7 @@ void GameScreen::UpdateDeck() {
 
 bool GameScreen::IsMatchWon() {
     Point p;
-    return capture_.FindTemplate(gameWindow_, picture::kMatchWon, p, anchor_.x - 58, anchor_.y - 103, anchor_.x - 32, anchor_.y - 77);
+    return capture_.FindTemplate(gameWindow_, picture::kMatchWon, 0, p, anchor_.x - 58, anchor_.y - 103, anchor_.x - 32, anchor_.y - 77);
 }
 
 int GameScreen::ReadTokensWon() {
@@ -215,7 +209,7 @@ int GameScreen::ReadTokensWon() {
 void GameScreen::ReadCards(const std::string& state) {
     const int X = anchor_.x, Y = anchor_.y;
     const bool topHand = IsFound(state, PosPartnerToPlay);
-    if (g_scan.PlusLayout) {
+    if (game_.scan.PlusLayout) {
         ReadTableB();
         ReadHandFan(topHand);
     } else {

@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "recog/CaptureState.h"
 #include "recog/PixelHelpers.h"
 #include "res/PictureIds.h"
-#include "screen/AreaSearch.h"
 #include "screen/ElementEntries.h"
-#include "state/ProcessState.h"
-#include "state/ScanResults.h"
-
-AreaSearchState g_areaSearch;
-[[maybe_unused]] const bool kAreaSearchReset = ResetsToDefault(g_areaSearch);
 
 namespace {
 
@@ -31,7 +24,7 @@ constexpr std::uint32_t kZoomResetDelay = 3000;
 struct AnchorPicture {
     std::span<const int> ids;  // alternates, in search order
     int tolerance;
-    int kind;
+    ScreenKind kind;
     bool lobbyBar;  // taken only beside the lobby's dark text and orange mark
 };
 
@@ -39,30 +32,20 @@ constexpr std::span<const int> One(const int& id) { return {&id, 1}; }
 
 // In search order.
 constexpr AnchorPicture kAnchors[] = {
-    {picture::kLobbyBarEdge, 35, 11, true},         {One(picture::kAnchorKind1), 25, 1, false},
-    {One(picture::kAnchorKind2), 25, 2, false},    {One(picture::kAnchorKind3), 25, 3, false},
-    {One(picture::kAnchorKind4), 25, 4, false},    {picture::kAnchorKind5, 25, 5, false},
-    {One(picture::kAnchorKind6), 25, 6, false},    {One(picture::kAnchorKind7), 25, 7, false},
-    {picture::kAnchorKind8, 25, 8, false},         {One(picture::kAnchorKind9), 25, 9, false},
-    {One(picture::kAnchorKind10), 25, 10, false},  {One(picture::kAnchorResults), 25, 10, false},
-    {picture::kAnchorKind11, 25, 11, false},       {picture::kAnchorKind12, 25, 12, false},
+    {picture::kLobbyBarEdge, 35, ScreenKind::Lobby, true},         {One(picture::kAnchorKind1), 25, ScreenKind::BlueCorner, false},
+    {One(picture::kAnchorKind2), 25, ScreenKind::RedEdge, false},    {One(picture::kAnchorKind3), 25, ScreenKind::GreyDisc, false},
+    {One(picture::kAnchorKind4), 25, ScreenKind::SmallRedEdge, false},    {picture::kAnchorKind5, 25, ScreenKind::GreenDisc, false},
+    {One(picture::kAnchorKind6), 25, ScreenKind::GoldEdge, false},    {One(picture::kAnchorKind7), 25, ScreenKind::WhiteCorner, false},
+    {picture::kAnchorKind8, 25, ScreenKind::BiddingB, false},         {One(picture::kAnchorKind9), 25, ScreenKind::BiddingA, false},
+    {One(picture::kAnchorKind10), 25, ScreenKind::PlayOrResults, false},  {One(picture::kAnchorResults), 25, ScreenKind::PlayOrResults, false},
+    {picture::kAnchorKind11, 25, ScreenKind::Lobby, false},       {picture::kAnchorKind12, 25, ScreenKind::YellowBar, false},
 };
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-bool Contains(const std::string& text, const std::string& word, bool matchCase) {
-    return matchCase ? text.find(word) != std::string::npos : Lower(text).find(Lower(word)) != std::string::npos;
-}
 
 }  // namespace
 
-GameScreen::GameScreen(const Platform& platform)
-    : platform_(platform), capture_(platform.windows, platform.screen), textRecog_(capture_, platform.services) {}
-
-GameScreen::~GameScreen() { g_capture.WindowSnapshot.Clear(); }
+GameScreen::GameScreen(const Platform& platform, GameContext& game)
+    : platform_(platform), game_(game), capture_(platform.windows, platform.screen),
+      textRecog_(capture_, platform.services) {}
 
 bool GameScreen::IsPrimaryButtonDown(bool secondary) {
     const bool swapped = platform_.input.GetSystemMetrics(win::kSmSwapButton) != 0;
@@ -106,7 +89,7 @@ WindowHandle GameScreen::TopLevelAncestor(WindowHandle window) {
 bool GameScreen::FindGameWindow() {
     WindowManager& w = platform_.windows;
     gameWindow_ = 0;
-    const WindowHandle remembered = g_areaSearch.RememberedGameWindow;
+    const WindowHandle remembered = areaSearch_.RememberedGameWindow;
     if (remembered && w.IsWindow(remembered) && w.IsWindowVisible(remembered) && !w.IsIconic(remembered) &&
         remembered != w.GetDesktopWindow()) {
         gameWindow_ = remembered;
@@ -120,12 +103,12 @@ bool GameScreen::FindGameWindow() {
             w.GetWindowRect(window, r);
             // Keep the window only if the anchor's pixel on screen is really its own.
             const Point onScreen{r.left + anchor_.x, r.top + anchor_.y};
-            if (!g_areaSearch.RememberedGameWindow && TopLevelAncestor(w.WindowFromPoint(onScreen)) == window) {
-                g_areaSearch.RememberedGameWindow = window;
+            if (!areaSearch_.RememberedGameWindow && TopLevelAncestor(w.WindowFromPoint(onScreen)) == window) {
+                areaSearch_.RememberedGameWindow = window;
             }
-            if (g_areaSearch.RememberedGameWindow != window) {
+            if (areaSearch_.RememberedGameWindow != window) {
                 gameWindow_ = 0;
-                g_areaSearch.RememberedGameWindow = 0;
+                areaSearch_.RememberedGameWindow = 0;
                 return false;
             }
         }
@@ -134,28 +117,14 @@ bool GameScreen::FindGameWindow() {
     return gameWindow_ != 0;
 }
 
-WindowHandle GameScreen::FindChildWindowByTitle(WindowHandle parent, const std::vector<std::string>& required,
-                                                const std::vector<std::string>& excluded, bool matchCase) {
-    for (WindowHandle child : platform_.windows.EnumChildWindows(parent)) {
-        const std::string title = platform_.windows.GetWindowTextA(child).substr(0, 16768);
-        if (title.empty()) continue;
-        const bool hasAll = std::all_of(required.begin(), required.end(),
-                                        [&](const std::string& word) { return Contains(title, word, matchCase); });
-        const bool hasNone = std::none_of(excluded.begin(), excluded.end(),
-                                          [&](const std::string& word) { return Contains(title, word, matchCase); });
-        if (hasAll && hasNone) return child;
-    }
-    return 0;
-}
-
 // Ctrl+0 once per new browser window, when it has been in front for a while,
 // so the pictures match pixel for pixel.
 void GameScreen::ResetZoomIfOwed(std::uint32_t now) {
-    if (!g_areaSearch.ZoomResetPending || platform_.windows.GetForegroundWindow() != gameWindow_ ||
-        now - g_areaSearch.changeTime < kZoomResetDelay) {
+    if (!areaSearch_.ZoomResetPending || platform_.windows.GetForegroundWindow() != gameWindow_ ||
+        now - areaSearch_.changeTime < kZoomResetDelay) {
         return;
     }
-    g_areaSearch.ZoomResetPending = false;
+    areaSearch_.ZoomResetPending = false;
     if (!platform_.windows.IsBrowserWindow(gameWindow_)) return;
     const InputRecord keys[] = {InputRecord::Key(win::kVkControl, false), InputRecord::Key(win::kVk0, false),
                                 InputRecord::Key(win::kVk0, true), InputRecord::Key(win::kVkControl, true)};
@@ -163,8 +132,8 @@ void GameScreen::ResetZoomIfOwed(std::uint32_t now) {
 }
 
 ElementRect GameScreen::PhaseRect(int w, int h) const {
-    const Point p = g_areaSearch.LastAreaPoint;
-    switch (g_areaSearch.AreaSearchPhase) {
+    const Point p = areaSearch_.LastAreaPoint;
+    switch (areaSearch_.AreaSearchPhase) {
         case 1: return {0, 0, w / 2, h / 2};
         case 2: return {w / 2, 0, w, h / 2};
         case 3: return {0, h / 2, w / 2, h};
@@ -176,10 +145,7 @@ ElementRect GameScreen::PhaseRect(int w, int h) const {
 }
 
 bool GameScreen::Search(int id, int tolerance, const ElementRect& area, Point& found) {
-    g_capture.MatchTolerance = tolerance;
-    const bool hit = capture_.FindTemplate(gameWindow_, id, found, area.left, area.top, area.right, area.bottom);
-    g_capture.MatchTolerance = 0;
-    return hit;
+    return capture_.FindTemplate(gameWindow_, id, tolerance, found, area.left, area.top, area.right, area.bottom);
 }
 
 // The kind 11 anchor is only taken beside dark text and an orange mark.
@@ -204,58 +170,58 @@ bool GameScreen::FindAnchor(const ElementRect& area, int width) {
         if (!found) continue;
         if (anchor.lobbyBar) {
             if (!KindElevenColoursPass(p)) continue;
-            if (p.x < width / 3) g_areaSearch.AnchorInLeftThird = true;
+            if (p.x < width / 3) areaSearch_.AnchorInLeftThird = true;
         }
-        g_areaSearch.LastAreaPoint = p;
+        areaSearch_.LastAreaPoint = p;
         anchor_ = id == picture::kAnchorResults ? Point{p.x + 122, p.y + 6} : p;
         InitElementRects();
-        g_scan.ScreenKind = anchor.kind;
-        if (anchor.kind == 8) {
-            g_scan.PlusLayout = true;
+        game_.scan.Kind = anchor.kind;
+        if (anchor.kind == ScreenKind::BiddingB) {
+            game_.scan.PlusLayout = true;
             // Without the bidding box the plus layout shows play: kind 10.
             Point unused;
-            if (!Search(picture::kNoTrumpB, 25, elementRects_[EntryNoTrumpB], unused)) g_scan.ScreenKind = 10;
+            if (!Search(picture::kNoTrumpB, 25, elementRects_[EntryNoTrumpB], unused)) game_.scan.Kind = ScreenKind::PlayOrResults;
         }
-        g_areaSearch.AreaLocked = true;
+        areaSearch_.AreaLocked = true;
         return true;
     }
     return false;
 }
 
 bool GameScreen::LocateGameArea() {
-    g_scan.PlusLayout = false;
-    g_scan.ScreenKind = 0;
-    if (IsPrimaryButtonDown()) return g_areaSearch.AreaLocked;
+    game_.scan.PlusLayout = false;
+    game_.scan.Kind = ScreenKind::NoArea;
+    if (IsPrimaryButtonDown()) return areaSearch_.AreaLocked;
     if (!FindGameWindow()) {
-        g_areaSearch.AreaLocked = false;
+        areaSearch_.AreaLocked = false;
         anchor_ = Point{};
         return false;
     }
     Rect r;
     platform_.windows.GetWindowRect(gameWindow_, r);
     const std::uint32_t now = platform_.clock.GetTickCount();
-    const Rect& last = g_areaSearch.lastWindowRect;
-    if (r.Width() != last.Width() || r.Height() != last.Height()) g_areaSearch.AreaLocked = false;
-    g_areaSearch.lastWindowRect = r;
-    if (!g_areaSearch.searchedBefore) {
-        g_areaSearch.searchedBefore = true;
-        g_areaSearch.changeTime = now;
+    const Rect& last = areaSearch_.lastWindowRect;
+    if (r.Width() != last.Width() || r.Height() != last.Height()) areaSearch_.AreaLocked = false;
+    areaSearch_.lastWindowRect = r;
+    if (!areaSearch_.searchedBefore) {
+        areaSearch_.searchedBefore = true;
+        areaSearch_.changeTime = now;
     }
-    if (gameWindow_ != g_areaSearch.lastWindow) {
-        g_areaSearch.AreaLocked = false;
-        g_areaSearch.ZoomResetPending = true;
-        g_areaSearch.changeTime = now;
+    if (gameWindow_ != areaSearch_.lastWindow) {
+        areaSearch_.AreaLocked = false;
+        areaSearch_.ZoomResetPending = true;
+        areaSearch_.changeTime = now;
     }
     ResetZoomIfOwed(now);
-    g_areaSearch.lastWindow = gameWindow_;
-    if (++g_areaSearch.AreaSearchPhase >= 7) g_areaSearch.AreaSearchPhase = 1;
-    if (g_areaSearch.AreaLocked) g_areaSearch.AreaSearchPhase = 7;
+    areaSearch_.lastWindow = gameWindow_;
+    if (++areaSearch_.AreaSearchPhase >= 7) areaSearch_.AreaSearchPhase = 1;
+    if (areaSearch_.AreaLocked) areaSearch_.AreaSearchPhase = 7;
     const ElementRect area = PhaseRect(r.Width(), r.Height());
-    capture_.SnapshotWindow(gameWindow_, g_capture.WindowSnapshot);
-    g_areaSearch.AnchorInLeftThird = false;
+    capture_.SnapshotWindow(gameWindow_);
+    areaSearch_.AnchorInLeftThird = false;
     if (FindAnchor(area, r.Width())) return true;
     anchor_ = Point{};
-    g_areaSearch.AreaLocked = false;
+    areaSearch_.AreaLocked = false;
     return false;
 }
 

@@ -9,7 +9,8 @@
 #include "platform/Platform.h"
 #include "recog/TextRecog.h"
 #include "recog/WindowCapture.h"
-#include "state/Card.h"
+#include "screen/AreaSearch.h"
+#include "state/GameContext.h"
 
 // A rectangle of ElementRects: left, top, right, bottom, window-relative.
 struct ElementRect {
@@ -31,8 +32,6 @@ struct FanMemories {
     FanMemory top;
 };
 
-extern FanMemories g_fanMemories;
-
 // Told about every unknown glyph while learning: the font, the place read
 // (hand slot, fan position, or kTablePlace + seat), and the glyph's order
 // in that read.
@@ -40,11 +39,14 @@ constexpr int kTablePlace = 100;
 using GlyphLearner = std::function<void(int fontId, int place, int index, const DibImage& glyph, ColorRef background)>;
 
 // The reader of the game: finds the browser window that shows the game and
-// the game area in it, and reads the screen.
+// the game area in it, and reads the screen into the game's context: the
+// scan's results and the card tables (a full hand starts a new deal in the
+// engine's memory). What it remembers between scans, the area search and
+// the fans, is its own.
 class GameScreen {
 public:
-    explicit GameScreen(const Platform& platform);
-    virtual ~GameScreen();
+    GameScreen(const Platform& platform, GameContext& game);
+    virtual ~GameScreen() = default;
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;
 
@@ -52,8 +54,6 @@ public:
     void SetOwnWindow(WindowHandle window) { ownWindow_ = window; }
 
     bool FindGameWindow();
-    WindowHandle FindChildWindowByTitle(WindowHandle parent, const std::vector<std::string>& required,
-                                        const std::vector<std::string>& excluded, bool matchCase);
     // Top-level windows that may show the game, topmost first.
     std::vector<WindowHandle> CandidateWindows();
     bool LocateGameArea();
@@ -89,6 +89,18 @@ public:
     const std::array<ElementRect, kElementRects>& ElementRects() const { return elementRects_; }
     // Left, top, right and bottom seat-number areas.
     const std::array<ElementRect, 4>& SeatNumberAreas() const { return seatNumberAreas_; }
+    const AreaSearchState& AreaSearch() const { return areaSearch_; }
+    const GameContext& Game() const { return game_; }
+    // Forgets the locked area, so the next search looks again; a phase
+    // 1..6 given also says which part of the window was searched last.
+    void UnlockArea(int lastPhase = 0) {
+        areaSearch_.AreaLocked = false;
+        if (lastPhase > 0) areaSearch_.AreaSearchPhase = lastPhase;
+    }
+    // The confirmed game window is searched for again, as after it was hidden.
+    void ForgetGameWindow() { areaSearch_.RememberedGameWindow = 0; }
+    // The last picture of the whole game window.
+    const DibImage& WindowSnapshot() { return capture_.Snapshot(); }
 
 private:
     // The scan's tests, each writing its position of the state string.
@@ -122,6 +134,9 @@ private:
     bool Search(int id, int tolerance, const ElementRect& area, Point& found);
 
     const Platform& platform_;
+    GameContext& game_;
+    AreaSearchState areaSearch_;
+    FanMemories fanMemories_;
     WindowCapture capture_;
     WindowHandle ownWindow_ = 0;
     WindowHandle gameWindow_ = 0;

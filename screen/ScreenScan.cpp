@@ -4,15 +4,11 @@
 
 #include "config/Settings.h"
 #include "image/Raster.h"
-#include "recog/CaptureState.h"
 #include "recog/PixelHelpers.h"
 #include "res/DialogChecksums.h"
 #include "res/PictureIds.h"
-#include "screen/AreaSearch.h"
 #include "screen/ElementEntries.h"
 #include "screen/GameScreen.h"
-#include "state/CardTables.h"
-#include "state/ScanResults.h"
 #include "state/StateString.h"
 
 namespace {
@@ -44,7 +40,7 @@ bool GameScreen::TestTemplate(std::string& state, int position, int entry, std::
 
 void GameScreen::ScanTrumpSuit() {
     const int X = anchor_.x, Y = anchor_.y;
-    if (g_scan.PlusLayout) {
+    if (game_.scan.PlusLayout) {
         struct Sign {
             int id, entry;
             char suit;
@@ -53,11 +49,11 @@ void GameScreen::ScanTrumpSuit() {
                                           {picture::kTrumpSpadesB, EntryTrumpSpadesB, 'S'},
                                           {picture::kTrumpHeartsB, EntryTrumpHeartsB, 'H'},
                                           {picture::kTrumpClubsB, EntryTrumpClubsB, 'C'}};
-        g_cards.TrumpSuit = 'Z';
+        game_.cards.TrumpSuit = 'Z';
         for (const Sign& sign : kSigns) {
             Point p;
             if (Search(sign.id, 25, elementRects_[sign.entry], p)) {
-                g_cards.TrumpSuit = sign.suit;
+                game_.cards.TrumpSuit = sign.suit;
                 return;
             }
         }
@@ -66,7 +62,7 @@ void GameScreen::ScanTrumpSuit() {
     // Layout A: the sign is told by its exact count of black or red pixels.
     const int black = capture_.CountColour(gameWindow_, kBlack, X - 82, Y - 57, X - 39, Y - 40, 1);
     const int red = capture_.CountColour(gameWindow_, kRed, X - 82, Y - 57, X - 39, Y - 40, 1);
-    g_cards.TrumpSuit = black == 56 ? 'C' : red == 61 ? 'D' : red == 74 ? 'H' : black == 67 ? 'S' : 'Z';
+    game_.cards.TrumpSuit = black == 56 ? 'C' : red == 61 ? 'D' : red == 74 ? 'H' : black == 67 ? 'S' : 'Z';
 }
 
 void GameScreen::ScanMainButton(std::string& state) {
@@ -79,29 +75,29 @@ void GameScreen::ScanMainButton(std::string& state) {
 
 void GameScreen::ScanKindMainButton(std::string& state) {
     const int X = anchor_.x, Y = anchor_.y;
-    switch (g_scan.ScreenKind) {
-        case 1:
+    switch (game_.scan.Kind) {
+        case ScreenKind::BlueCorner:
             elementRects_[PosMainButton] = elementRects_[EntryMainButtonKind1];
             if (TestTemplate(state, PosMainButton, EntryMainButtonKind1, picture::kMainButtonKind1, 25)) {
                 NarrowTo(EntryMainButtonKind1, lastFound_, -20, -13, 101, 12);
                 elementRects_[PosMainButton] = elementRects_[EntryMainButtonKind1];
             }
             break;
-        case 2:
-        case 3:
-        case 4: {
+        case ScreenKind::RedEdge:
+        case ScreenKind::GreyDisc:
+        case ScreenKind::SmallRedEdge: {
             static constexpr int kPlaces[3][4] = {{194, 3, 289, 35}, {-168, -89, -75, -59}, {382, 7, 476, 40}};
-            const int* p = kPlaces[g_scan.ScreenKind - 2];
+            const int* p = kPlaces[static_cast<int>(game_.scan.Kind) - static_cast<int>(ScreenKind::RedEdge)];
             elementRects_[EntryMainButtonKinds2To5] = elementRects_[PosMainButton] =
                 ElementRect{X + p[0], Y + p[1], X + p[2], Y + p[3]};
             TestTemplate(state, PosMainButton, EntryMainButtonKinds2To5, picture::kMainButtonKinds2To5, 25);
             break;
         }
-        case 5:
+        case ScreenKind::GreenDisc:
             elementRects_[PosMainButton] = elementRects_[EntryMainButtonKinds2To5];
             TestTemplate(state, PosMainButton, EntryMainButtonKinds2To5, picture::kMainButtonKinds2To5, 25);
             break;
-        case 6: {
+        case ScreenKind::GoldEdge: {
             // The button's usual place first, then the default area.
             const ElementRect remembered = elementRects_[EntryMainButtonKind6];
             elementRects_[EntryMainButtonKind6] = elementRects_[PosMainButton] = ElementRect{X + 295, Y + 145, X + 392, Y + 191};
@@ -111,7 +107,7 @@ void GameScreen::ScanKindMainButton(std::string& state) {
             }
             break;
         }
-        case 12:
+        case ScreenKind::YellowBar:
             elementRects_[PosMainButton] = elementRects_[PosKind12MainButtonArea];
             if (TestTemplate(state, PosMainButton, PosKind12MainButtonArea, picture::kAnchorKind12, 25)) {
                 NarrowTo(PosKind12MainButtonArea, lastFound_, -5, -9, 78, 11);
@@ -153,7 +149,7 @@ void GameScreen::ScanPlayButton(std::string& state, bool again) {
 }
 
 void GameScreen::ScanTurnMarkers(std::string& state, bool userTurn) {
-    const bool b = g_scan.PlusLayout;
+    const bool b = game_.scan.PlusLayout;
     if (!userTurn) {
         if (b) elementRects_[PosPartnerToPlay] = elementRects_[EntryPartnerTurnB];
         const int entry = b ? int{EntryPartnerTurnB} : int{PosPartnerToPlay};
@@ -170,14 +166,14 @@ void GameScreen::ScanTurnMarkers(std::string& state, bool userTurn) {
 }
 
 void GameScreen::ScanBidding(std::string& state) {
-    if (g_scan.ScreenKind == 8) {
+    if (game_.scan.Kind == ScreenKind::BiddingB) {
         static constexpr int kFrom[] = {EntrySpadesB, EntryHeartsB, EntryDiamondsB, EntryClubsB, EntryNoTrumpB};
         for (int i = 0; i < 5; ++i) {
             elementRects_[PosBidSpade + i] = elementRects_[kFrom[i]];
             TestTemplate(state, PosBidSpade + i, kFrom[i], picture::kStrainsB[i], 25);
         }
     }
-    if (g_scan.ScreenKind == 9) {
+    if (game_.scan.Kind == ScreenKind::BiddingA) {
         for (int i = 0; i < 5; ++i) TestTemplate(state, PosBidSpade + i, PosBidSpade + i, picture::kStrainsA[i], 25);
     }
 }
@@ -269,7 +265,7 @@ int GameScreen::ReadNumber(const ElementRect& area) {
 }
 
 void GameScreen::ScanSeatNumbers() {
-    for (int seat = 0; seat < 4; ++seat) g_scan.SeatNumbers[seat] = ReadNumber(seatNumberAreas_[seat]);
+    for (int seat = 0; seat < 4; ++seat) game_.scan.SeatNumbers[seat] = ReadNumber(seatNumberAreas_[seat]);
 }
 
 std::string GameScreen::ScanScreen() {
@@ -287,7 +283,7 @@ std::string GameScreen::ScanScreen() {
     for (int level = 1; level <= 4; ++level) {
         if (IsFound(state, PosBidLevelDigit)) break;
         if (TestTemplate(state, PosBidLevelDigit, PosBidLevelDigit, picture::kLowestBidDigit1 + level - 1, 15)) {
-            g_scan.LowestBidDigit = level;
+            game_.scan.LowestBidDigit = level;
             digit = lastFound_;
         }
     }
@@ -296,22 +292,22 @@ std::string GameScreen::ScanScreen() {
     ScanMainButton(state);
     ScanPlayButton(state, false);
     ScanTurnMarkers(state, true);
-    const int kind = g_scan.ScreenKind;
-    if ((kind >= 1 && kind <= 6) || kind == 12) ScanKindMainButton(state);
-    if (kind == 7) {
+    const ScreenKind kind = game_.scan.Kind;
+    ScanKindMainButton(state);
+    if (kind == ScreenKind::WhiteCorner) {
         elementRects_[PosPlayTypeButton] = elementRects_[EntryPlayTypeKind7];
         TestTemplate(state, PosPlayTypeButton, EntryPlayTypeKind7, picture::kPlayTypeKind7, 25);
     }
-    if (kind == 8) ReadHandFan(false);
+    if (kind == ScreenKind::BiddingB) ReadHandFan(false);
     ScanBidding(state);
-    if (kind == 9) ReadHandRow(anchor_.x - 316, anchor_.y + 24, anchor_.x + 167, anchor_.y + 62);
+    if (kind == ScreenKind::BiddingA) ReadHandRow(anchor_.x - 316, anchor_.y + 24, anchor_.x + 167, anchor_.y + 62);
     if (TestTemplate(state, PosStartGameButton, PosStartGameButton, picture::kStartGame, 0)) {
         NarrowTo(PosStartGameButton, lastFound_, -15, -10, 15, 10);
     }
     ScanSeatNumbers();
     ScanDialogs(state);
     // Kind 11 tests position 14 once more, from the entry the first test left.
-    if (kind == 11) ScanPlayButton(state, true);
+    if (kind == ScreenKind::Lobby) ScanPlayButton(state, true);
     lastResult_ = state;
     return state;
 }

@@ -1,8 +1,4 @@
 #include "state/CardTables.h"
-#include "state/ProcessState.h"
-
-CardTables g_cards;
-[[maybe_unused]] const bool kCardsReset = ResetsToDefault(g_cards);
 
 Deck FullDeck() {
     Deck deck;

@@ -24,8 +24,6 @@ struct CardTables {
     char TrumpSuit = 'S'; // 'C', 'D', 'H', 'S' or 'Z' for no trump
 };
 
-extern CardTables g_cards;
-
 // The full deck as a new deal starts it: rows hearts, spades, diamonds,
 // clubs, each from the ace down to the two.
 Deck FullDeck();

@@ -1,13 +1,9 @@
 #include "state/EngineState.h"
-#include "state/ProcessState.h"
 
-EngineState g_engine;
-[[maybe_unused]] const bool kEngineReset = ResetsToDefault(g_engine);
-
-void StartNewDeal() {
-    for (auto& seat : g_engine.VoidMarks) seat.fill('.');
-    g_engine.PreviousTrick = TableRow{};
-    g_engine.LastFullTable = TableRow{};
-    g_engine.TrickHistory = {};
-    g_engine.TricksWon = {};
+void StartNewDeal(EngineState& memory) {
+    for (auto& seat : memory.VoidMarks) seat.fill('.');
+    memory.PreviousTrick = TableRow{};
+    memory.LastFullTable = TableRow{};
+    memory.TrickHistory = {};
+    memory.TricksWon = {};
 }

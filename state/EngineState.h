@@ -4,7 +4,7 @@
 
 #include "state/CardTables.h"
 
-// The engine's memory of the deal and of its last decisions; one instance.
+// The engine's memory of the deal and of its last decisions.
 struct EngineState {
     // Table tracking.
     Deck UnseenCards;  // the deck minus the hand: what the other seats may hold
@@ -28,8 +28,6 @@ struct EngineState {
     int ActionWaitCount = 1;
 };
 
-extern EngineState g_engine;
-
-// The scan read a full hand: forget the last deal's tricks and voids (the
-// lead, the snapshot and the counted trick stay).
-void StartNewDeal();
+// A new deal: forget the last deal's tricks and voids (the lead, the
+// snapshot and the counted trick stay).
+void StartNewDeal(EngineState& memory);

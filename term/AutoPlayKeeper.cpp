@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "state/AppFlags.h"
 
 namespace {
 
@@ -13,14 +12,14 @@ constexpr int kStartEvery = 10;
 
 void AutoPlayKeeper::Tick() {
     // AutoPlay stops by itself when the game window is lost.
-    if (keep_ && wasOn_ && !g_autoPlay && !dialog_.Screen().HasGameWindow()) {
+    if (keep_ && wasOn_ && !dialog_.IsAutoPlayOn() && !dialog_.Screen().HasGameWindow()) {
         std::printf("bridge-vesper: the game is gone; AutoPlay starts again when it is back\n");
         startWanted_ = true;
     }
-    if (startWanted_ && !g_autoPlay && ++ticks_ % kStartEvery == 0) {
+    if (startWanted_ && !dialog_.IsAutoPlayOn() && ++ticks_ % kStartEvery == 0) {
         dialog_.ToggleAutoPlay();
-        if (g_autoPlay) std::printf("bridge-vesper: AutoPlay on\n");
+        if (dialog_.IsAutoPlayOn()) std::printf("bridge-vesper: AutoPlay on\n");
     }
-    startWanted_ = startWanted_ && !g_autoPlay;
-    wasOn_ = g_autoPlay;
+    startWanted_ = startWanted_ && !dialog_.IsAutoPlayOn();
+    wasOn_ = dialog_.IsAutoPlayOn();
 }

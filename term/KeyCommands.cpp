@@ -5,7 +5,6 @@
 
 #include <cstdio>
 
-#include "state/AppFlags.h"
 #include "term/StopSignals.h"
 
 namespace {
@@ -45,7 +44,7 @@ void KeyCommands::OnKey(char key) {
         case 'a':
             keeper_.UserTookOver();
             dialog_.ToggleAutoPlay();
-            std::printf("bridge-vesper: AutoPlay %s\n", g_autoPlay ? "on" : "off (or no game found yet)");
+            std::printf("bridge-vesper: AutoPlay %s\n", dialog_.IsAutoPlayOn() ? "on" : "off (or no game found yet)");
             break;
         case 'h': dialog_.ShowHint(); break;
         case 'p': dialog_.PlayHint(); break;

@@ -30,7 +30,7 @@ public:
     void SetTopmost(bool) override {}
     void Invalidate() override {}
     void HideToTray() override {}
-    void DisplayState(const std::string&) override {}
+    void DisplayState(const std::string&, const GameContext&) override {}
     void DisplayActions(const ActionList&) override {}
 
 private:

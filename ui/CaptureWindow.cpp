@@ -179,9 +179,8 @@ void CaptureWindow::SnapshotGameWindow() {
         game = candidate;
         break;
     }
-    DibImage picture;
     WindowCapture capture(platform_.windows, platform_.screen);
-    const bool taken = game && capture.SnapshotWindow(game, picture);
+    const bool taken = game && capture.SnapshotWindow(game);
     if (ownerShown_) ShowWindow(owner_, SW_SHOW);  // one in the tray stays there
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
@@ -189,7 +188,7 @@ void CaptureWindow::SnapshotGameWindow() {
         Say("No game window found: open the game in the browser, then take its picture again.");
         return;
     }
-    work_.pictures.SetScreen(std::move(picture));
+    work_.pictures.SetScreen(std::move(capture.Snapshot()));
     Say("Picture of \"" + platform_.windows.GetWindowTextA(game) + "\" taken.");
     Refresh();
     SetFocus(GetDlgItem(window_, kZoom));

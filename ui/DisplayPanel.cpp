@@ -68,8 +68,8 @@ void DisplayPanel::Subclass(HWND control) {
     SetWindowSubclass(control, Proc, kPanelSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
-void DisplayPanel::SetState(const std::string& state) {
-    m_display.SetState(state);
+void DisplayPanel::SetState(const std::string& state, const GameContext& game) {
+    m_display.SetState(state, game);
     InvalidateRect(window_, nullptr, TRUE);
 }
 

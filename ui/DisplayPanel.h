@@ -18,7 +18,7 @@ public:
     DisplayPanel& operator=(const DisplayPanel&) = delete;
 
     void Subclass(HWND control);
-    void SetState(const std::string& state);
+    void SetState(const std::string& state, const GameContext& game);
     void ShowActions(const ActionList& actions);
     HWND Window() const { return window_; }
 

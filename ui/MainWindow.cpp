@@ -4,7 +4,6 @@
 #include "config/Links.h"
 #include "config/Settings.h"
 #include "res/ResourceIds.h"
-#include "state/AppFlags.h"
 #include "ticker/TickerFile.h"
 #include "ui/AboutDialog.h"
 #include "ui/DialogProc.h"
@@ -78,7 +77,7 @@ BOOL MainWindow::OnInitDialog(HWND window) {
     m_soundIcons[1] = LoadIconSized(kPlaySoundIcon, 16);
     FillTrayData(window, m_hIcon);
     m_dialog.OnInitDialog();
-    SetCollapse(m_dialog.CollapseState(), m_dialog.BackgroundOffset());
+    SetCollapse(m_dialog.Collapse(), m_dialog.BackgroundOffset());
     StartNewsTicker();
     return TRUE;
 }
@@ -91,7 +90,7 @@ void MainWindow::OnButton(int id) {
         case control::kCollapse: m_dialog.ToggleCollapse(); break;
         default: break;
     }
-    SetCollapse(m_dialog.CollapseState(), m_dialog.BackgroundOffset());
+    SetCollapse(m_dialog.Collapse(), m_dialog.BackgroundOffset());
     SetBugReportState(m_dialog.LastState());
 }
 

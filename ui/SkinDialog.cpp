@@ -41,7 +41,7 @@ CSkinDialog::~CSkinDialog() {
 void CSkinDialog::OnInitDialog(HWND window) {
     m_window = window;
     KeepPixelsOnScaleChange(window);
-    m_collapseState = 0;
+    m_collapseState = CollapseState::Full;
     m_autoPlay.Subclass(GetDlgItem(window, control::kAutoPlay));
     m_playHint.Subclass(GetDlgItem(window, control::kPlayHint));
     m_showHint.Subclass(GetDlgItem(window, control::kShowHint));
@@ -51,7 +51,7 @@ void CSkinDialog::OnInitDialog(HWND window) {
     OnSize(m_client.right, m_client.bottom);
 }
 
-void CSkinDialog::SetCollapse(int state, int backgroundOffset) {
+void CSkinDialog::SetCollapse(CollapseState state, int backgroundOffset) {
     m_collapseState = state;
     m_backgroundOffset = backgroundOffset;
 }
@@ -103,7 +103,7 @@ void CSkinDialog::OnPaint() {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(m_window, &paint);
     GetClientRect(m_window, &m_client);
-    const int fromRow = m_collapseState != 0 ? m_backgroundOffset : 0;
+    const int fromRow = m_collapseState != CollapseState::Full ? m_backgroundOffset : 0;
     m_background.Copy(dc, 0, 0, m_client.right, m_client.bottom, 0, fromRow);
     const int below = kSkinHeight - fromRow;
     m_background.RepeatRow(dc, 0, below, m_client.right, m_client.bottom - below, kSkinHeight - 1);

@@ -23,7 +23,7 @@ public:
     // What a skinned dialog does with its messages; false leaves one to the caller.
     bool HandleSkinMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result);
     // Collapse state and background row, as the controller set them.
-    void SetCollapse(int state, int backgroundOffset);
+    void SetCollapse(CollapseState state, int backgroundOffset);
 
     WindowHandle Window() override { return reinterpret_cast<WindowHandle>(m_window); }
     WindowHandle ControlWindow(int id) override;
@@ -40,13 +40,13 @@ public:
     void SetClientSize(const Point& size) override;
     void SetTopmost(bool topmost) override;
     void Invalidate() override;
-    void DisplayState(const std::string& state) override { m_display.SetState(state); }
+    void DisplayState(const std::string& state, const GameContext& game) override { m_display.SetState(state, game); }
     void DisplayActions(const ActionList& actions) override { m_display.ShowActions(actions); }
 
     const std::string& SlotText(int slot) const { return m_slotTexts[static_cast<std::size_t>(slot)]; }
 
 protected:
-    // Binds the window, its buttons and its panel; collapse state 0.
+    // Binds the window, its buttons and its panel, at full size.
     void OnInitDialog(HWND window);
     HWND m_window = nullptr;
 
@@ -64,6 +64,6 @@ private:
     std::array<RECT, 5> m_slotRects{};
     CTransBmp m_background;
     RECT m_client{};
-    int m_collapseState = 0;
+    CollapseState m_collapseState = CollapseState::Full;
     int m_backgroundOffset = 0;
 };

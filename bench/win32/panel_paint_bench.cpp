@@ -26,7 +26,7 @@ namespace {
 constexpr int kPaints = 20;
 
 // The scene whose panel draws the most pictures, read as the program reads it.
-std::string BusiestState(std::string& sceneName, std::size_t& pictures) {
+std::string BusiestState(std::string& sceneName, std::size_t& pictures, GameContext& busiestGame) {
     std::string busiest;
     pictures = 0;
     for (const std::string& name : SceneNames()) {
@@ -37,18 +37,20 @@ std::string BusiestState(std::string& sceneName, std::size_t& pictures) {
         PracticeTable table(world.desktop, world.loop, options);
         world.desktop.SetForegroundWindow(table.Window());
         table.ShowScene(FindScene(name));
-        GameScreen screen(world.platform);
+        GameContext game;
+        GameScreen screen(world.platform, game);
         std::string state;
         for (int tick = 0; tick < 8 && !screen.HasGameArea(); ++tick) state = screen.ScanScreen();
         state = screen.ScanScreen();
         VesperDisplay display;
-        display.SetState(state);
+        display.SetState(state, game);
         const PanelPlan plan = display.Paint();
         const auto count = static_cast<std::size_t>(
             std::count_if(plan.begin(), plan.end(), [](const PanelItem& item) { return item.picture != 0; }));
         if (count > pictures) {
             pictures = count;
             busiest = state;
+            busiestGame = game;
             sceneName = name;
         }
     }
@@ -60,12 +62,13 @@ std::string BusiestState(std::string& sceneName, std::size_t& pictures) {
 int main() {
     std::string scene;
     std::size_t pictures = 0;
-    const std::string state = BusiestState(scene, pictures);
+    GameContext game;
+    const std::string state = BusiestState(scene, pictures, game);
     HWND window = CreateWindowExA(0, "STATIC", "panel", WS_POPUP | WS_VISIBLE, 10, 10, kPanelWidth, kPanelHeight,
                                   nullptr, nullptr, nullptr, nullptr);
     DisplayPanel panel;
     panel.Subclass(window);
-    panel.SetState(state);
+    panel.SetState(state, game);
     UpdateWindow(window);
     LARGE_INTEGER frequency, start, end;
     QueryPerformanceFrequency(&frequency);

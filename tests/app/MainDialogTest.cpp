@@ -4,7 +4,7 @@
 
 #include "app/HeadlessDialogView.h"
 #include "config/Settings.h"
-#include "state/AppFlags.h"
+#include "platform/ModulePath.h"
 #include "state/StateString.h"
 #include "tests/support/TableWorld.h"
 
@@ -26,7 +26,7 @@ protected:
     void AutoPlayOn(const std::string& scene) {
         Monitor(scene);
         dialog_.ToggleAutoPlay();
-        ASSERT_TRUE(g_autoPlay);
+        ASSERT_TRUE(dialog_.IsAutoPlayOn());
     }
     const std::string& Status() { return view_.SlotText(0); }
     void HoldButtonAt(Point p) {
@@ -59,7 +59,7 @@ TEST_F(MainDialogTest, AutoPlayNeedsAGameAreaAndSwitchesItsLook) {
     t_.Show("play-13-a");
     t_.table.reset();
     dialog_.ToggleAutoPlay();
-    EXPECT_FALSE(g_autoPlay);
+    EXPECT_FALSE(dialog_.IsAutoPlayOn());
     EXPECT_EQ(view_.Skin(control::kAutoPlay), (ButtonSkin{150, 151, 152, 164}));
 }
 
@@ -81,14 +81,14 @@ TEST_F(MainDialogTest, HoldingTheButtonStillStopsAutoPlayExceptOnTheAutoPlayButt
     AutoPlayOn("play-13-a");
     HoldButtonAt(view_.ControlCentre(control::kAutoPlay));
     Run(5000);
-    EXPECT_TRUE(g_autoPlay);
+    EXPECT_TRUE(dialog_.IsAutoPlayOn());
     HoldButtonAt(Point{700, 700});
     Run(2400);
     t_.world.desktop.SetCursorPos(720, 700);  // moved more than 15 pixels: the count starts over
     Run(2400);
-    EXPECT_TRUE(g_autoPlay);
+    EXPECT_TRUE(dialog_.IsAutoPlayOn());
     Run(1200);
-    EXPECT_FALSE(g_autoPlay);
+    EXPECT_FALSE(dialog_.IsAutoPlayOn());
 }
 
 TEST_F(MainDialogTest, NoClickWhileTheUserHoldsTheButton) {
@@ -130,11 +130,11 @@ TEST_F(MainDialogTest, ThePlayTimeLimitStopsAtTheNextEndOfGame) {
     dialog_.OnTimer(timer::kPlayTime);
     EXPECT_FALSE(g_settings.AlwaysPlayAgain);
     Run(3000);
-    EXPECT_TRUE(g_autoPlay);
+    EXPECT_TRUE(dialog_.IsAutoPlayOn());
     t_.Show("results-won");
     const std::size_t before = t_.table->ClickLog().size();
     Run(3000);
-    EXPECT_FALSE(g_autoPlay);
+    EXPECT_FALSE(dialog_.IsAutoPlayOn());
     EXPECT_EQ(t_.table->ClickLog().size(), before);  // the Play button was not clicked
 }
 
@@ -148,7 +148,7 @@ TEST_F(MainDialogTest, APlayTimeOutsideTheListKeepsPlayAgainOff) {
         AutoPlayOn("play-13-a");
         EXPECT_FALSE(g_settings.AlwaysPlayAgain) << playTime;
         dialog_.ToggleAutoPlay();
-        ASSERT_FALSE(g_autoPlay);
+        ASSERT_FALSE(dialog_.IsAutoPlayOn());
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(MainDialogTest, CollapseGoesThroughItsThreeStates) {
     const Rect autoPlay = view_.ControlRect(control::kAutoPlay);
     const Rect panel = view_.ControlRect(control::kDisplay);
     dialog_.ToggleCollapse();
-    EXPECT_EQ(dialog_.CollapseState(), 1);
+    EXPECT_EQ(dialog_.Collapse(), CollapseState::Half);
     EXPECT_EQ(dialog_.BackgroundOffset(), 188);
     EXPECT_EQ(view_.ControlRect(control::kAutoPlay).top, autoPlay.top - 188);
     EXPECT_EQ(view_.ControlRect(control::kDisplay).top, panel.top - 9);
@@ -176,14 +176,14 @@ TEST_F(MainDialogTest, CollapseGoesThroughItsThreeStates) {
     EXPECT_EQ(view_.WindowRect().Height(), window.Height() - 188);
     EXPECT_TRUE(view_.Enabled(control::kShowHint));
     dialog_.ToggleCollapse();
-    EXPECT_EQ(dialog_.CollapseState(), 2);
+    EXPECT_EQ(dialog_.Collapse(), CollapseState::Folded);
     EXPECT_EQ(dialog_.BackgroundOffset(), 413);
     EXPECT_FALSE(view_.Shown(control::kDisplay));
     EXPECT_FALSE(view_.Enabled(control::kShowHint));
     EXPECT_EQ(view_.ControlText(control::kCollapse), "Expand");
     EXPECT_EQ(view_.Skin(control::kCollapse), (ButtonSkin{141, 142, 143, 161}));
     dialog_.ToggleCollapse();
-    EXPECT_EQ(dialog_.CollapseState(), 0);
+    EXPECT_EQ(dialog_.Collapse(), CollapseState::Full);
     EXPECT_EQ(view_.ControlRect(control::kAutoPlay).top, autoPlay.top);
     EXPECT_EQ(view_.ControlRect(control::kDisplay).top, panel.top);
     EXPECT_EQ(view_.WindowRect().Height(), window.Height());
@@ -207,8 +207,8 @@ TEST_F(MainDialogTest, HintsShowAndPlayTheSuggestion) {
     dialog_.PlayHint();
     ASSERT_EQ(t_.table->ClickLog().size(), 1u);
     EXPECT_EQ(t_.table->ClickLog()[0].element, element::kStartGame);
-    EXPECT_FALSE(g_autoPlay);
-    EXPECT_FALSE(g_playingHint);
+    EXPECT_FALSE(dialog_.IsAutoPlayOn());
+    EXPECT_FALSE(dialog_.IsPlayingHint());
 }
 
 // A press of the AutoPlay button while Play Hint waits for the game is kept:
@@ -218,8 +218,8 @@ TEST_F(MainDialogTest, AutoPlayPressedDuringPlayHintGoesOnAfterIt) {
     t_.At(200, [this] { dialog_.ToggleAutoPlay(); });
     dialog_.PlayHint();
     ASSERT_EQ(t_.table->ClickLog().size(), 1u);
-    EXPECT_TRUE(g_autoPlay);
-    EXPECT_FALSE(g_playingHint);
+    EXPECT_TRUE(dialog_.IsAutoPlayOn());
+    EXPECT_FALSE(dialog_.IsPlayingHint());
     EXPECT_EQ(view_.Skin(control::kAutoPlay)[0], 153);  // the "on" look
     EXPECT_FALSE(view_.Enabled(control::kPlayHint));
 }
@@ -230,8 +230,8 @@ TEST_F(MainDialogTest, ClosingDuringPlayHintEndsItWithoutAPress) {
     t_.At(200, [this] { dialog_.OnClose(); });
     dialog_.PlayHint();
     EXPECT_TRUE(t_.table->ClickLog().empty());
-    EXPECT_FALSE(g_autoPlay);
-    EXPECT_FALSE(g_playingHint);
+    EXPECT_FALSE(dialog_.IsAutoPlayOn());
+    EXPECT_FALSE(dialog_.IsPlayingHint());
 }
 
 TEST_F(MainDialogTest, AClosedGameWindowEndsAutoPlay) {
@@ -239,7 +239,7 @@ TEST_F(MainDialogTest, AClosedGameWindowEndsAutoPlay) {
     Run(1500);
     t_.table.reset();
     Run(1500);
-    EXPECT_FALSE(g_autoPlay);
+    EXPECT_FALSE(dialog_.IsAutoPlayOn());
     EXPECT_EQ(Status(), "Game Not Found");
 }
 

@@ -22,10 +22,12 @@ protected:
         MarkFound(playing_, PosUserToPlay);
         MarkFound(bidding_, PosBidLevelDigit);
     }
-    void Update(const std::string& state) { UpdateStatistics(state, screen_, view_); }
+    void Update(const std::string& state) { UpdateStatistics(state, screen_, view_, stats_); }
 
     TableWorld t_;
-    GameScreen screen_{t_.world.platform};
+    GameContext game_;
+    GameScreen screen_{t_.world.platform, game_};
+    MatchStatistics stats_;
     HeadlessDialogView view_{t_.world.desktop, Point{1030, 100}};
     std::string playAgain_;
     std::string playing_ = StateTemplate();
@@ -36,27 +38,27 @@ protected:
 
 TEST_F(MatchStatisticsTest, AMatchCountsOnceWhenPlayComesBack) {
     Update(playAgain_);  // started on the results screen: nothing is armed
-    EXPECT_EQ(g_statistics.matches, 0);
+    EXPECT_EQ(stats_.matches, 0);
     Update(playing_);
     Update(playAgain_);
     Update(playAgain_);
-    EXPECT_EQ(g_statistics.matches, 1);
-    EXPECT_EQ(g_statistics.won, 1);
-    EXPECT_EQ(g_statistics.tokens, tokens_);
+    EXPECT_EQ(stats_.matches, 1);
+    EXPECT_EQ(stats_.won, 1);
+    EXPECT_EQ(stats_.tokens, tokens_);
     EXPECT_EQ(view_.SlotText(2), "Matches: 1");
 }
 
 TEST_F(MatchStatisticsTest, OnlyABiddingOrPlayStretchArmsTheCount) {
     Update(nothing_);
     Update(playAgain_);
-    EXPECT_EQ(g_statistics.matches, 0);
+    EXPECT_EQ(stats_.matches, 0);
     Update(bidding_);
     Update(nothing_);
     Update(playAgain_);
-    EXPECT_EQ(g_statistics.matches, 1);
+    EXPECT_EQ(stats_.matches, 1);
     Update(nothing_);  // the page reloaded on the results screen
     Update(playAgain_);
-    EXPECT_EQ(g_statistics.matches, 1);
+    EXPECT_EQ(stats_.matches, 1);
 }
 
 TEST_F(MatchStatisticsTest, PlayingSeenBehindAnotherWindowDoesNotArm) {
@@ -67,7 +69,7 @@ TEST_F(MatchStatisticsTest, PlayingSeenBehindAnotherWindowDoesNotArm) {
     t_.world.desktop.SetForegroundWindow(t_.world.desktop.CreateWindow(desc));
     Update(playing_);
     Update(playAgain_);
-    EXPECT_EQ(g_statistics.matches, 0);
+    EXPECT_EQ(stats_.matches, 0);
     EXPECT_EQ(view_.SlotText(2), "");
 }
 

@@ -33,8 +33,14 @@ class VesperDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProcessState();
-        display_.SetState(StateWith({}));
+        display_.SetState(StateWith({}), game_);
     }
+    // A paint of the last state with the game as the test left it.
+    PanelPlan Paint() {
+        display_.SetState(display_.State(), game_);
+        return display_.Paint();
+    }
+    GameContext game_;
     VesperDisplay display_;
 };
 
@@ -45,7 +51,7 @@ TEST_F(VesperDisplayTest, DrawsNothingBeforeTheFirstState) {
 
 // Which button picture shows, and where: the first rule that holds.
 TEST_F(VesperDisplayTest, ButtonPictureFollowsTheFirstRuleThatHolds) {
-    g_engine.ChosenStrain = 'H';
+    game_.engine.ChosenStrain = 'H';
     struct Case {
         std::initializer_list<int> found;
         ActionList actions;
@@ -70,9 +76,9 @@ TEST_F(VesperDisplayTest, ButtonPictureFollowsTheFirstRuleThatHolds) {
     };
     const std::vector<int> buttons = {228, 249, 250, 230, 251, 224, 232, 221, 246, 260, 268, 267, 269, 280, 281, 282, 283};
     for (const Case& c : cases) {
-        display_.SetState(StateWith(c.found));
+        display_.SetState(StateWith(c.found), game_);
         display_.ShowActions(c.actions);
-        const PanelPlan plan = display_.Paint();
+        const PanelPlan plan = Paint();
         int shown = 0;
         for (int b : buttons) shown += CountOf(plan, b);
         EXPECT_EQ(shown, c.picture ? 1 : 0) << c.picture;
@@ -83,14 +89,14 @@ TEST_F(VesperDisplayTest, ButtonPictureFollowsTheFirstRuleThatHolds) {
 }
 
 TEST_F(VesperDisplayTest, CardsTakeTheirFaceColourAndSuitPictures) {
-    g_cards.HandCards[0] = CCard('Q', 'H');
-    g_cards.HandCards[1] = CCard('T', 'S');
-    g_cards.HandCards[1].mark2 = 1;
-    g_engine.PreviousTrick[2] = CCard('A', 'D');
-    g_engine.PreviousTrick[2].mark = 1;
-    g_engine.PreviousTrick[2].mark2 = 1;  // blue is for hand cards only
-    g_cards.HandCards[2] = CCard('X', '?');  // neither picture: nothing at all
-    const PanelPlan plan = display_.Paint();
+    game_.cards.HandCards[0] = CCard('Q', 'H');
+    game_.cards.HandCards[1] = CCard('T', 'S');
+    game_.cards.HandCards[1].mark2 = 1;
+    game_.engine.PreviousTrick[2] = CCard('A', 'D');
+    game_.engine.PreviousTrick[2].mark = 1;
+    game_.engine.PreviousTrick[2].mark2 = 1;  // blue is for hand cards only
+    game_.cards.HandCards[2] = CCard('X', '?');  // neither picture: nothing at all
+    const PanelPlan plan = Paint();
     EXPECT_TRUE(Draws(plan, 191, {0, 143}));
     EXPECT_TRUE(Draws(plan, 218, {2, 145}));  // red queen
     EXPECT_TRUE(Draws(plan, 199, {3, 158}));
@@ -102,28 +108,28 @@ TEST_F(VesperDisplayTest, CardsTakeTheirFaceColourAndSuitPictures) {
 }
 
 TEST_F(VesperDisplayTest, TrickHistoryRunsFourTricksToARow) {
-    g_engine.TrickHistory[3][5] = CCard('2', 'C');  // the user's card of the sixth trick
-    const PanelPlan plan = display_.Paint();
+    game_.engine.TrickHistory[3][5] = CCard('2', 'C');  // the user's card of the sixth trick
+    const PanelPlan plan = Paint();
     EXPECT_TRUE(Draws(plan, 185, {19 + 53, 268 + 55 - 55}));
 }
 
 TEST_F(VesperDisplayTest, DeckRowsPackOnlyWithTheCollapseSetting) {
-    g_cards.DeckCards = FullDeck();
-    g_cards.DeckCards[0].Clear();  // the first card of the first row is gone
+    game_.cards.DeckCards = FullDeck();
+    game_.cards.DeckCards[0].Clear();  // the first card of the first row is gone
     g_settings.Collapse = true;
-    PanelPlan plan = display_.Paint();
+    PanelPlan plan = Paint();
     const int secondCardRank = 213;  // the king of hearts, a red K
     EXPECT_TRUE(Draws(plan, secondCardRank, {2, 11}));
     g_settings.Collapse = false;
-    plan = display_.Paint();
+    plan = Paint();
     EXPECT_TRUE(Draws(plan, secondCardRank, {13, 11}));
 }
 
 TEST_F(VesperDisplayTest, NumbersAreCentredInTheirBoxes) {
-    g_engine.TricksWon = {1, 2, 3, 4};
-    g_engine.BidLevelShown = 3;
-    display_.SetState(StateWith({53}));
-    const PanelPlan plan = display_.Paint();
+    game_.engine.TricksWon = {1, 2, 3, 4};
+    game_.engine.BidLevelShown = 3;
+    display_.SetState(StateWith({53}), game_);
+    const PanelPlan plan = Paint();
     std::vector<std::pair<std::string, Rect>> texts;
     for (const PanelItem& i : plan)
         if (!i.picture) texts.emplace_back(i.text, i.box);
@@ -136,15 +142,15 @@ TEST_F(VesperDisplayTest, NumbersAreCentredInTheirBoxes) {
 TEST_F(VesperDisplayTest, ArrowBlinksForSixPaintsThenGoes) {
     display_.ShowActions({4});
     std::string shown;
-    for (int i = 0; i < 8; ++i) shown += CountOf(display_.Paint(), kArrow) ? 'A' : '.';
+    for (int i = 0; i < 8; ++i) shown += CountOf(Paint(), kArrow) ? 'A' : '.';
     EXPECT_EQ(shown, "A.A.A.A.");
-    EXPECT_TRUE(Draws([&] { display_.ShowActions({13}); return display_.Paint(); }(), kArrow, {160, 128}));
+    EXPECT_TRUE(Draws([&] { display_.ShowActions({13}); return Paint(); }(), kArrow, {160, 128}));
 }
 
 TEST_F(VesperDisplayTest, TheBlinkAloneIsNoNewLook) {
     display_.ShowActions({4});
     std::vector<std::string> looks;
-    for (int i = 0; i < 9; ++i) looks.push_back(DescribePlan(display_.ShownOverBlink(display_.Paint())));
+    for (int i = 0; i < 9; ++i) looks.push_back(DescribePlan(display_.ShownOverBlink(Paint())));
     for (int i = 1; i < 7; ++i) EXPECT_EQ(looks[i], looks[0]) << i;
     EXPECT_NE(looks[0].find("158@39,133"), std::string::npos);
     EXPECT_EQ(looks[7].find("158@"), std::string::npos);  // the arrow gone is a new look
@@ -153,18 +159,18 @@ TEST_F(VesperDisplayTest, TheBlinkAloneIsNoNewLook) {
 
 TEST_F(VesperDisplayTest, ArrowOverAHandCardSitsSevenPixelsLeft) {
     display_.ShowActions({4});
-    EXPECT_TRUE(Draws(display_.Paint(), kArrow, {2 + 44 - 7, 133}));
+    EXPECT_TRUE(Draws(Paint(), kArrow, {2 + 44 - 7, 133}));
 }
 
 TEST_F(VesperDisplayTest, ANewSuggestionSharingARowKeepsTheBlinkPhase) {
     display_.ShowActions({4});
-    display_.Paint();  // shown; the next phase is hidden
+    Paint();  // shown; the next phase is hidden
     display_.ShowActions({5});  // same hand row
-    EXPECT_EQ(CountOf(display_.Paint(), kArrow), 0);
+    EXPECT_EQ(CountOf(Paint(), kArrow), 0);
     display_.ShowActions({18});
-    display_.Paint();  // shown, so the next phase is hidden again
+    Paint();  // shown, so the next phase is hidden again
     display_.ShowActions({60});  // no shared coordinate: the blink restarts shown
-    EXPECT_EQ(CountOf(display_.Paint(), kArrow), 1);
+    EXPECT_EQ(CountOf(Paint(), kArrow), 1);
 }
 
 TEST_F(VesperDisplayTest, NoArrowWithoutALayoutEntryOrAfterAnEmptyList) {
@@ -174,21 +180,21 @@ TEST_F(VesperDisplayTest, NoArrowWithoutALayoutEntryOrAfterAnEmptyList) {
     }
     display_.ShowActions({3});
     display_.ShowActions({});
-    EXPECT_EQ(CountOf(display_.Paint(), kArrow), 0);
+    EXPECT_EQ(CountOf(Paint(), kArrow), 0);
 }
 
 TEST_F(VesperDisplayTest, WithoutAlwaysHintTheArrowShowsOnOnePaint) {
     g_settings.AlwaysHint = false;
     display_.ShowActions({13});
-    EXPECT_EQ(CountOf(display_.Paint(), kArrow), 1);
+    EXPECT_EQ(CountOf(Paint(), kArrow), 1);
     EXPECT_EQ(display_.Marker(), VesperDisplay::kNone);
 }
 
 // The pixels: the skin under the panel, each picture with white left out.
 TEST_F(VesperDisplayTest, RenderShowsTheSkinAndThePicturesOverIt) {
-    g_cards.HandCards[0] = CCard('A', 'S');
+    game_.cards.HandCards[0] = CCard('A', 'S');
     display_.ShowActions({0});
-    const DibImage panel = RenderPanel(display_.Paint());
+    const DibImage panel = RenderPanel(Paint());
     DibImage skin, arrow, face;
     ASSERT_TRUE(LoadPicture(156, skin) && LoadPicture(158, arrow) && LoadPicture(191, face));
     EXPECT_EQ(RasterGet(panel, 100, 300), RasterGet(skin, 108, 311));

@@ -5,7 +5,7 @@
 
 namespace {
 
-class CardChoice : public EngineFixture {
+class CardChoiceTest : public EngineFixture {
 protected:
     // Hand, cards already played, the table now and the trump; then the
     // tracking sees it as the engine would.
@@ -15,26 +15,26 @@ protected:
         Played(played);
         for (const std::string& c : table) Played(c);
         SetTable(table);
-        g_cards.TrumpSuit = trump;
-        ObserveTable();
-        if (!lead.empty()) g_engine.LeadCard = CCard(lead[0], lead[1]);
+        game_.cards.TrumpSuit = trump;
+        Tracking().ObserveTable();
+        if (!lead.empty()) game_.engine.LeadCard = CCard(lead[0], lead[1]);
     }
 };
 
-TEST_F(CardChoice, FollowLowWhenPartnersKingWinsAndWeHoldTheAce) {
+TEST_F(CardChoiceTest, FollowLowWhenPartnersKingWinsAndWeHoldTheAce) {
     Deal("AD 5D 9C", "", {"4D", "KD", "7D", ""}, 'S', "4D");
-    EXPECT_TRUE(PartnerWinning());
-    EXPECT_EQ(SlotText(ChooseFollow()), "5D");
+    EXPECT_TRUE(Choice().PartnerWinning());
+    EXPECT_EQ(SlotText(Choice().ChooseFollow()), "5D");
 }
 
-TEST_F(CardChoice, FollowHighWhenItCanWinAndLowAfterAnOpponentTrumped) {
+TEST_F(CardChoiceTest, FollowHighWhenItCanWinAndLowAfterAnOpponentTrumped) {
     Deal("AD 5D", "", {"", "", "KD", ""}, 'S', "KD");
-    EXPECT_EQ(SlotText(ChooseFollow()), "AD");
+    EXPECT_EQ(SlotText(Choice().ChooseFollow()), "AD");
     Deal("AD 5D", "", {"2S", "", "KD", ""}, 'S', "KD");
-    EXPECT_EQ(SlotText(ChooseFollow()), "5D");
+    EXPECT_EQ(SlotText(Choice().ChooseFollow()), "5D");
 }
 
-TEST_F(CardChoice, PartnerWinningRules) {
+TEST_F(CardChoiceTest, PartnerWinningRules) {
     struct Case {
         std::string hand;
         std::vector<std::string> table;
@@ -53,11 +53,11 @@ TEST_F(CardChoice, PartnerWinningRules) {
     for (const Case& c : cases) {
         SetUp();
         Deal(c.hand, "", c.table, 'S', c.lead);
-        EXPECT_EQ(PartnerWinning(), c.winning) << c.why;
+        EXPECT_EQ(Choice().PartnerWinning(), c.winning) << c.why;
     }
 }
 
-TEST_F(CardChoice, VoidPlays) {
+TEST_F(CardChoiceTest, VoidPlays) {
     struct Case {
         std::string hand;
         std::vector<std::string> table;
@@ -76,11 +76,11 @@ TEST_F(CardChoice, VoidPlays) {
         SetUp();
         const std::string lead = c.table[2];
         Deal(c.hand, "", c.table, c.trump, lead);
-        EXPECT_EQ(SlotText(ChooseVoidPlay()), c.expected) << c.why;
+        EXPECT_EQ(SlotText(Choice().ChooseVoidPlay()), c.expected) << c.why;
     }
 }
 
-TEST_F(CardChoice, LeadRules) {
+TEST_F(CardChoiceTest, LeadRules) {
     struct Case {
         std::string hand;
         std::string played;
@@ -100,27 +100,27 @@ TEST_F(CardChoice, LeadRules) {
     for (const Case& c : cases) {
         SetUp();
         Deal(c.hand, c.played, {"", "", "", ""}, c.trump);
-        EXPECT_EQ(SlotText(ChooseLead()), c.expected) << c.why;
+        EXPECT_EQ(SlotText(Choice().ChooseLead()), c.expected) << c.why;
     }
 }
 
-TEST_F(CardChoice, WeakestSuitLead) {
+TEST_F(CardChoiceTest, WeakestSuitLead) {
     // Nothing wins and no suit has a card under its top outstanding: the
     // lowest average, the earlier suit on equal averages.
     Deal("2C 3C 2D 3D", "", {"", "", "", ""}, 'S');
-    EXPECT_EQ(TopSuitToLead(), '.');
-    EXPECT_EQ(SlotText(ChooseLead()), "3C");
+    EXPECT_EQ(Choice().TopSuitToLead(), '.');
+    EXPECT_EQ(SlotText(Choice().ChooseLead()), "3C");
     // Every held suit is played out elsewhere: all suits take part.
     Deal("5C 4C 9H 8H", "AC KC QC JC TC 9C 8C 7C 6C 3C 2C AH KH QH JH TH 7H 6H 5H 4H 3H 2H",
          {"", "", "", ""}, 'S');
-    EXPECT_EQ(SlotText(ChooseLead()), "5C");
+    EXPECT_EQ(SlotText(Choice().ChooseLead()), "5C");
 }
 
-TEST_F(CardChoice, TopSuitPrefersALaterSuitOnlyWhenItHoldsTheBest) {
+TEST_F(CardChoiceTest, TopSuitPrefersALaterSuitOnlyWhenItHoldsTheBest) {
     Deal("KD 3D QS 4S", "", {"", "", "", ""}, 'H');
-    EXPECT_EQ(TopSuitToLead(), 'D');  // one card above the king
+    EXPECT_EQ(Choice().TopSuitToLead(), 'D');  // one card above the king
     Deal("KD 3D AS 4S", "", {"", "", "", ""}, 'H');
-    EXPECT_EQ(TopSuitToLead(), 'S');  // the best outstanding spade
+    EXPECT_EQ(Choice().TopSuitToLead(), 'S');  // the best outstanding spade
 }
 
 }  // namespace

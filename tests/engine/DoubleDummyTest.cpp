@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "state/CardTables.h"
 
 namespace {
 

@@ -9,7 +9,10 @@ namespace {
 
 class EngineTest : public EngineFixture {
 protected:
-    Engine engine_;
+    ActionList Decide(std::string_view state) { return engine_.DecideActions(state, mode_).actions; }
+
+    PlayMode mode_;
+    Engine engine_{game_};
 };
 
 struct Row {
@@ -20,12 +23,12 @@ struct Row {
 };
 
 TEST_F(EngineTest, PriorityTable) {
-    const auto robotOff = [] { g_settings.Robot = false; };
-    const auto seatsFar = [] { g_scan.SeatNumbers = {1, 2, 3, 30}; };  // user 27+ above seat 0
-    const auto none = [] {};
+    const auto robotOff = [&] { g_settings.Robot = false; };
+    const auto seatsFar = [&] { game_.scan.SeatNumbers = {1, 2, 3, 30}; };  // user 27+ above seat 0
+    const auto none = [&] {};
     const Row rows[] = {
         {{}, none, {}, "nothing shown"},
-        {{18, 15}, [] { SetHand("AS"); }, {18}, "dialog before the card"},
+        {{18, 15}, [&] { SetHand("AS"); }, {18}, "dialog before the card"},
         {{19, 28, 13}, none, {19}, "dialogs in order"},
         {{20, 21}, none, {20}, "20 before 21"},
         {{22, 26}, none, {22}, "22 before 26"},
@@ -44,53 +47,53 @@ TEST_F(EngineTest, PriorityTable) {
         {{52, 53}, none, {52}, "52 before 53"},
         {{53, 24}, none, {53}, "53 before 24"},
         {{24, 45}, none, {24}, "24 before 45"},
-        {{45, 15}, [] { SetHand("AS"); }, {45}, "45 before the card"},
-        {{15}, [] { SetHand("2C"); }, {0}, "the card"},
+        {{45, 15}, [&] { SetHand("AS"); }, {45}, "45 before the card"},
+        {{15}, [&] { SetHand("2C"); }, {0}, "the card"},
         {{15}, none, {}, "no card in hand"},
         {{16, 17, 25, 30, 51, 55}, none, {}, "positions the engine does not answer"},
     };
     for (const Row& row : rows) {
         SetUp();
         row.setup();
-        EXPECT_EQ(engine_.DecideActions(State(row.found)), row.expected) << row.why;
+        EXPECT_EQ(Decide(State(row.found)), row.expected) << row.why;
     }
 }
 
 TEST_F(EngineTest, SeatNumberTestBoundary) {
-    g_scan.SeatNumbers = {5, 9, 7, 31};
-    EXPECT_TRUE(SeatNumbersClose());
-    g_scan.SeatNumbers = {5, 9, 7, 32};
-    EXPECT_FALSE(SeatNumbersClose());
+    game_.scan.SeatNumbers = {5, 9, 7, 31};
+    EXPECT_TRUE(engine_.SeatNumbersClose());
+    game_.scan.SeatNumbers = {5, 9, 7, 32};
+    EXPECT_FALSE(engine_.SeatNumbersClose());
 }
 
 TEST_F(EngineTest, Position21AlsoStartsANewTrick) {
-    EXPECT_EQ(engine_.DecideActions(State({21})), (ActionList{21}));
-    EXPECT_TRUE(g_engine.NewTrickFlag);
-    engine_.DecideActions(State({}));
-    EXPECT_FALSE(g_engine.NewTrickFlag);  // consumed by the next observation
+    EXPECT_EQ(Decide(State({21})), (ActionList{21}));
+    EXPECT_TRUE(game_.engine.NewTrickFlag);
+    Decide(State({}));
+    EXPECT_FALSE(game_.engine.NewTrickFlag);  // consumed by the next observation
 }
 
 TEST_F(EngineTest, DialogWaitsOneAutoPlayStep) {
-    g_autoPlay = true;
+    mode_.autoPlay = true;
     SetHand("AS KS");
-    EXPECT_EQ(engine_.DecideActions(State({18, 15})), ActionList{});
-    EXPECT_EQ(engine_.DecideActions(State({18, 15})), ActionList{18});
+    EXPECT_EQ(Decide(State({18, 15})), ActionList{});
+    EXPECT_EQ(Decide(State({18, 15})), ActionList{18});
     SetHand("AS");  // one card: no wait
-    EXPECT_EQ(engine_.DecideActions(State({18})), ActionList{18});
+    EXPECT_EQ(Decide(State({18})), ActionList{18});
 }
 
 TEST_F(EngineTest, CardPlayWaitsPlaySpeedSteps) {
-    g_autoPlay = true;
+    mode_.autoPlay = true;
     g_settings.PlaySpeed = 6;
     SetHand("2C 3C");
-    for (int step = 1; step <= 5; ++step) EXPECT_EQ(engine_.DecideActions(State({15})), ActionList{}) << step;
-    EXPECT_EQ(engine_.DecideActions(State({15})).size(), 1u);
-    EXPECT_EQ(engine_.DecideActions(State({15})), ActionList{});  // the count starts again
-    g_playingHint = true;
-    EXPECT_EQ(engine_.DecideActions(State({15})).size(), 1u);
-    g_playingHint = false;
+    for (int step = 1; step <= 5; ++step) EXPECT_EQ(Decide(State({15})), ActionList{}) << step;
+    EXPECT_EQ(Decide(State({15})).size(), 1u);
+    EXPECT_EQ(Decide(State({15})), ActionList{});  // the count starts again
+    mode_.playingHint = true;
+    EXPECT_EQ(Decide(State({15})).size(), 1u);
+    mode_.playingHint = false;
     SetHand("2C");
-    EXPECT_EQ(engine_.DecideActions(State({15})), ActionList{0});
+    EXPECT_EQ(Decide(State({15})), ActionList{0});
 }
 
 TEST_F(EngineTest, HandStrength) {
@@ -121,10 +124,11 @@ TEST_F(EngineTest, BidLevel) {
     };
     for (const Case& c : cases) {
         SetHand(c.hand);
-        g_scan.LowestBidDigit = c.lowest;
-        EXPECT_EQ(engine_.DecideActions(State({53})), ActionList{53});
-        EXPECT_EQ(g_engine.BidLevelOffset, c.offset) << c.hand;
-        EXPECT_EQ(g_engine.BidLevelShown, c.shown) << c.hand;
+        game_.scan.LowestBidDigit = c.lowest;
+        const Decision decision = engine_.DecideActions(State({53}));
+        EXPECT_EQ(decision.actions, ActionList{53});
+        EXPECT_EQ(decision.bidLevelOffset, c.offset) << c.hand;
+        EXPECT_EQ(game_.engine.BidLevelShown, c.shown) << c.hand;
     }
 }
 
@@ -146,36 +150,36 @@ TEST_F(EngineTest, StrainChoice) {
     for (const Case& c : cases) {
         SetUp();
         SetHand(c.hand);
-        g_scan.ScreenKind = 8;
+        game_.scan.Kind = ScreenKind::BiddingB;
         std::string state = StateTemplate();
         for (int p : c.buttons) MarkFound(state, p);
-        EXPECT_EQ(engine_.DecideActions(state), c.expected) << c.hand;
-        EXPECT_EQ(g_engine.ChosenStrain, c.strain) << c.hand;
+        EXPECT_EQ(Decide(state), c.expected) << c.hand;
+        EXPECT_EQ(game_.engine.ChosenStrain, c.strain) << c.hand;
     }
 }
 
 TEST_F(EngineTest, BiddingScreenWithoutAButtonGoesOnToTheCard) {
     SetHand("AC KC");
-    g_scan.ScreenKind = 8;
-    EXPECT_EQ(engine_.DecideActions(State({47, 15})), ActionList{0});
-    g_scan.ScreenKind = 7;  // not a bidding screen: strain buttons are ignored
-    EXPECT_EQ(engine_.DecideActions(State({49})), ActionList{});
+    game_.scan.Kind = ScreenKind::BiddingB;
+    EXPECT_EQ(Decide(State({47, 15})), ActionList{0});
+    game_.scan.Kind = ScreenKind::WhiteCorner;  // not a bidding screen: strain buttons are ignored
+    EXPECT_EQ(Decide(State({49})), ActionList{});
 }
 
 TEST_F(EngineTest, EmptyStringStillTracksTheTable) {
     SetTable({"4C", "5C", "6C", "AC"});
-    EXPECT_EQ(engine_.DecideActions(State({})), ActionList{});
-    EXPECT_EQ(g_engine.TricksWon[3], 1);
+    EXPECT_EQ(Decide(State({})), ActionList{});
+    EXPECT_EQ(game_.engine.TricksWon[3], 1);
 }
 
 TEST_F(EngineTest, FollowsWhenTheLeadIsOnTheTable) {
     SetHand("AD 5D 3C");
     SetTable({"", "", "KD", ""});
-    g_cards.TrumpSuit = 'S';
-    EXPECT_EQ(engine_.DecideActions(State({15})), ActionList{0});  // ace over the king
+    game_.cards.TrumpSuit = 'S';
+    EXPECT_EQ(Decide(State({15})), ActionList{0});  // ace over the king
     SetTable({"", "", "KH", ""});
-    g_engine.TableSnapshot = TableRow{};
-    EXPECT_EQ(engine_.DecideActions(State({15})), ActionList{1});  // void in hearts: low from the longest suit
+    game_.engine.TableSnapshot = TableRow{};
+    EXPECT_EQ(Decide(State({15})), ActionList{1});  // void in hearts: low from the longest suit
 }
 
 }  // namespace

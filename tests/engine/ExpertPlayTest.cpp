@@ -50,23 +50,23 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         PlaceDebugLogBeside(dir_.File("BridgeVesper.exe"));
-        g_cards.TrumpSuit = kNoTrump;
+        game_.cards.TrumpSuit = kNoTrump;
         SetTable({"9C", "2C", "TC", ""});
         SetHand("AC JC");
         InPlay("AC JC KC 3D 4D");
-        for (std::size_t i = 0; i < 2; ++i) g_engine.SeenHands[SeatPartner][i] = Cards("2C 3D")[i];
+        for (std::size_t i = 0; i < 2; ++i) game_.engine.SeenHands[SeatPartner][i] = Cards("2C 3D")[i];
     }
 
     // The deck as the scan leaves it when only these cards have not been played.
-    static void InPlay(const std::string& cards) {
-        g_cards.DeckCards = FullDeck();
-        for (CCard& card : g_cards.DeckCards) {
+    void InPlay(const std::string& cards) {
+        game_.cards.DeckCards = FullDeck();
+        for (CCard& card : game_.cards.DeckCards) {
             if (std::string(cards).find(std::string{card.rank, card.suit}) == std::string::npos) card.Clear();
         }
     }
 
     std::string Decide() {
-        const ActionList actions = engine_.DecideActions(State({PosUserToPlay}));
+        const ActionList actions = engine_.DecideActions(State({PosUserToPlay})).actions;
         return actions.size() == 1 ? SlotText(actions[0]) : "none";
     }
 
@@ -76,7 +76,7 @@ protected:
     SteppingClock clock_;
     CountingRandom random_;
     ExpertPlayer expert_{clock_, random_};
-    Engine engine_{&expert_};
+    Engine engine_{game_, &expert_};
 };
 
 TEST_F(ExpertPlayTest, TheSettingOffKeepsTheRulesCard) {
@@ -112,11 +112,11 @@ TEST_F(ExpertPlayTest, ATableThatIsNoDealFallsBackToTheRulesLogged) {
         const char* logged;
     };
     const Case cases[] = {
-        {[] { SetTable({"9C", "2C", "JC", ""}); }, "the card JC is seen twice"},
-        {[] { SetTable({"9C", "", "TC", ""}); }, "the table does not lead up to the seat to play"},
-        {[] { InPlay("AC JC 3D 4D"); }, "2 places in the hidden hands and 1 unseen cards to fill them"},
+        {[&] { SetTable({"9C", "2C", "JC", ""}); }, "the card JC is seen twice"},
+        {[&] { SetTable({"9C", "", "TC", ""}); }, "the table does not lead up to the seat to play"},
+        {[&] { InPlay("AC JC 3D 4D"); }, "2 places in the hidden hands and 1 unseen cards to fill them"},
         // Both opponents shown out of clubs, yet the club king is out.
-        {[] { g_engine.VoidMarks[0][3] = g_engine.VoidMarks[2][3] = 'C'; }, "the voids shown leave no deal"},
+        {[&] { game_.engine.VoidMarks[0][3] = game_.engine.VoidMarks[2][3] = 'C'; }, "the voids shown leave no deal"},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -138,8 +138,8 @@ TEST_F(ExpertPlayTest, SamplingThatRunsOutOfTimeFallsBackToTheRules) {
 }
 
 TEST_F(ExpertPlayTest, ThePartnersHandIsKnownFromTheScreenThatShowedIt) {
-    ObserveTable();
-    DealKnowledge k = KnowDeal(SeatUser);
+    Tracking().ObserveTable();
+    DealKnowledge k = KnowDeal(game_, SeatUser);
     ASSERT_TRUE(k.known) << k.contradiction;
     EXPECT_EQ(k.deal.hidden, (std::array<bool, 4>{true, false, true, false}));
     ASSERT_EQ(k.deal.position.hands[SeatPartner].size(), 1u);
@@ -149,8 +149,8 @@ TEST_F(ExpertPlayTest, ThePartnersHandIsKnownFromTheScreenThatShowedIt) {
     EXPECT_EQ(k.deal.position.trick.size(), 3u);
 
     // A remembered hand that holds a card of ours is from another deal.
-    g_engine.SeenHands[SeatPartner][1] = CCard('J', 'C');
-    k = KnowDeal(SeatUser);
+    game_.engine.SeenHands[SeatPartner][1] = CCard('J', 'C');
+    k = KnowDeal(game_, SeatUser);
     ASSERT_TRUE(k.known) << k.contradiction;
     EXPECT_TRUE(k.deal.hidden[SeatPartner]);
     EXPECT_EQ(k.deal.pool.size(), 3u);

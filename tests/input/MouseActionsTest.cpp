@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "config/Settings.h"
-#include "state/AppFlags.h"
 #include "state/EngineState.h"
 #include "state/StateString.h"
 #include "tests/support/TableWorld.h"
@@ -20,7 +19,7 @@ protected:
         for (int tick = 0; tick < 7 && !screen_.HasGameArea(); ++tick) screen_.ScanScreen();
         state_ = screen_.ScanScreen();
         ASSERT_TRUE(screen_.HasGameArea()) << scene;
-        g_autoPlay = true;
+        mode_.autoPlay = true;
         t_.world.desktop.SetCursorPos(kUserPointer.x, kUserPointer.y);
     }
     const std::vector<PracticeTable::Click>& Clicks() { return t_.table->ClickLog(); }
@@ -31,15 +30,20 @@ protected:
     }
 
     TableWorld t_;
-    GameScreen screen_{t_.world.platform};
-    MouseActions mouse_{t_.world.platform, screen_};
+    // The engine's answer clicked in the test's mode.
+    void Click(ActionList codes, int bidLevelOffset = 0) { mouse_.CarryOutActions(Decision{codes, bidLevelOffset}, mode_); }
+
+    PlayMode mode_;
+    GameContext game_;
+    GameScreen screen_{t_.world.platform, game_};
+    MouseActions mouse_{t_.world.platform, screen_, game_};
     std::string state_;
 };
 
 TEST_F(MouseActionsTest, CardsInRowsAreDoubleClickedAtThePaceOfPlaySpeedAndThePointerGoesBack) {
     Read("play-13-a");
     const std::uint32_t start = t_.world.loop.Now();
-    mouse_.CarryOutActions({3, 7});
+    Click({3, 7});
     ASSERT_EQ(Clicks().size(), 4u);
     for (std::size_t i : {0u, 2u}) {
         EXPECT_EQ(Clicks()[i].element, element::kCard);
@@ -55,8 +59,7 @@ TEST_F(MouseActionsTest, CardsInRowsAreDoubleClickedAtThePaceOfPlaySpeedAndThePo
 TEST_F(MouseActionsTest, TheLevelClickMovesRightByTheEnginesOffset) {
     Read("bidding-level-a");
     const auto scene = FindScene("bidding-level-a");
-    g_engine.BidLevelOffset = 2;
-    mouse_.CarryOutActions({PosBidLevelDigit});
+    Click({PosBidLevelDigit}, 2);
     ASSERT_EQ(Clicks().size(), 1u);
     EXPECT_EQ(Clicks()[0].element, element::kBidLevel);
     EXPECT_EQ(Clicks()[0].detail, scene->lowestLevel + 2);
@@ -66,10 +69,10 @@ TEST_F(MouseActionsTest, FlowButtonsWaitForAlwaysPlayAgainUnlessAHintPlays) {
     Read("intro-1");
     ASSERT_TRUE(IsFound(state_, PosMainButton));
     g_settings.AlwaysPlayAgain = false;
-    mouse_.CarryOutActions({PosMainButton});
+    Click({PosMainButton});
     EXPECT_TRUE(Clicks().empty());
-    g_playingHint = true;
-    mouse_.CarryOutActions({PosMainButton});
+    mode_.playingHint = true;
+    Click({PosMainButton});
     ASSERT_EQ(Clicks().size(), 1u);
     EXPECT_EQ(Clicks()[0].element, element::kMainButton);
 }
@@ -77,7 +80,7 @@ TEST_F(MouseActionsTest, FlowButtonsWaitForAlwaysPlayAgainUnlessAHintPlays) {
 TEST_F(MouseActionsTest, SwappedButtonsStillPressThePrimaryButton) {
     Read("start-a");
     t_.world.desktop.SetSwapButtons(true);
-    mouse_.CarryOutActions({PosStartGameButton});
+    Click({PosStartGameButton});
     ASSERT_EQ(Clicks().size(), 1u);  // the table takes only the primary button
     EXPECT_EQ(Clicks()[0].element, element::kStartGame);
 }
@@ -85,10 +88,10 @@ TEST_F(MouseActionsTest, SwappedButtonsStillPressThePrimaryButton) {
 TEST_F(MouseActionsTest, EmptySlotsUnknownCodesAndAHeldButtonClickNothing) {
     Read("play-1-a");
     ASSERT_EQ(screen_.ElementRects()[12], (ElementRect{0, 10, 0, 10}));
-    mouse_.CarryOutActions({12, -1, 56, 99});
+    Click({12, -1, 56, 99});
     EXPECT_TRUE(t_.world.desktop.Clicks().empty());
     t_.world.desktop.SetUserButton(win::kVkLButton, true);
-    mouse_.CarryOutActions({0});
+    Click({0});
     EXPECT_TRUE(t_.world.desktop.Clicks().empty());
     EXPECT_EQ(Pointer().x, kUserPointer.x);
 }
@@ -104,7 +107,7 @@ TEST_F(MouseActionsTest, AZeroSizedRectangleIsClickedAtItsCorner) {
 TEST_F(MouseActionsTest, AWindowClosedDuringARunGetsNoFurtherInput) {
     Read("play-13-a");
     t_.At(100, [this] { t_.table.reset(); });
-    mouse_.CarryOutActions({3, 7});
+    Click({3, 7});
     // The first card's double click, nothing after the window went.
     EXPECT_EQ(t_.world.desktop.Clicks().size(), 2u);
 }
@@ -112,7 +115,7 @@ TEST_F(MouseActionsTest, AWindowClosedDuringARunGetsNoFurtherInput) {
 TEST_F(MouseActionsTest, AWindowMovedDuringARunIsClickedWhereItNowIs) {
     Read("play-13-a");
     t_.At(100, [this] { t_.world.desktop.MoveWindow(t_.table->Window(), Rect{40, 80, 40 + kTableWidth, 80 + kTableHeight}); });
-    mouse_.CarryOutActions({3, 7});
+    Click({3, 7});
     ASSERT_EQ(Clicks().size(), 4u);
     EXPECT_EQ(Clicks()[2].element, element::kCard);
     EXPECT_EQ(Clicks()[2].detail, 7);
@@ -127,7 +130,7 @@ TEST_F(MouseActionsTest, ABrowserPutInFrontDuringARunStopsIt) {
         desc.rect = Rect{0, 60, 900, 700};
         t_.world.desktop.SetForegroundWindow(t_.world.desktop.CreateWindow(desc));
     });
-    mouse_.CarryOutActions({3, 7});
+    Click({3, 7});
     for (const DeliveredClick& c : t_.world.desktop.Clicks()) EXPECT_EQ(c.window, t_.table->Window());
     EXPECT_EQ(Clicks().size(), 2u);
 }
@@ -151,7 +154,7 @@ TEST_F(MouseActionsTest, TheGameIsClickedOnAnyMonitor) {
                                                              c.table.y + kTableHeight});
         Read("play-13-a");
         const std::size_t before = Clicks().size();
-        mouse_.CarryOutActions({0, 12});  // the hand's two ends
+        Click({0, 12});  // the hand's two ends
         ASSERT_EQ(Clicks().size(), before + 4) << c.name;
         EXPECT_EQ(Clicks()[before].detail, 0) << c.name;
         EXPECT_EQ(Clicks()[before + 2].detail, 12) << c.name;
@@ -169,7 +172,7 @@ TEST_F(MouseActionsTest, AMonitorUnpluggedDuringARunGetsNoClick) {
     t_.world.desktop.MoveWindow(t_.table->Window(), Rect{-1500, -100, -1500 + kTableWidth, -100 + kTableHeight});
     Read("play-13-a");
     t_.At(100, [&] { t_.world.desktop.RemoveMonitor(left); });
-    mouse_.CarryOutActions({3, 7});
+    Click({3, 7});
     EXPECT_EQ(t_.world.desktop.Clicks().size(), 2u);  // the first card's double click only
     for (const DeliveredClick& d : t_.world.desktop.Clicks()) EXPECT_EQ(d.window, t_.table->Window());
     EXPECT_EQ(Pointer(), kUserPointer);

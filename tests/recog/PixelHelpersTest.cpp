@@ -5,7 +5,6 @@
 #include <random>
 
 #include "image/Raster.h"
-#include "recog/CaptureState.h"
 
 namespace {
 
@@ -26,11 +25,6 @@ DibImage Bytes(const std::string& bgr) {
 }
 
 // Sets the tolerance for one search, as every caller must.
-struct Tolerance {
-    explicit Tolerance(int t) { g_capture.MatchTolerance = t; }
-    ~Tolerance() { g_capture.MatchTolerance = 0; }
-};
-
 TEST(PixelChecksum, KnownValues) {
     std::uint32_t c = 0;
     const std::pair<std::string, std::uint32_t> cases[] = {
@@ -106,10 +100,7 @@ TEST(MatchTemplate, AgreesWithThePlainSearchOnRandomPictures) {
         const int tolerance = std::array{0, 20, 40}[pick(3)];
         Point expected{-5, -5}, found{-5, -5};
         const bool hit = PlainSearch(haystack, templ, tolerance, expected);
-        {
-            Tolerance t(tolerance);
-            EXPECT_EQ(MatchTemplate(haystack, templ, found), hit) << trial;
-        }
+        EXPECT_EQ(MatchTemplate(haystack, templ, found, tolerance), hit) << trial;
         EXPECT_EQ(found, expected) << trial;
         // A part of the picture, searched where it lies.
         const RasterView part = SubView(ViewOf(haystack), 1, 1, haystack.Width() - 1, haystack.Height() - 1);
@@ -156,11 +147,8 @@ TEST(MatchTemplate, SizeLimitsAndUntouchedPointOnFailure) {
 TEST(MatchTemplate, ToleranceIsInclusivePerChannel) {
     const DibImage area = Solid(5, 5, Rgb(100, 100, 100));
     Point p;
-    {
-        Tolerance t(25);
-        EXPECT_TRUE(MatchTemplate(area, Solid(2, 2, Rgb(125, 75, 100)), p));
-        EXPECT_FALSE(MatchTemplate(area, Solid(2, 2, Rgb(126, 100, 100)), p));
-    }
+    EXPECT_TRUE(MatchTemplate(area, Solid(2, 2, Rgb(125, 75, 100)), p, 25));
+    EXPECT_FALSE(MatchTemplate(area, Solid(2, 2, Rgb(126, 100, 100)), p, 25));
     EXPECT_FALSE(MatchTemplate(area, Solid(2, 2, Rgb(101, 100, 100)), p));
 }
 
@@ -172,9 +160,8 @@ TEST(MatchTemplate, PaletteImagesCompareExactly) {
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) palette.StorePixelIndex(x, y, 1);
     Point p;
-    Tolerance t(50);
-    EXPECT_TRUE(MatchTemplate(palette, Solid(2, 2, Rgb(100, 100, 100)), p));
-    EXPECT_FALSE(MatchTemplate(palette, Solid(2, 2, Rgb(101, 100, 100)), p));
+    EXPECT_TRUE(MatchTemplate(palette, Solid(2, 2, Rgb(100, 100, 100)), p, 50));
+    EXPECT_FALSE(MatchTemplate(palette, Solid(2, 2, Rgb(101, 100, 100)), p, 50));
 }
 
 TEST(FindColourInBitmap, ModesAndOrders) {

@@ -11,7 +11,6 @@
 #include "image/Painter.h"
 #include "image/Raster.h"
 #include "platform/virtual/VirtualPlatform.h"
-#include "recog/CaptureState.h"
 #include "recog/GlyphDump.h"
 #include "recog/GlyphTable.h"
 #include "recog/PixelHelpers.h"
@@ -146,21 +145,24 @@ TEST_F(TextRecogTest, ParseNumber) {
     EXPECT_EQ(TextRecog::ParseNumber("7x2"), 72);
 }
 
-TEST_F(TextRecogTest, DumpPrefixCutsBeforeTheLastCapitalR) {
-    EXPECT_EQ(DumpPrefix("D:\\work\\Release\\x.exe"), "D:\\work\\unknown\\new_lett_");
-    EXPECT_EQ(DumpPrefix("C:\\games\\vesper.exe"), "unknown\\new_lett_");
+TEST(GlyphDumpFolder, BesideTheProgramAndNeverTheWorkingFolder) {
+    EXPECT_EQ(GlyphDump::FolderFor("D:\\work\\Release\\x.exe"), "D:\\work\\Release\\unknown");
+    EXPECT_EQ(GlyphDump::FolderFor("/opt/vesper/bridge-vesper"), "/opt/vesper/unknown");
+    EXPECT_EQ(GlyphDump::FolderFor("vesper.exe"), "");
 }
 
 TEST_F(TextRecogTest, DumpSavesEachGlyphOnceWithConsecutiveNumbers) {
-    const std::string prefix = dir_.File("new_lett_");
+    const std::string module = dir_.File("app/vesper");
+    const std::string folder = dir_.File("app/unknown/");
+    GlyphDump dump;
     DibImage a = Columns(".#.");
     DibImage b = Columns(".##.");
-    DumpUnknownGlyph(a, kPaper, prefix);
-    DumpUnknownGlyph(a, kPaper, prefix);  // seen: no file, no line, no number
-    DumpUnknownGlyph(b, kPaper, prefix);
-    EXPECT_TRUE(std::filesystem::exists(prefix + "1.bmp"));
-    EXPECT_TRUE(std::filesystem::exists(prefix + "2.bmp"));
-    EXPECT_FALSE(std::filesystem::exists(prefix + "3.bmp"));
+    EXPECT_TRUE(dump.Save(a, kPaper, module));
+    EXPECT_FALSE(dump.Save(a, kPaper, module));  // seen: no file, no line, no number
+    EXPECT_TRUE(dump.Save(b, kPaper, module));
+    EXPECT_TRUE(std::filesystem::exists(folder + "new_lett_1.bmp"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "new_lett_2.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "new_lett_3.bmp"));
     std::ifstream log(g_debugLog.path);
     std::stringstream text;
     text << log.rdbuf();
@@ -170,6 +172,38 @@ TEST_F(TextRecogTest, DumpSavesEachGlyphOnceWithConsecutiveNumbers) {
     first << "case 0x" << std::hex << sum << ": return 'new lett 1' ; ,3,0,1,1,1,0,1,1,1,0,1,1,1,0,3,0,-1\n";
     EXPECT_EQ(text.str().substr(0, first.str().size()), first.str());
     EXPECT_NE(text.str().find("'new lett 2'"), std::string::npos);
+}
+
+TEST_F(TextRecogTest, DumpStopsAtItsLimit) {
+    GlyphDump dump;
+    const std::string module = dir_.File("app/vesper");
+    for (int i = 0; i <= GlyphDump::kMaxDumpedGlyphs; ++i) {
+        DibImage glyph = Columns(std::string(static_cast<std::size_t>(i + 1), '#'), 3);
+        dump.Save(glyph, kPaper, module);
+    }
+    EXPECT_EQ(dump.Saved(), GlyphDump::kMaxDumpedGlyphs);
+    const auto files = std::distance(std::filesystem::directory_iterator(dir_.File("app/unknown")),
+                                     std::filesystem::directory_iterator());
+    EXPECT_EQ(files, GlyphDump::kMaxDumpedGlyphs);
+}
+
+// A learning read started from another folder writes beside the program only.
+TEST_F(TextRecogTest, LearningReadDumpsBesideTheProgram) {
+    const std::filesystem::path working = dir_.File("working");
+    std::filesystem::create_directories(working);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(working);
+    world_.services = VirtualServices(dir_.File("program/vesper"));
+    recog_.Configure(0, FontId::Tokens);
+    DibImage text;
+    text.Create(20, 11, 24, 0);
+    FillBox(text, 0, 0, 20, 11, kPaper);
+    DrawLabel(text, 2, 2, "7", kInk);
+    const std::string read = Read(text, true);
+    std::filesystem::current_path(before);
+    EXPECT_EQ(read, ".");
+    EXPECT_TRUE(std::filesystem::exists(dir_.File("program/unknown/new_lett_1.bmp")));
+    EXPECT_TRUE(std::filesystem::is_empty(working));
 }
 
 TEST_F(TextRecogTest, BlankMiddleRowLogsItsWidthThenZero) {

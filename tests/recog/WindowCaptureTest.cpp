@@ -4,7 +4,6 @@
 
 #include "image/Raster.h"
 #include "platform/virtual/VirtualDesktop.h"
-#include "recog/CaptureState.h"
 #include "recog/PixelHelpers.h"
 #include "res/PictureTable.h"
 #include "state/ProcessState.h"
@@ -36,35 +35,35 @@ protected:
 };
 
 TEST_F(WindowCaptureTest, SnapshotIsOnePixelLargerThanTheWindow) {
-    ASSERT_TRUE(capture_.SnapshotWindow(game_, g_capture.WindowSnapshot));
-    EXPECT_EQ(g_capture.WindowSnapshot.Width(), 501);
-    EXPECT_EQ(g_capture.WindowSnapshot.Height(), 401);
-    EXPECT_FALSE(capture_.SnapshotWindow(0xBAD, g_capture.WindowSnapshot));
-    EXPECT_TRUE(g_capture.WindowSnapshot.IsEmpty());
+    ASSERT_TRUE(capture_.SnapshotWindow(game_));
+    EXPECT_EQ(capture_.Snapshot().Width(), 501);
+    EXPECT_EQ(capture_.Snapshot().Height(), 401);
+    EXPECT_FALSE(capture_.SnapshotWindow(0xBAD));
+    EXPECT_TRUE(capture_.Snapshot().IsEmpty());
 }
 
 TEST_F(WindowCaptureTest, WindowCapturesComeFromTheSnapshot) {
-    capture_.SnapshotWindow(game_, g_capture.WindowSnapshot);
+    capture_.SnapshotWindow(game_);
     targetAt_ = Point{10, 10};  // the screen changes; the snapshot does not
     Point p;
-    ASSERT_TRUE(capture_.FindTemplate(game_, kTestTarget, p, 250, 200, 400, 330));
+    ASSERT_TRUE(capture_.FindTemplate(game_, kTestTarget, 0, p, 250, 200, 400, 330));
     EXPECT_EQ(p, (Point{300 + 11, 250 + 11}));
     // The desktop path reads the screen as it is now, in screen coordinates.
-    ASSERT_TRUE(capture_.FindTemplate(desktop_.GetDesktopWindow(), kTestTarget, p, 200, 100, 300, 200));
+    ASSERT_TRUE(capture_.FindTemplate(desktop_.GetDesktopWindow(), kTestTarget, 0, p, 200, 100, 300, 200));
     EXPECT_EQ(p, (Point{200 + 10 + 11, 100 + 10 + 11}));
 }
 
 TEST_F(WindowCaptureTest, FindTemplateMissesLeaveThePointAlone) {
-    capture_.SnapshotWindow(game_, g_capture.WindowSnapshot);
+    capture_.SnapshotWindow(game_);
     Point p{-3, -3};
-    EXPECT_FALSE(capture_.FindTemplate(game_, kTestTarget, p, 0, 0, 200, 200));
-    EXPECT_FALSE(capture_.FindTemplate(game_, 123456, p, 0, 0, 499, 399));  // no such picture
-    EXPECT_FALSE(capture_.FindTemplate(game_, kTestTarget, p, 300, 250, 310, 260));  // area too small
+    EXPECT_FALSE(capture_.FindTemplate(game_, kTestTarget, 0, p, 0, 0, 200, 200));
+    EXPECT_FALSE(capture_.FindTemplate(game_, 123456, 0, p, 0, 0, 499, 399));  // no such picture
+    EXPECT_FALSE(capture_.FindTemplate(game_, kTestTarget, 0, p, 300, 250, 310, 260));  // area too small
     EXPECT_EQ(p, (Point{-3, -3}));
 }
 
 TEST_F(WindowCaptureTest, ColourSearchCountAndChecksum) {
-    capture_.SnapshotWindow(game_, g_capture.WindowSnapshot);
+    capture_.SnapshotWindow(game_);
     Point p;
     ASSERT_TRUE(capture_.FindColour(game_, Rgb(0, 90, 0), p, 40, 50, 60, 70, ScanMode::First,
                                     ScanOrder::Forward));
@@ -81,18 +80,18 @@ TEST_F(WindowCaptureTest, ColourSearchCountAndChecksum) {
 }
 
 TEST_F(WindowCaptureTest, PaletteAreasMatchTheUntouchedChecksum) {
-    g_capture.WindowSnapshot.Create(50, 40, 8, 0);
+    capture_.Snapshot().Create(50, 40, 8, 0);
     Point p;
     EXPECT_TRUE(capture_.MatchAreaChecksum(game_, 0xFFFFFFFFu, p, 3, 4, 12, 13));
     EXPECT_EQ(p, (Point{8, 9}));
 }
 
 TEST_F(WindowCaptureTest, DebugFramesOnlyWhenAsked) {
-    capture_.SnapshotWindow(game_, g_capture.WindowSnapshot);
+    capture_.SnapshotWindow(game_);
     Point p;
-    capture_.FindTemplate(game_, kTestTarget, p, 250, 200, 400, 330);
+    capture_.FindTemplate(game_, kTestTarget, 0, p, 250, 200, 400, 330);
     EXPECT_TRUE(desktop_.Frames().empty());
-    capture_.FindTemplate(game_, kTestTarget, p, 250, 200, 400, 330, true, true);
+    capture_.FindTemplate(game_, kTestTarget, 0, p, 250, 200, 400, 330, true, true);
     ASSERT_EQ(desktop_.Frames().size(), 2u);
     EXPECT_EQ(desktop_.Frames()[0].pen, kAreaPen);
     EXPECT_EQ(desktop_.Frames()[1].pen, kMatchPen);
@@ -100,7 +99,7 @@ TEST_F(WindowCaptureTest, DebugFramesOnlyWhenAsked) {
 }
 
 TEST_F(WindowCaptureTest, OddRectanglesNeverFault) {
-    capture_.SnapshotWindow(game_, g_capture.WindowSnapshot);
+    capture_.SnapshotWindow(game_);
     Point p;
     DibImage out;
     EXPECT_TRUE(capture_.CaptureRect(game_, 5, 5, 5, 5, out));
@@ -108,8 +107,8 @@ TEST_F(WindowCaptureTest, OddRectanglesNeverFault) {
     EXPECT_EQ(capture_.CountColour(game_, 0, 600, 600, 400, 400, 0), 0);
     EXPECT_FALSE(capture_.FindColour(game_, Rgb(1, 2, 3), p, -100, -100, -50, -50, ScanMode::All, ScanOrder::Forward));
     EXPECT_EQ(capture_.CountColour(game_, 0, 480, 380, 560, 460, 0), 81 * 81 - 21 * 21);
-    g_capture.WindowSnapshot.Clear();
-    EXPECT_FALSE(capture_.FindTemplate(game_, kTestTarget, p, 0, 0, 499, 399));
+    capture_.Snapshot().Clear();
+    EXPECT_FALSE(capture_.FindTemplate(game_, kTestTarget, 0, p, 0, 0, 499, 399));
 }
 
 }  // namespace

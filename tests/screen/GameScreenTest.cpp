@@ -5,11 +5,8 @@
 #include "harness/PracticeTable.h"
 #include "platform/BrowserWindows.h"
 #include "platform/virtual/VirtualPlatform.h"
-#include "recog/CaptureState.h"
-#include "screen/AreaSearch.h"
 #include "sim/SceneCatalogue.h"
 #include "state/ProcessState.h"
-#include "state/ScanResults.h"
 
 namespace {
 
@@ -51,7 +48,8 @@ protected:
     }
 
     VirtualPlatform world_;
-    GameScreen screen_{world_.platform};
+    GameContext game_;
+    GameScreen screen_{world_.platform, game_};
     std::unique_ptr<PracticeTable> table_;
 };
 
@@ -77,9 +75,9 @@ TEST_F(GameScreenTest, ZoomIsResetOnceWhenTheNewWindowHasBeenInFront) {
     world_.loop.Sleep(3000);
     screen_.LocateGameArea();
     EXPECT_FALSE(table_->Zoomed());
-    EXPECT_FALSE(g_areaSearch.ZoomResetPending);
+    EXPECT_FALSE(screen_.AreaSearch().ZoomResetPending);
     EXPECT_TRUE(Locate());
-    EXPECT_EQ(g_scan.ScreenKind, 11);
+    EXPECT_EQ(static_cast<int>(game_.scan.Kind), 11);
 }
 
 TEST_F(GameScreenTest, NoZoomResetWhileAnotherWindowIsInFront) {
@@ -89,7 +87,7 @@ TEST_F(GameScreenTest, NoZoomResetWhileAnotherWindowIsInFront) {
     world_.loop.Sleep(5000);
     screen_.LocateGameArea();
     EXPECT_TRUE(table_->Zoomed());
-    EXPECT_TRUE(g_areaSearch.ZoomResetPending);
+    EXPECT_TRUE(screen_.AreaSearch().ZoomResetPending);
 }
 
 TEST_F(GameScreenTest, EveryScreenKindAndLayoutIsRecognised) {
@@ -100,8 +98,8 @@ TEST_F(GameScreenTest, EveryScreenKindAndLayoutIsRecognised) {
         table_->ShowScene(*view);
         const ScreenTruth truth = DrawTableScreen(*view).truth;
         ASSERT_TRUE(Locate()) << name;
-        EXPECT_EQ(g_scan.ScreenKind, truth.screenKind) << name;
-        EXPECT_EQ(g_scan.PlusLayout, truth.plusLayout) << name;
+        EXPECT_EQ(static_cast<int>(game_.scan.Kind), truth.screenKind) << name;
+        EXPECT_EQ(game_.scan.PlusLayout, truth.plusLayout) << name;
         EXPECT_EQ(screen_.Anchor(), (Point{truth.anchorX, truth.anchorY})) << name;
     }
 }
@@ -110,27 +108,27 @@ TEST_F(GameScreenTest, PhasesAndAreaLock) {
     OpenTable();
     ShowTable("play-13-a");
     ASSERT_TRUE(Locate());
-    EXPECT_TRUE(g_areaSearch.AreaLocked);
+    EXPECT_TRUE(screen_.AreaSearch().AreaLocked);
     EXPECT_TRUE(screen_.LocateGameArea());
-    EXPECT_EQ(g_areaSearch.AreaSearchPhase, 7);
+    EXPECT_EQ(screen_.AreaSearch().AreaSearchPhase, 7);
     // A pure move keeps the lock: coordinates are window-relative.
     Rect r;
     world_.desktop.GetWindowRect(table_->Window(), r);
     world_.desktop.MoveWindow(table_->Window(), Rect{r.left + 40, r.top + 20, r.right + 40, r.bottom + 20});
     EXPECT_TRUE(screen_.LocateGameArea());
-    EXPECT_EQ(g_areaSearch.AreaSearchPhase, 7);
+    EXPECT_EQ(screen_.AreaSearch().AreaSearchPhase, 7);
     // A one-pixel resize unlocks before the phase is chosen: phase 1 at once.
     world_.desktop.MoveWindow(table_->Window(), Rect{r.left + 40, r.top + 20, r.right + 41, r.bottom + 20});
     screen_.LocateGameArea();
-    EXPECT_EQ(g_areaSearch.AreaSearchPhase, 1);
-    EXPECT_TRUE(g_areaSearch.AreaLocked);  // the anchor lies in the top-left quarter
+    EXPECT_EQ(screen_.AreaSearch().AreaSearchPhase, 1);
+    EXPECT_TRUE(screen_.AreaSearch().AreaLocked);  // the anchor lies in the top-left quarter
 }
 
 TEST_F(GameScreenTest, OffsetAnchorOfTheResultsScreen) {
     OpenTable();
     ShowTable("results-won");
     ASSERT_TRUE(Locate());
-    EXPECT_EQ(g_areaSearch.LastAreaPoint, (Point{kAnchorX - 122, kAnchorY - 6}));
+    EXPECT_EQ(screen_.AreaSearch().LastAreaPoint, (Point{kAnchorX - 122, kAnchorY - 6}));
     EXPECT_EQ(screen_.Anchor(), (Point{kAnchorX, kAnchorY}));
 }
 
@@ -139,15 +137,15 @@ TEST_F(GameScreenTest, ACoveredGameWindowIsLetGo) {
     ShowTable("play-13-a");
     ASSERT_TRUE(Locate());
     ASSERT_TRUE(screen_.FindGameWindow());
-    EXPECT_EQ(g_areaSearch.RememberedGameWindow, table_->Window());
+    EXPECT_EQ(screen_.AreaSearch().RememberedGameWindow, table_->Window());
     // Unconfirmed again (as after the window was hidden), now with another
     // window over the anchor's pixel: the game is not taken.
-    g_areaSearch.RememberedGameWindow = 0;
+    screen_.ForgetGameWindow();
     Rect r;
     world_.desktop.GetWindowRect(table_->Window(), r);
     const WindowHandle cover = Window("Cover", "Notepad", {r.left + kAnchorX - 20, r.top + kAnchorY - 20, r.left + kAnchorX + 20, r.top + kAnchorY + 20});
     EXPECT_FALSE(screen_.FindGameWindow());
-    EXPECT_EQ(g_areaSearch.RememberedGameWindow, 0u);
+    EXPECT_EQ(screen_.AreaSearch().RememberedGameWindow, 0u);
     world_.desktop.DestroyWindow(cover);
     EXPECT_TRUE(screen_.FindGameWindow());
 }
@@ -156,11 +154,11 @@ TEST_F(GameScreenTest, HeldButtonSkipsTheSearch) {
     OpenTable();
     ShowTable("play-13-a");
     ASSERT_TRUE(Locate());
-    const int phase = g_areaSearch.AreaSearchPhase;
+    const int phase = screen_.AreaSearch().AreaSearchPhase;
     world_.desktop.SetUserButton(win::kVkLButton, true);
     EXPECT_TRUE(screen_.LocateGameArea());  // the previous lock
-    EXPECT_EQ(g_scan.ScreenKind, 0);
-    EXPECT_EQ(g_areaSearch.AreaSearchPhase, phase);
+    EXPECT_EQ(static_cast<int>(game_.scan.Kind), 0);
+    EXPECT_EQ(screen_.AreaSearch().AreaSearchPhase, phase);
     // Swapped buttons: the primary is the right one.
     world_.desktop.SetSwapButtons(true);
     EXPECT_FALSE(screen_.IsPrimaryButtonDown());

@@ -7,13 +7,9 @@
 #include "image/Raster.h"
 #include "platform/BrowserWindows.h"
 #include "platform/virtual/VirtualPlatform.h"
-#include "recog/CaptureState.h"
-#include "screen/AreaSearch.h"
 #include "screen/GameScreen.h"
 #include "sim/SceneCatalogue.h"
-#include "state/CardTables.h"
 #include "state/ProcessState.h"
-#include "state/ScanResults.h"
 #include "state/StateString.h"
 
 namespace {
@@ -34,19 +30,19 @@ protected:
     }
     void Check(const GameView& view, const std::string& name) {
         table_->ShowScene(view);
-        g_areaSearch.AreaLocked = false;
+        screen_.UnlockArea();
         const ScreenTruth truth = DrawTableScreen(view).truth;
         const std::string state = Scan();
         EXPECT_EQ(state, truth.state) << name;
-        EXPECT_EQ(g_scan.ScreenKind, truth.screenKind) << name;
-        EXPECT_EQ(g_cards.TrumpSuit, truth.trumpSuit) << name;
-        EXPECT_EQ(g_scan.SeatNumbers, truth.seatNumbers) << name;
+        EXPECT_EQ(static_cast<int>(game_.scan.Kind), truth.screenKind) << name;
+        EXPECT_EQ(game_.cards.TrumpSuit, truth.trumpSuit) << name;
+        EXPECT_EQ(game_.scan.SeatNumbers, truth.seatNumbers) << name;
         if (IsFound(state, PosBidLevelDigit)) {
-            EXPECT_EQ(g_scan.LowestBidDigit, truth.lowestBidDigit) << name;
+            EXPECT_EQ(game_.scan.LowestBidDigit, truth.lowestBidDigit) << name;
         }
-        for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(Text(g_cards.TableCards[seat]), truth.table[seat]) << name << " seat " << seat;
+        for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(Text(game_.cards.TableCards[seat]), truth.table[seat]) << name << " seat " << seat;
         for (int slot = 0; slot < 13; ++slot) {
-            EXPECT_EQ(Text(g_cards.HandCards[slot]), truth.hand[slot]) << name << " slot " << slot;
+            EXPECT_EQ(Text(game_.cards.HandCards[slot]), truth.hand[slot]) << name << " slot " << slot;
             if (truth.hand[slot].empty()) continue;
             // The click target lies inside the card.
             const ElementRect& r = screen_.ElementRects()[slot];
@@ -62,7 +58,8 @@ protected:
     static std::string Text(const CCard& card) { return card.IsEmpty() ? "" : std::string{card.rank, card.suit}; }
 
     VirtualPlatform world_;
-    GameScreen screen_{world_.platform};
+    GameContext game_;
+    GameScreen screen_{world_.platform, game_};
     std::unique_ptr<PracticeTable> table_;
 };
 
@@ -113,7 +110,8 @@ namespace {
 // Noise, solid colours, half-drawn tables and other pictures never upset the scan.
 TEST(ScreenScanBadInput, OddPicturesGiveAWellFormedString) {
     VirtualPlatform world;
-    GameScreen screen(world.platform);
+    GameContext game;
+    GameScreen screen(world.platform, game);
     ResetProcessState();
     std::mt19937 random(99);
     int kind = 0;
@@ -140,12 +138,12 @@ TEST(ScreenScanBadInput, OddPicturesGiveAWellFormedString) {
     world.desktop.CreateWindow(desc);
     for (kind = 0; kind < 16; ++kind) {
         table = DrawTableScreen(RandomScene(static_cast<std::uint32_t>(kind)));
-        g_areaSearch.AreaLocked = false;
+        screen.UnlockArea();
         for (int tick = 0; tick < 6; ++tick) {
             const std::string state = screen.ScanScreen();
             ASSERT_TRUE(IsValidState(state)) << kind;
         }
-        ASSERT_TRUE(std::string("CDHSZ").find(g_cards.TrumpSuit) != std::string::npos);
+        ASSERT_TRUE(std::string("CDHSZ").find(game.cards.TrumpSuit) != std::string::npos);
     }
 }
 

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "app/HeadlessDialogView.h"
-#include "state/AppFlags.h"
 #include "tests/support/TableWorld.h"
 
 namespace {
@@ -52,42 +51,42 @@ protected:
 
 TEST_F(AutoPlayKeeperTest, AutoPlayStartsOnceTheGameIsFoundAndAgainWhenItComesBack) {
     Start(true);
-    ASSERT_TRUE(g_autoPlay);
+    ASSERT_TRUE(dialog_.IsAutoPlayOn());
     t_.table.reset();  // the browser closed, or its page reloading
     Run(3000);
-    EXPECT_FALSE(g_autoPlay);
+    EXPECT_FALSE(dialog_.IsAutoPlayOn());
     TableComesBack();
     Run(10000);
-    EXPECT_TRUE(g_autoPlay);
+    EXPECT_TRUE(dialog_.IsAutoPlayOn());
 }
 
 TEST_F(AutoPlayKeeperTest, AMinimisedBrowserGetsAutoPlayBackWhenRestored) {
     Start(true);
-    ASSERT_TRUE(g_autoPlay);
+    ASSERT_TRUE(dialog_.IsAutoPlayOn());
     t_.world.desktop.ShowWindow(t_.table->Window(), win::kSwMinimize);
     Run(5000);
-    EXPECT_FALSE(g_autoPlay);
+    EXPECT_FALSE(dialog_.IsAutoPlayOn());
     t_.world.desktop.ShowWindow(t_.table->Window(), win::kSwRestore);
     t_.world.desktop.SetForegroundWindow(t_.table->Window());
     Run(10000);
-    EXPECT_TRUE(g_autoPlay);
+    EXPECT_TRUE(dialog_.IsAutoPlayOn());
 }
 
 TEST_F(AutoPlayKeeperTest, OnceTheUserTakesOverNothingIsStartedForThem) {
     Start(true);
-    ASSERT_TRUE(g_autoPlay);
+    ASSERT_TRUE(dialog_.IsAutoPlayOn());
     keeper_->UserTookOver();
     t_.table.reset();
     Run(3000);
     TableComesBack();
     Run(10000);
-    EXPECT_FALSE(g_autoPlay);
+    EXPECT_FALSE(dialog_.IsAutoPlayOn());
 }
 
 TEST_F(AutoPlayKeeperTest, WithoutTheAskNothingStarts) {
     Start(false);
     EXPECT_TRUE(dialog_.Screen().HasGameArea());
-    EXPECT_FALSE(g_autoPlay);
+    EXPECT_FALSE(dialog_.IsAutoPlayOn());
 }
 
 }  // namespace

@@ -10,12 +10,13 @@ namespace {
 
 TEST(DealPlayer, EnginePlaysLegallyAndTracksEveryDeal) {
     ResetProcessState();
-    Engine engine;
-    DealPlayer player(engine, 7);
+    GameContext game;
+    Engine engine(game);
+    DealPlayer player(game, engine, 7);
     std::mt19937 dealer(7);
     for (int d = 0; d < 5; ++d) {
         const SeatHands hands = DealHands(dealer);
-        const char trump = EngineStrain(engine, hands[SeatUser]);
+        const char trump = EngineStrain(game, engine, hands[SeatUser]);
         const DealResult result = player.Play(hands, trump, Player::Engine, Player::Robot);
         EXPECT_EQ(result.illegal, 0) << d;
         EXPECT_EQ(result.mismatch, "") << d;

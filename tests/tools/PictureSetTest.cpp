@@ -5,7 +5,6 @@
 #include <set>
 
 #include "image/Raster.h"
-#include "recog/CaptureState.h"
 #include "recog/PixelHelpers.h"
 #include "tools/pictures/PictureParts.h"
 
@@ -18,11 +17,8 @@ constexpr int kLoosest = 35;
 bool IsTinyMark(int id) { return id == 253 || id == 254 || id == 255; }
 
 bool Finds(const DibImage& haystack, const DibImage& templ) {
-    g_capture.MatchTolerance = kLoosest;
     Point p;
-    const bool found = MatchTemplate(haystack, templ, p);
-    g_capture.MatchTolerance = 0;
-    return found;
+    return MatchTemplate(haystack, templ, p, kLoosest);
 }
 
 TEST(PictureSet, IdsAreUniqueAndSizesAsTheTablesGive) {

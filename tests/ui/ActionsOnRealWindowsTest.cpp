@@ -11,7 +11,6 @@
 #include "input/MouseActions.h"
 #include "platform/win32/Win32Platform.h"
 #include "screen/GameScreen.h"
-#include "state/AppFlags.h"
 #include "state/ProcessState.h"
 #include "tests/ui/TableWindow.h"
 
@@ -60,7 +59,7 @@ protected:
             screen_.ScanScreen();
         }
         ASSERT_TRUE(screen_.HasGameArea());
-        g_autoPlay = true;
+        mode_.autoPlay = true;
         presses_.emplace();
     }
     void TearDown() override {
@@ -71,8 +70,13 @@ protected:
     }
 
     Win32Platform platform_;
-    GameScreen screen_{platform_.platform};
-    MouseActions mouse_{platform_.platform, screen_};
+    // The engine's answer clicked in the test's mode.
+    void Click(ActionList codes, int bidLevelOffset = 0) { mouse_.CarryOutActions(Decision{codes, bidLevelOffset}, mode_); }
+
+    PlayMode mode_;
+    GameContext game_;
+    GameScreen screen_{platform_.platform, game_};
+    MouseActions mouse_{platform_.platform, screen_, game_};
     TableWindow table_{"play-13-a", POINT{100, 60}};
     HWND helper_ = nullptr, cover_ = nullptr;
     std::optional<PressCounter> presses_;
@@ -80,7 +84,7 @@ protected:
 
 TEST_F(ActionsOnRealWindowsTest, AClosedTableGetsNoFurtherPress) {
     g_change = [this] { DestroyWindow(table_.Window()); };
-    mouse_.CarryOutActions({3, 7});
+    Click({3, 7});
     EXPECT_EQ(presses_->Presses(), 2);  // the first card's double click only
 }
 
@@ -96,7 +100,7 @@ TEST_F(ActionsOnRealWindowsTest, ACoveredTableGetsNoPressThroughTheCover) {
                                  nullptr, nullptr, nullptr, nullptr);
         SetForegroundWindow(cover_);
     };
-    mouse_.CarryOutActions({3, 7});
+    Click({3, 7});
     EXPECT_EQ(g_coverPresses, 0);
     ExpectEveryPressOnTheGame(table_.Session(), presses_->Presses());
 }

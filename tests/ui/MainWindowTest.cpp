@@ -17,7 +17,6 @@
 #include "app/VesperDisplay.h"
 #include "diag/DebugLog.h"
 #include "platform/win32/Win32Platform.h"
-#include "state/AppFlags.h"
 #include "state/ProcessState.h"
 #include "tests/support/FileText.h"
 #include "tests/ui/ProgramUnderTest.h"
@@ -190,13 +189,14 @@ TEST(MainWindowTest, ADoubleClickOnStopLeavesAutoPlayOff) {
     MainWindowOnThread program;
     ASSERT_TRUE(program.WaitForStatus("Monitoring game...", 15000));
     program.Command(control::kAutoPlay);
-    ASSERT_TRUE(WaitFor([] { return g_autoPlay; }, 3000));
+    // AutoPlay on greys Play Hint out.
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowEnabled(program.Control(control::kPlayHint)); }, 3000));
     const POINT stop = CentreOf(program.Control(control::kAutoPlay));
     const ClickPace pace{40, 30, 30};
     ClickAt(stop, stop, pace);
     ClickAt(stop, stop, pace);  // 100 ms after the first
     PumpFor(1000);
-    EXPECT_FALSE(g_autoPlay);
+    EXPECT_TRUE(IsWindowEnabled(program.Control(control::kPlayHint)));
     EXPECT_TRUE(table.Session().ClickLog().empty());
 }
 

@@ -12,7 +12,6 @@
 #include "pack/PicturePack.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "sim/TableTally.h"
-#include "state/AppFlags.h"
 #include "state/ProcessState.h"
 
 namespace {
@@ -63,7 +62,7 @@ public:
             return Finish();
         }
         dialog_.ToggleAutoPlay();
-        Log("AutoPlay %s\n", g_autoPlay ? "on" : "did not start");
+        Log("AutoPlay %s\n", dialog_.IsAutoPlayOn() ? "on" : "did not start");
         while (table_->Tally().deals < options_.deals) {
             const int finished = table_->Game().GamesFinished();
             if (!RunUntil([&] { return table_->Game().GamesFinished() > finished; }, kDealLimit)) {
@@ -127,7 +126,7 @@ private:
     void ReportDeal() {
         const TableTally& tally = table_->Tally();
         dealsReported_ = tally.deals;
-        const MatchStatistics& s = g_statistics;
+        const MatchStatistics& s = dialog_.Statistics();
         Log("deal %d: contract %s, tricks us %d them %d, matches %d/%d, won %d/%d, tokens %d/%d\n", tally.deals,
             tally.contract.c_str(), tally.dealUs, tally.dealThem, s.matches, tally.matches, s.won, tally.won, s.tokens,
             tally.tokens);
@@ -141,9 +140,9 @@ private:
         result_.matchesTruth = tally.matches;
         result_.wonTruth = tally.won;
         result_.tokensTruth = tally.tokens;
-        result_.matches = g_statistics.matches;
-        result_.won = g_statistics.won;
-        result_.tokens = g_statistics.tokens;
+        result_.matches = dialog_.Statistics().matches;
+        result_.won = dialog_.Statistics().won;
+        result_.tokens = dialog_.Statistics().tokens;
         result_.virtualSeconds = world_.loop.Now() / 1000.0;
         return result_;
     }

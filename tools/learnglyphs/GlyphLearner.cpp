@@ -14,7 +14,6 @@
 #include "harness/Progress.h"
 #include "pack/GlyphLabelling.h"
 #include "platform/virtual/VirtualPlatform.h"
-#include "recog/CaptureState.h"
 #include "recog/GlyphTable.h"
 #include "recog/RunList.h"
 #include "screen/GameScreen.h"
@@ -32,7 +31,7 @@ bool IsSuitFont(int font) {
 class Learner {
 public:
     Learner(SceneShow& show, const TableLook& look, Rereading rereading)
-        : show_(show), look_(look), rereading_(rereading), screen_(show.ReaderPlatform()) {
+        : show_(show), look_(look), rereading_(rereading), screen_(show.ReaderPlatform(), game_) {
         // Every glyph starts unknown: the sections without records.
         screen_.UseGlyphTable(ShareGlyphTable(labelling_.Table()));
         screen_.SetGlyphLearner([this](int font, int place, int index, const DibImage& glyph, ColorRef bg) {
@@ -127,6 +126,7 @@ private:
     SceneShow& show_;
     const TableLook& look_;
     Rereading rereading_;
+    GameContext game_;
     GameScreen screen_;
     GameView view_;
     ScreenTruth truth_;

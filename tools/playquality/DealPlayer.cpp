@@ -6,9 +6,6 @@
 #include <cstdlib>
 
 #include "engine/TableTracking.h"
-#include "state/CardTables.h"
-#include "state/EngineState.h"
-#include "state/ScanResults.h"
 #include "state/StateString.h"
 
 namespace {
@@ -110,13 +107,13 @@ SeatHands DealHands(std::mt19937& random) {
     return hands;
 }
 
-char EngineStrain(Engine& engine, const std::vector<CCard>& userHand) {
-    g_cards.HandCards = Displayed(userHand);
-    g_scan.ScreenKind = 8;
+char EngineStrain(GameContext& game, Engine& engine, const std::vector<CCard>& userHand) {
+    game.cards.HandCards = Displayed(userHand);
+    game.scan.Kind = ScreenKind::BiddingB;
     std::string state = StateTemplate();
     for (int p = PosBidSpade; p <= PosBidNoTrump; ++p) MarkFound(state, p);
-    const ActionList actions = engine.DecideActions(state);
-    g_scan.ScreenKind = 0;
+    const ActionList actions = engine.DecideActions(state).actions;
+    game.scan.Kind = ScreenKind::NoArea;
     const int code = actions.empty() ? PosBidNoTrump : actions[0];
     return code == PosBidSpade ? 'S' : code == PosBidHeart ? 'H' : code == PosBidDiamond ? 'D'
          : code == PosBidClub ? 'C' : kNoTrump;
@@ -125,24 +122,24 @@ char EngineStrain(Engine& engine, const std::vector<CCard>& userHand) {
 void DealPlayer::Observe(Deal& deal, int turn, bool mayMiss) {
     if (mayMiss && std::uniform_real_distribution<double>(0, 1)(random_) < deal.missChance) return;
     const int shown = turn == SeatPartner ? SeatPartner : SeatUser;
-    g_cards.HandCards = Displayed(deal.hands[shown]);
-    g_cards.TableCards = deal.table;
-    g_cards.TrumpSuit = deal.trump;
+    game_.cards.HandCards = Displayed(deal.hands[shown]);
+    game_.cards.TableCards = deal.table;
+    game_.cards.TrumpSuit = deal.trump;
     // The scan starts a new deal whenever it reads a full hand.
     if (deal.hands[shown].size() == kHandSlots) {
-        StartNewDeal();
-        g_cards.DeckCards = FullDeck();
+        StartNewDeal(game_.engine);
+        game_.cards.DeckCards = FullDeck();
         deal.expectedVoid = {};
     }
     for (const CCard& seen : deal.table) {
-        for (CCard& card : g_cards.DeckCards) {
+        for (CCard& card : game_.cards.DeckCards) {
             if (!seen.IsEmpty() && card.SameCard(seen)) card.Clear();
         }
     }
     std::string state = StateTemplate();
     MarkFound(state, PosUserToPlay, IsOurs(turn));
     MarkFound(state, PosPartnerToPlay, turn == SeatPartner);
-    deal.engineAnswer = engine_.DecideActions(state);
+    deal.engineAnswer = engine_.DecideActions(state).actions;
 
     // What the true deal says the tracking should know by now.
     for (char suit : kSuits) {
@@ -153,15 +150,15 @@ void DealPlayer::Observe(Deal& deal, int turn, bool mayMiss) {
         }
     }
     if (deal.missChance == 0 && !deal.trick.empty() && deal.result.mismatch.empty() &&
-        !g_engine.LeadCard.SameCard(deal.trick[0])) {
-        deal.result.mismatch = "lead " + Text(g_engine.LeadCard) + " instead of " + Text(deal.trick[0]);
+        !game_.engine.LeadCard.SameCard(deal.trick[0])) {
+        deal.result.mismatch = "lead " + Text(game_.engine.LeadCard) + " instead of " + Text(deal.trick[0]);
     }
 }
 
 CCard DealPlayer::EngineCard(Deal& deal, int seat) {
     const ActionList& answer = deal.engineAnswer;
     if (answer.size() == 1 && answer[0] >= 0 && answer[0] < kHandSlots) {
-        const CCard card = g_cards.HandCards[answer[0]];
+        const CCard card = game_.cards.HandCards[answer[0]];
         if (IsLegal(deal.hands[seat], deal.trick, card)) return card;
     }
     ++deal.result.illegal;
@@ -237,21 +234,21 @@ void DealPlayer::FinishTrick(Deal& deal) {
 
 std::string DealPlayer::CheckTracking(const Deal& deal) const {
     for (int seat = 0; seat < kSeats; ++seat) {
-        if (g_engine.TricksWon[seat] != deal.tricks[seat]) {
-            return "tricks of seat " + std::to_string(seat) + ": " + std::to_string(g_engine.TricksWon[seat]) +
+        if (game_.engine.TricksWon[seat] != deal.tricks[seat]) {
+            return "tricks of seat " + std::to_string(seat) + ": " + std::to_string(game_.engine.TricksWon[seat]) +
                    " instead of " + std::to_string(deal.tricks[seat]);
         }
         for (int t = 0; t < kHistoryTricks; ++t) {
-            if (g_engine.TrickHistory[seat][t].Differs(deal.finished[t][seat])) {
+            if (game_.engine.TrickHistory[seat][t].Differs(deal.finished[t][seat])) {
                 return "history trick " + std::to_string(t + 1) + " seat " + std::to_string(seat) + ": " +
-                       Text(g_engine.TrickHistory[seat][t]) + " instead of " + Text(deal.finished[t][seat]);
+                       Text(game_.engine.TrickHistory[seat][t]) + " instead of " + Text(deal.finished[t][seat]);
             }
         }
-        if (g_engine.PreviousTrick[seat].Differs(deal.finished.back()[seat])) return "previous trick";
+        if (game_.engine.PreviousTrick[seat].Differs(deal.finished.back()[seat])) return "previous trick";
     }
     for (int seat = 0; seat < 3; ++seat) {
         for (int column = 0; column < 4; ++column) {
-            const bool marked = g_engine.VoidMarks[seat][column] != '.';
+            const bool marked = game_.engine.VoidMarks[seat][column] != '.';
             if (marked != deal.expectedVoid[seat][column]) {
                 return "void mark of seat " + std::to_string(seat) + " in " + kSuits[column];
             }
@@ -264,7 +261,7 @@ DealResult DealPlayer::Play(const SeatHands& hands, char trump, Player ourSide, 
                             double missChance) {
     // Each play is its own program run: replays of the same cards must not
     // see the last trick of the previous replay.
-    g_engine = EngineState{};
+    game_.engine = EngineState{};
     Deal deal;
     deal.hands = hands;
     deal.trump = trump;

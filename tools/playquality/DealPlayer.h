@@ -25,7 +25,8 @@ struct DealResult {
 // observed with DecideActions, as the monitoring tick does.
 class DealPlayer {
 public:
-    DealPlayer(Engine& engine, std::uint32_t seed) : engine_(engine), random_(seed) {}
+    // `engine` decides in `game`, which the player fills as the scan would.
+    DealPlayer(GameContext& game, Engine& engine, std::uint32_t seed) : game_(game), engine_(engine), random_(seed) {}
 
     // `missChance` is the chance that a tick misses a table on which the
     // engine does not act (0 observes every table).
@@ -44,6 +45,7 @@ private:
     void FinishTrick(Deal& deal);
     std::string CheckTracking(const Deal& deal) const;
 
+    GameContext& game_;
     Engine& engine_;
     std::mt19937 random_;
 };
@@ -56,4 +58,4 @@ SeatHands DealHands(std::mt19937& random);
 
 // The strain the engine's own bidding picks from the user's hand: 'C', 'D',
 // 'H', 'S', or 'Z' when it would bid no trump.
-char EngineStrain(Engine& engine, const std::vector<CCard>& userHand);
+char EngineStrain(GameContext& game, Engine& engine, const std::vector<CCard>& userHand);

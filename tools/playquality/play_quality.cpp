@@ -61,8 +61,9 @@ int main(int argc, char** argv) {
     SteadyMessageLoop clock;
     SeededRandom random(options.seed);
     ExpertPlayer expert(clock, random);
-    Engine engine(&expert);
-    DealPlayer player(engine, options.seed);
+    GameContext game;
+    Engine engine(game, &expert);
+    DealPlayer player(game, engine, options.seed);
     std::mt19937 dealer(options.seed);
     long illegal = 0, mismatches = 0, missedMismatches = 0;
     double vsRobots = 0, vsDd = 0, randomVsDd = 0, par = 0, expertVsDd = 0;
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
         for (int d = 0; d < options.deals; ++d) {
             progress.Done(d);
             const SeatHands hands = DealHands(dealer);
-            const char trump = EngineStrain(engine, hands[SeatUser]);
+            const char trump = EngineStrain(game, engine, hands[SeatUser]);
             int heuristic = 0;
             for (Player defence : {Player::Robot, Player::DoubleDummy}) {
                 const DealResult r = player.Play(hands, trump, Player::Engine, defence);
