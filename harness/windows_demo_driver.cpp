@@ -2,9 +2,10 @@
 // and PracticeTable.exe on the screen, presses the buttons with real
 // input, takes and checks the screenshots, lets AutoPlay play, and
 // compares the statistics the dialog shows with the table's truth.
-//   windows-demo-driver.exe --log FILE --table DIR --shots DIR --dpi D [--deals N] [--close]
+//   windows-demo-driver.exe --log FILE --table DIR --shots DIR --dpi D [--deals N] [--close] [--expert]
 // Prints one line per step and ends with
-//   driver: deals D, matches M/M', clicks-outside C, screenshots S checked, problems P
+//   windows-demo: dpi D, deals N, matches M/M', clicks-outside C, screenshots S checked, problems P
+// and with --expert, what the program's debug log says expert play did.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -19,6 +20,7 @@
 #include "app/DialogView.h"
 #include "app/MenuCommands.h"
 #include "app/VesperDisplay.h"
+#include "engine/ExpertLog.h"
 #include "harness/DialogShotCheck.h"
 #include "harness/RealInput.h"
 #include "harness/TableRecords.h"
@@ -46,7 +48,7 @@ struct Options {
     int deals = 0;
     int dpi = 96;
     int timeout = 900;
-    bool close = false;
+    bool close = false, expert = false;
     std::string log, table, shots;
 };
 
@@ -437,10 +439,25 @@ private:
         std::printf("closed: the program ended%s\n", ended ? "" : " not");
     }
 
+    // The choices and fallbacks the program's debug log holds.
+    void ReportExpertPlay() {
+        std::ifstream log(o_.log);
+        int chose = 0, fellBack = 0;
+        for (std::string line; std::getline(log, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            const expert_log::Line kind = expert_log::Classify(line);
+            chose += kind == expert_log::Line::Chose;
+            fellBack += kind == expert_log::Line::FellBack;
+        }
+        std::printf("windows-demo: expert play chose %d cards over the rules' and fell back to them %d times\n", chose,
+                    fellBack);
+    }
+
     int Finish() {
         if (program_) CloseHandle(program_);
-        std::printf("driver: deals %d, matches %d/%d, clicks-outside %d, screenshots %d checked, problems %d\n", deals_,
-                    matches_, matchesTruth_, tableMisses_ + g_pressesOutside, shots_, problems_);
+        if (o_.expert) ReportExpertPlay();
+        std::printf("windows-demo: dpi %d, deals %d, matches %d/%d, clicks-outside %d, screenshots %d checked, problems %d\n",
+                    o_.dpi, deals_, matches_, matchesTruth_, tableMisses_ + g_pressesOutside, shots_, problems_);
         return problems_ || tableMisses_ || g_pressesOutside ? 1 : 0;
     }
 
@@ -463,12 +480,13 @@ int main(int argc, char** argv) {
              .Number("--dpi", o.dpi)
              .Number("--timeout", o.timeout)
              .Flag("--close", o.close)
+             .Flag("--expert", o.expert)
              .Text("--log", o.log)
              .Text("--table", o.table)
              .Text("--shots", o.shots)
              .Parse(argc, argv) ||
         o.log.empty() || o.table.empty() || o.shots.empty()) {
-        std::fprintf(stderr, "usage: windows-demo-driver.exe --log FILE --table DIR --shots DIR --dpi D [--deals N] [--close]\n");
+        std::fprintf(stderr, "usage: windows-demo-driver.exe --log FILE --table DIR --shots DIR --dpi D [--deals N] [--close] [--expert]\n");
         return 2;
     }
     HHOOK hook = SetWindowsHookExA(WH_MOUSE_LL, MouseHook, GetModuleHandleA(nullptr), 0);

@@ -1,0 +1,59 @@
+# Chromium on a private display, and the servers it shows. Sourced by ./run
+# and the check scripts; every process started is added to BACKGROUND.
+
+# wait_for_port FILE PID WHAT LOG: prints the port a server wrote into FILE
+# once it listened; a server that ends first, or says nothing for ten
+# seconds, fails with its log's last lines.
+wait_for_port() {
+    local file=$1 pid=$2 what=$3 log=$4 i
+    for i in $(seq 100); do
+        [ -s "$file" ] && { cat "$file"; return 0; }
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "run: $what did not start listening (no $file); the end of $log:" >&2
+    tail -n 5 "$log" >&2
+    return 1
+}
+
+# start_browser WORK URL [SCALE]: Chromium with a profile of its own under WORK.
+start_browser() {
+    # Root may run Chromium only without its sandbox.
+    chromium --no-sandbox --user-data-dir="$1/profile" --no-first-run --no-default-browser-check --disable-gpu \
+        --disable-background-networking --disable-component-update --disable-sync --password-store=basic \
+        --window-position=0,0 --window-size=1120,960 "$2" >"$1/chromium.log" 2>&1 &
+    BACKGROUND+=($!)
+}
+
+# check_look_fonts LOOK_FOLDER: every font the look names for the browser
+# is installed; otherwise says which package holds it and fails (a browser
+# would silently draw another font).
+declare -A FONT_PACKAGE=(["Liberation Serif"]=fonts-liberation ["Liberation Sans"]=fonts-liberation
+                         ["Liberation Mono"]=fonts-liberation ["DejaVu Sans"]=fonts-dejavu-core
+                         ["DejaVu Serif"]=fonts-dejavu-core ["DejaVu Sans Mono"]=fonts-dejavu-core)
+check_look_fonts() {
+    local folder=$1 family package
+    [ -f "$folder/look.txt" ] || return 0
+    while IFS= read -r family; do
+        [ -n "$(fc-list ":family=$family" family)" ] && continue
+        package=${FONT_PACKAGE[$family]:-that holds it}
+        echo "run: the look's font \"$family\" is not installed: install the Debian package $package" >&2
+        return 1
+    done < <(sed -n 's/^font [a-z-]* "\([^"]*\)".*/\1/p' "$folder/look.txt" | sort -u)
+}
+
+# look_folder ROOT ARGS...: the folder of the look --look names, if any.
+look_folder() {
+    local root=$1
+    shift
+    while (($#)); do
+        if [ "$1" = --look ]; then
+            case "${2:-}" in
+                [0-9]*) echo "$root/looks/$2" ;;
+                *) echo "${2:-}" ;;
+            esac
+            return
+        fi
+        shift
+    done
+}
