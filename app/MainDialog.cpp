@@ -147,8 +147,7 @@ std::string CBaseTemplateDlg::ScanAndShow() {
 void CBaseTemplateDlg::MonitorStep() {
     if (m_scanReady) {
         m_scanReady = false;
-        lastMonitoredState_ = ScanAndShow();
-        const Decision decision = m_engine.DecideActions(lastMonitoredState_, mode_);
+        const Decision decision = m_engine.DecideActions(ScanAndShow(), mode_);
         if (g_settings.AlwaysHint) view_.DisplayActions(decision.actions);
         m_scanReady = true;
     }
@@ -188,16 +187,16 @@ void CBaseTemplateDlg::ButtonHoldOverride() {
 
 void CBaseTemplateDlg::AutoPlayStep() {
     m_scanReady = false;
-    lastAutoPlayState_ = ScanAndShow();
+    const std::string state = ScanAndShow();
     view_.SetSlotText(kStatusSlot, "Playing...", true);
     if (!g_settings.AlwaysPlayAgain &&
-        (IsFound(lastAutoPlayState_, PosPlayTypeButton) || IsFound(lastAutoPlayState_, PosMainButton))) {
+        (IsFound(state, PosPlayTypeButton) || IsFound(state, PosMainButton))) {
         ToggleAutoPlay();
         m_scanReady = true;
         return;
     }
     m_hintReady = false;
-    m_hintReady = m_mouse.CarryOutActions(m_engine.DecideActions(lastAutoPlayState_, mode_), mode_);
+    m_hintReady = m_mouse.CarryOutActions(m_engine.DecideActions(state, mode_), mode_);
     m_scanReady = true;
 }
 
@@ -267,8 +266,7 @@ void CBaseTemplateDlg::ShowHint() {
     if (!m_screen.HasGameArea() || mode_.autoPlay || !m_scanReady || !m_hintReady) return;
     platform_.pump.KillTimer(*this, timer::kMonitor);
     m_scanReady = false;
-    lastShowHintState_ = ScanAndShow();
-    view_.DisplayActions(m_engine.DecideActions(lastShowHintState_, mode_).actions);
+    view_.DisplayActions(m_engine.DecideActions(ScanAndShow(), mode_).actions);
     m_scanReady = true;
     platform_.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
 }
@@ -282,8 +280,7 @@ void CBaseTemplateDlg::PlayHint() {
     if (!m_screen.IsGameWindowForeground()) m_screen.BringGameWindowToFront();
     m_mouse.PumpingWait(kPlayHintSettle);
     if (!closing_) {
-        lastPlayHintState_ = ScanAndShow();
-        m_mouse.CarryOutActions(m_engine.DecideActions(lastPlayHintState_, mode_), mode_);
+        m_mouse.CarryOutActions(m_engine.DecideActions(ScanAndShow(), mode_), mode_);
     }
     mode_.autoPlay = false;
     mode_.playingHint = false;

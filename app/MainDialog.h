@@ -95,10 +95,6 @@ private:
     int backgroundOffset_ = 0;
 
     std::string lastState_;
-    std::string lastMonitoredState_;
-    std::string lastAutoPlayState_;
-    std::string lastShowHintState_;
-    std::string lastPlayHintState_;
     Point holdAnchor_;
     std::uint32_t holdStart_ = 0;
     bool holdStarted_ = false;

@@ -65,13 +65,15 @@ void AddCard(PanelPlan& plan, const CCard& card, Point at, bool handCard) {
 VesperDisplay::VesperDisplay() {
     m_positions.fill(kNone);
     for (int i = 0; i < kHandSlots; ++i) m_positions[i] = Point{2 + 11 * i, kHandRowY};
-    for (int i : {13, 14, 16, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 45, 46, 47, 48, 49, 50, 53}) {
+    for (int i : {PosMainButton, PosPlayTypeButton, PosUnusedPass, PosDialogOk1, PosDialogOk2, PosDialogOk3, PosDialogOk4,
+                  PosDialogOk5, PosStartGameButton, PosUnusedTram, PosDialogOk7, PosDialogOk8, PosDialogYesNo, PosBlueOk,
+                  PosBidSpade, PosBidHeart, PosBidDiamond, PosBidClub, PosBidNoTrump, PosBidLevelDigit}) {
         m_positions[i] = Point{160, 140};
     }
-    m_positions[23] = Point{155, 140};
-    m_positions[29] = Point{156, 141};
-    m_positions[52] = Point{148, 140};
-    m_positions[54] = Point{140, 140};
+    m_positions[PosDialogChecksum1] = Point{155, 140};
+    m_positions[PosDialogChecksum2] = Point{156, 141};
+    m_positions[PosOrangeOk] = Point{148, 140};
+    m_positions[PosShowButton] = Point{140, 140};
     const Point history[] = {{4, 255}, {19, 242}, {34, 255}, {19, 268}};
     const Point lastTrick[] = {{162, 78}, {177, 65}, {192, 78}, {177, 91}};
     const Point tricks[] = {{154, 83}, {172, 64}, {190, 83}, {172, 102}};
@@ -118,23 +120,26 @@ void VesperDisplay::PlanButton(PanelPlan& plan) const {
     const auto pointed = [this](int entry) { return m_marker == m_positions[entry]; };
     const char strain = m_game.engine.ChosenStrain;
     bool okShown = false;
-    for (int p : {18, 19, 20, 21, 22, 26, 27, 45}) okShown = okShown || found(p);
-    if (okShown) return at(panel::kGreyOk, 18);
-    if (found(28)) return at(g_settings.Cancel ? panel::kYes : panel::kNo, 28);
-    if (found(23) && pointed(23)) return at(panel::kSubtract, 23);
-    if (found(29) && pointed(29)) return at(panel::kAdd, 29);
-    if (found(13)) return at(panel::kStart, 13);
-    if (found(24) && g_settings.Robot) return at(panel::kStartGame, 24);
-    if (found(49) && strain == 'C') return at(panel::kBidClubs, 49);
-    if (found(48) && strain == 'D') return at(panel::kBidDiamonds, 48);
-    if (found(47) && strain == 'H') return at(panel::kBidHearts, 47);
-    if (found(46) && strain == 'S') return at(panel::kBidSpades, 46);
-    if (found(16) || found(50)) return at(panel::kPass, 16);
-    if (found(25)) return at(panel::kTram, 25);
-    if (found(54)) return at(panel::kShowCards, 54);
-    if (found(53)) return at(panel::kOrangeSquare, 53);
-    if (found(52)) return at(panel::kOrangeOk, 52);
-    if (found(14)) return at(panel::kPlay, 14);
+    for (int p : {PosDialogOk1, PosDialogOk2, PosDialogOk3, PosDialogOk4, PosDialogOk5, PosDialogOk7, PosDialogOk8,
+                  PosBlueOk}) {
+        okShown = okShown || found(p);
+    }
+    if (okShown) return at(panel::kGreyOk, PosDialogOk1);
+    if (found(PosDialogYesNo)) return at(g_settings.Cancel ? panel::kYes : panel::kNo, PosDialogYesNo);
+    if (found(PosDialogChecksum1) && pointed(PosDialogChecksum1)) return at(panel::kSubtract, PosDialogChecksum1);
+    if (found(PosDialogChecksum2) && pointed(PosDialogChecksum2)) return at(panel::kAdd, PosDialogChecksum2);
+    if (found(PosMainButton)) return at(panel::kStart, PosMainButton);
+    if (found(PosStartGameButton) && g_settings.Robot) return at(panel::kStartGame, PosStartGameButton);
+    if (found(PosBidClub) && strain == 'C') return at(panel::kBidClubs, PosBidClub);
+    if (found(PosBidDiamond) && strain == 'D') return at(panel::kBidDiamonds, PosBidDiamond);
+    if (found(PosBidHeart) && strain == 'H') return at(panel::kBidHearts, PosBidHeart);
+    if (found(PosBidSpade) && strain == 'S') return at(panel::kBidSpades, PosBidSpade);
+    if (found(PosUnusedPass) || found(PosBidNoTrump)) return at(panel::kPass, PosUnusedPass);
+    if (found(PosUnusedTram)) return at(panel::kTram, PosUnusedTram);
+    if (found(PosShowButton)) return at(panel::kShowCards, PosShowButton);
+    if (found(PosBidLevelDigit)) return at(panel::kOrangeSquare, PosBidLevelDigit);
+    if (found(PosOrangeOk)) return at(panel::kOrangeOk, PosOrangeOk);
+    if (found(PosPlayTypeButton)) return at(panel::kPlay, PosPlayTypeButton);
 }
 
 // The last finished trick, and the deal's tricks four to a row.

@@ -12,8 +12,9 @@
 namespace {
 
 // Dialog buttons the engine clicks as soon as they show, in priority order
-// after position 18 (and 21, which also opens a new trick).
-constexpr int kPlainDialogs[] = {19, 20, 21, 22, 26, 27, 28};
+// after the first place's OK (and the fourth's, which also opens a new trick).
+constexpr int kPlainDialogs[] = {PosDialogOk2, PosDialogOk3, PosDialogOk4, PosDialogOk5,
+                                 PosDialogOk7, PosDialogOk8, PosDialogYesNo};
 
 constexpr int kHighestLevel = 7;
 

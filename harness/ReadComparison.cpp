@@ -59,7 +59,7 @@ void ReadComparison::ClickAreas(ReaderView s, const GameView& scene) {
     const SimHand& hand = scene.topPlayable ? scene.topHand : scene.hand;
     const bool cardsPlayable = scene.elements.count(element::kCard) > 0;
     for (int position = cardsPlayable ? 0 : PosMainButton; position < kStateLength; ++position) {
-        const ElementRect& r = s.screen.ElementRects()[static_cast<std::size_t>(position)];
+        const ElementRect& r = s.screen.ClickTargets()[static_cast<std::size_t>(position)];
         const bool slot = position <= PosLastCardSlot;
         if (slot ? drawn.truth.hand[position].empty() : !ElementOf(position) || !IsFound(s.state, position)) continue;
         const auto wanted = [&](int element, int detail) {
@@ -85,7 +85,7 @@ void ReadComparison::ReadSlot(ReaderView s, const ScreenTruth& truth, int slot) 
     const std::string name = "HandCards " + std::to_string(slot);
     Expect(name.c_str(), CardText(s.screen.Game().cards.HandCards[slot]), truth.hand[slot]);
     if (truth.hand[slot].empty()) return;
-    const ElementRect& r = s.screen.ElementRects()[slot];
+    const ElementRect& r = s.screen.ClickTargets()[slot];
     const TableRect& page = truth.handAreas[slot];
     const TableRect area{page.left + s.page.x, page.top + s.page.y, page.right + s.page.x, page.bottom + s.page.y};
     if (r.left < area.left || r.top < area.top || r.right > area.right || r.bottom > area.bottom) {

@@ -33,7 +33,7 @@ bool MouseActions::CarryOutActions(const Decision& decision, PlayMode mode) {
 }
 
 bool MouseActions::ClickAction(int code, int bidLevelOffset) {
-    ElementRect r = screen_.ElementRects()[static_cast<std::size_t>(code)];
+    ElementRect r = screen_.ClickTargets()[static_cast<std::size_t>(code)];
     if (code == PosBidLevelDigit) {
         r.left += kLevelStep * bidLevelOffset;
         r.right += kLevelStep * bidLevelOffset;

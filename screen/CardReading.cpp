@@ -112,7 +112,7 @@ void GameScreen::ReadHandRow(int x1, int y1, int x2, int y2) {
         FrameBox(area, p.x - 1, p.y - 1, p.x + 1, p.y + 1, kGreen);
         const int h = x1 + p.x, v = y1 + p.y;
         ReadCornerCard(slot, h, v, game_.cards.HandCards[slot]);
-        elementRects_[slot] = ElementRect{h, v + 13, h + 10, v + 23};
+        clickTargets_[slot] = ElementRect{h, v + 13, h + 10, v + 23};
     }
 }
 
@@ -137,7 +137,7 @@ void GameScreen::ReadHandFan(bool top) {
     FanMemory& memory = top ? fanMemories_.top : fanMemories_.bottom;
     for (int i = 0; i < kHandSlots; ++i) {
         const Point p = memory.points[i];
-        elementRects_[i] = ElementRect{p.x - 3, p.y - 3, p.x + 3, p.y + 3};
+        clickTargets_[i] = ElementRect{p.x - 3, p.y - 3, p.x + 3, p.y + 3};
     }
     game_.cards.HandCards = Hand{};
     // Card faces white, everything else black; each card is then read from
@@ -156,7 +156,7 @@ void GameScreen::ReadHandFan(bool top) {
         if (!suit.empty()) memory.lastSuit = suit;
         game_.cards.HandCards[slot] = CCard(rank[0], memory.lastSuit[0]);
         const Point click{X + place.clickX, Y + place.clickY};
-        elementRects_[slot] = ElementRect{click.x - 3, click.y - 3, click.x + 3, click.y + 3};
+        clickTargets_[slot] = ElementRect{click.x - 3, click.y - 3, click.x + 3, click.y + 3};
         memory.points[slot] = click;
         --slot;
     }

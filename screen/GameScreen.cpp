@@ -180,7 +180,7 @@ bool GameScreen::FindAnchor(const ElementRect& area, int width) {
             game_.scan.PlusLayout = true;
             // Without the bidding box the plus layout shows play: kind 10.
             Point unused;
-            if (!Search(picture::kNoTrumpB, 25, elementRects_[EntryNoTrumpB], unused)) game_.scan.Kind = ScreenKind::PlayOrResults;
+            if (!Search(picture::kNoTrumpB, 25, searchAreas_[EntryNoTrumpB], unused)) game_.scan.Kind = ScreenKind::PlayOrResults;
         }
         areaSearch_.AreaLocked = true;
         return true;
@@ -227,28 +227,29 @@ bool GameScreen::LocateGameArea() {
 
 void GameScreen::InitElementRects() {
     const int X = anchor_.x, Y = anchor_.y;
-    for (int i = 0; i <= 55; ++i) elementRects_[i] = ElementRect{0, 10, 0, 10};
+    for (int i = 0; i < kStateLength; ++i) searchAreas_[i] = ElementRect{0, 10, 0, 10};
     struct Entry {
         int index, left, top, right, bottom;
     };
     const Entry entries[] = {
-        {13, X - 14, Y - 125, X + 353, Y + 117}, {14, X + 6, Y - 118, X + 352, Y + 129},
-        {15, X + 233, Y - 16, X + 261, Y + 12},  {24, X - 364, Y - 74, X + 9, Y + 137},
-        {30, X + 90, Y + 117, X + 310, Y + 209}, {31, X + 278, Y - 57, X + 374, Y - 25},
-        {32, X + 295, Y + 55, X + 397, Y + 100}, {33, X + 163, Y + 202, X + 289, Y + 240},
-        {34, X + 218, Y + 166, X + 259, Y + 188}, {35, X + 212, Y + 279, X + 264, Y + 299},
-        {36, X + 223, Y + 201, X + 251, Y + 229}, {37, X + 223, Y + 201, X + 251, Y + 229},
-        {38, X + 223, Y + 201, X + 251, Y + 229}, {39, X + 223, Y + 201, X + 251, Y + 229},
-        {40, X + 243, Y + 325, X + 332, Y + 355}, {41, X + 183, Y + 88, X + 209, Y + 115},
-        {42, X + 214, Y + 88, X + 240, Y + 114}, {43, X + 245, Y + 87, X + 272, Y + 114},
-        {44, X + 277, Y + 88, X + 300, Y + 113}, {45, X + 73, Y + 135, X + 236, Y + 179},
-        {46, X - 95, Y - 132, X - 52, Y - 119},  {47, X - 147, Y - 132, X - 104, Y - 119},
-        {48, X - 199, Y - 132, X - 156, Y - 120}, {49, X - 254, Y - 133, X - 207, Y - 119},
-        {50, X + 33, Y - 143, X + 123, Y - 120}, {51, X + 217, Y - 98, X + 253, Y - 80},
-        {52, X - 282, Y + 22, X - 153, Y + 74},  {53, X - 340, Y - 224, X + 65, Y - 142},
-        {54, X - 402, Y - 20, X - 284, Y + 6},   {55, X - 24, Y - 21, X + 96, Y + 24},
+        {PosMainButton, X - 14, Y - 125, X + 353, Y + 117}, {PosPlayTypeButton, X + 6, Y - 118, X + 352, Y + 129},
+        {PosUserToPlay, X + 233, Y - 16, X + 261, Y + 12},  {PosStartGameButton, X - 364, Y - 74, X + 9, Y + 137},
+        {EntryMainButtonKind1, X + 90, Y + 117, X + 310, Y + 209}, {EntryMainButtonKinds2To5, X + 278, Y - 57, X + 374, Y - 25},
+        {EntryMainButtonKind6, X + 295, Y + 55, X + 397, Y + 100}, {EntryPlayTypeKind7, X + 163, Y + 202, X + 289, Y + 240},
+        {EntryPartnerTurnB, X + 218, Y + 166, X + 259, Y + 188}, {EntryUserTurnB, X + 212, Y + 279, X + 264, Y + 299},
+        {EntryTrumpClubsB, X + 223, Y + 201, X + 251, Y + 229}, {EntryTrumpHeartsB, X + 223, Y + 201, X + 251, Y + 229},
+        {EntryTrumpSpadesB, X + 223, Y + 201, X + 251, Y + 229}, {EntryTrumpDiamondsB, X + 223, Y + 201, X + 251, Y + 229},
+        {EntryNoTrumpB, X + 243, Y + 325, X + 332, Y + 355}, {EntryClubsB, X + 183, Y + 88, X + 209, Y + 115},
+        {EntryDiamondsB, X + 214, Y + 88, X + 240, Y + 114}, {EntryHeartsB, X + 245, Y + 87, X + 272, Y + 114},
+        {EntrySpadesB, X + 277, Y + 88, X + 300, Y + 113}, {PosBlueOk, X + 73, Y + 135, X + 236, Y + 179},
+        {PosBidSpade, X - 95, Y - 132, X - 52, Y - 119},  {PosBidHeart, X - 147, Y - 132, X - 104, Y - 119},
+        {PosBidDiamond, X - 199, Y - 132, X - 156, Y - 120}, {PosBidClub, X - 254, Y - 133, X - 207, Y - 119},
+        {PosBidNoTrump, X + 33, Y - 143, X + 123, Y - 120}, {PosPartnerToPlay, X + 217, Y - 98, X + 253, Y - 80},
+        {PosOrangeOk, X - 282, Y + 22, X - 153, Y + 74},  {PosBidLevelDigit, X - 340, Y - 224, X + 65, Y - 142},
+        {PosShowButton, X - 402, Y - 20, X - 284, Y + 6},   {PosKind12MainButtonArea, X - 24, Y - 21, X + 96, Y + 24},
     };
-    for (const Entry& e : entries) elementRects_[e.index] = ElementRect{e.left, e.top, e.right, e.bottom};
+    for (const Entry& e : entries) searchAreas_[e.index] = ElementRect{e.left, e.top, e.right, e.bottom};
+    clickTargets_ = searchAreas_;
     seatNumberAreas_ = {ElementRect{X - 120, Y + 23, X - 91, Y + 31}, ElementRect{X + 199, Y - 98, X + 228, Y - 90},
                         ElementRect{X + 270, Y + 23, X + 299, Y + 31}, ElementRect{X + 99, Y + 244, X + 228, Y + 252}};
 }

@@ -12,7 +12,7 @@
 #include "screen/AreaSearch.h"
 #include "state/GameContext.h"
 
-// A rectangle of ElementRects: left, top, right, bottom, window-relative.
+// An element's rectangle: left, top, right, bottom, window-relative.
 struct ElementRect {
     int left = 0, top = 0, right = 0, bottom = 0;
     friend bool operator==(const ElementRect&, const ElementRect&) = default;
@@ -86,7 +86,11 @@ public:
 
     WindowHandle GameWindow() const { return gameWindow_; }
     Point Anchor() const { return anchor_; }
-    const std::array<ElementRect, kElementRects>& ElementRects() const { return elementRects_; }
+    // Where the scan looks for each element, placed around the anchor.
+    const std::array<ElementRect, kElementRects>& SearchAreas() const { return searchAreas_; }
+    // Where a click on each element goes: the box around a hit, else the
+    // area searched.
+    const std::array<ElementRect, kElementRects>& ClickTargets() const { return clickTargets_; }
     // Left, top, right and bottom seat-number areas.
     const std::array<ElementRect, 4>& SeatNumberAreas() const { return seatNumberAreas_; }
     const AreaSearchState& AreaSearch() const { return areaSearch_; }
@@ -107,7 +111,10 @@ private:
     // The first of the pictures found in the entry's area marks the position.
     bool TestTemplate(std::string& state, int position, int entry, int id, int tolerance);
     bool TestTemplate(std::string& state, int position, int entry, std::span<const int> ids, int tolerance);
+    // The click target of an entry: a box around a hit.
     void NarrowTo(int entry, Point p, int left, int top, int right, int bottom);
+    // An entry searched (and, unless a hit narrows it, clicked) in an area of its own.
+    void SearchAt(int entry, const ElementRect& area);
     void ScanTrumpSuit();
     void ScanMainButton(std::string& state);
     void ScanKindMainButton(std::string& state);
@@ -142,7 +149,8 @@ private:
     WindowHandle gameWindow_ = 0;
     TextRecog textRecog_;
     Point anchor_;
-    std::array<ElementRect, kElementRects> elementRects_{};
+    std::array<ElementRect, kElementRects> searchAreas_{};
+    std::array<ElementRect, kElementRects> clickTargets_{};
     std::array<ElementRect, 4> seatNumberAreas_{};
     std::string lastResult_;
     Point lastFound_;  // match point of the last template test that hit

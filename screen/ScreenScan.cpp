@@ -20,8 +20,10 @@ constexpr ColorRef kRed = 0x0000FF;
 }  // namespace
 
 void GameScreen::NarrowTo(int entry, Point p, int left, int top, int right, int bottom) {
-    elementRects_[entry] = ElementRect{p.x + left, p.y + top, p.x + right, p.y + bottom};
+    clickTargets_[entry] = ElementRect{p.x + left, p.y + top, p.x + right, p.y + bottom};
 }
+
+void GameScreen::SearchAt(int entry, const ElementRect& area) { searchAreas_[entry] = clickTargets_[entry] = area; }
 
 bool GameScreen::TestTemplate(std::string& state, int position, int entry, int id, int tolerance) {
     return TestTemplate(state, position, entry, std::span<const int>(&id, 1), tolerance);
@@ -31,7 +33,7 @@ bool GameScreen::TestTemplate(std::string& state, int position, int entry, std::
     Point p;
     bool found = false;
     for (int id : ids) {
-        if (!found) found = Search(id, tolerance, elementRects_[entry], p);
+        if (!found) found = Search(id, tolerance, searchAreas_[entry], p);
     }
     MarkFound(state, position, found);
     if (found) lastFound_ = p;
@@ -52,7 +54,7 @@ void GameScreen::ScanTrumpSuit() {
         game_.cards.TrumpSuit = 'Z';
         for (const Sign& sign : kSigns) {
             Point p;
-            if (Search(sign.id, 25, elementRects_[sign.entry], p)) {
+            if (Search(sign.id, 25, searchAreas_[sign.entry], p)) {
                 game_.cards.TrumpSuit = sign.suit;
                 return;
             }
@@ -77,10 +79,10 @@ void GameScreen::ScanKindMainButton(std::string& state) {
     const int X = anchor_.x, Y = anchor_.y;
     switch (game_.scan.Kind) {
         case ScreenKind::BlueCorner:
-            elementRects_[PosMainButton] = elementRects_[EntryMainButtonKind1];
+            clickTargets_[PosMainButton] = searchAreas_[EntryMainButtonKind1];
             if (TestTemplate(state, PosMainButton, EntryMainButtonKind1, picture::kMainButtonKind1, 25)) {
                 NarrowTo(EntryMainButtonKind1, lastFound_, -20, -13, 101, 12);
-                elementRects_[PosMainButton] = elementRects_[EntryMainButtonKind1];
+                clickTargets_[PosMainButton] = clickTargets_[EntryMainButtonKind1];
             }
             break;
         case ScreenKind::RedEdge:
@@ -88,27 +90,28 @@ void GameScreen::ScanKindMainButton(std::string& state) {
         case ScreenKind::SmallRedEdge: {
             static constexpr int kPlaces[3][4] = {{194, 3, 289, 35}, {-168, -89, -75, -59}, {382, 7, 476, 40}};
             const int* p = kPlaces[static_cast<int>(game_.scan.Kind) - static_cast<int>(ScreenKind::RedEdge)];
-            elementRects_[EntryMainButtonKinds2To5] = elementRects_[PosMainButton] =
-                ElementRect{X + p[0], Y + p[1], X + p[2], Y + p[3]};
+            const ElementRect area{X + p[0], Y + p[1], X + p[2], Y + p[3]};
+            SearchAt(EntryMainButtonKinds2To5, area);
+            clickTargets_[PosMainButton] = area;
             TestTemplate(state, PosMainButton, EntryMainButtonKinds2To5, picture::kMainButtonKinds2To5, 25);
             break;
         }
         case ScreenKind::GreenDisc:
-            elementRects_[PosMainButton] = elementRects_[EntryMainButtonKinds2To5];
+            clickTargets_[PosMainButton] = searchAreas_[EntryMainButtonKinds2To5];
             TestTemplate(state, PosMainButton, EntryMainButtonKinds2To5, picture::kMainButtonKinds2To5, 25);
             break;
         case ScreenKind::GoldEdge: {
             // The button's usual place first, then the default area.
-            const ElementRect remembered = elementRects_[EntryMainButtonKind6];
-            elementRects_[EntryMainButtonKind6] = elementRects_[PosMainButton] = ElementRect{X + 295, Y + 145, X + 392, Y + 191};
-            if (!TestTemplate(state, PosMainButton, EntryMainButtonKind6, picture::kMainButtonKind6, 25)) {
-                elementRects_[EntryMainButtonKind6] = elementRects_[PosMainButton] = remembered;
-                TestTemplate(state, PosMainButton, EntryMainButtonKind6, picture::kMainButtonKind6, 25);
+            const ElementRect defaultArea = searchAreas_[EntryMainButtonKind6];
+            for (const ElementRect& area : {ElementRect{X + 295, Y + 145, X + 392, Y + 191}, defaultArea}) {
+                SearchAt(EntryMainButtonKind6, area);
+                clickTargets_[PosMainButton] = area;
+                if (TestTemplate(state, PosMainButton, EntryMainButtonKind6, picture::kMainButtonKind6, 25)) break;
             }
             break;
         }
         case ScreenKind::YellowBar:
-            elementRects_[PosMainButton] = elementRects_[PosKind12MainButtonArea];
+            clickTargets_[PosMainButton] = searchAreas_[PosKind12MainButtonArea];
             if (TestTemplate(state, PosMainButton, PosKind12MainButtonArea, picture::kAnchorKind12, 25)) {
                 NarrowTo(PosKind12MainButtonArea, lastFound_, -5, -9, 78, 11);
             }
@@ -118,15 +121,16 @@ void GameScreen::ScanKindMainButton(std::string& state) {
     }
 }
 
-// Widens an entry around its centre until the picture fits: the box left
-// around an earlier hit is smaller than the picture that was found there.
+// Searches an entry again where the scan's first test left it, widened
+// around its centre until the picture fits: the box left around an earlier
+// hit is smaller than the picture that was found there.
 void GameScreen::FitPictureIn(int entry, int id) {
     int w = 0, h = 0;
     if (!capture_.TemplateSize(id, w, h)) return;
-    ElementRect& r = elementRects_[entry];
+    const ElementRect& r = clickTargets_[entry];
     const int left = (r.left + r.right) / 2 - w / 2, top = (r.top + r.bottom) / 2 - h / 2;
-    r = ElementRect{std::min(r.left, left), std::min(r.top, top), std::max(r.right, left + w - 1),
-                    std::max(r.bottom, top + h - 1)};
+    SearchAt(entry, ElementRect{std::min(r.left, left), std::min(r.top, top), std::max(r.right, left + w - 1),
+                                std::max(r.bottom, top + h - 1)});
 }
 
 void GameScreen::ScanPlayButton(std::string& state, bool again) {
@@ -137,11 +141,11 @@ void GameScreen::ScanPlayButton(std::string& state, bool again) {
         return;
     }
     // The lobby's Play bar: its edge beside dark text and an orange mark.
-    elementRects_[PosPlayTypeButton] = ElementRect{X - 82, Y - 66, X + 216, Y + 86};
+    SearchAt(PosPlayTypeButton, ElementRect{X - 82, Y - 66, X + 216, Y + 86});
     Point p;
     bool found = false;
     for (int id : picture::kLobbyBarEdge) {
-        if (!found) found = Search(id, 35, elementRects_[PosPlayTypeButton], p);
+        if (!found) found = Search(id, 35, searchAreas_[PosPlayTypeButton], p);
     }
     const bool bar = found && KindElevenColoursPass(p);
     MarkFound(state, PosPlayTypeButton, bar);
@@ -151,12 +155,12 @@ void GameScreen::ScanPlayButton(std::string& state, bool again) {
 void GameScreen::ScanTurnMarkers(std::string& state, bool userTurn) {
     const bool b = game_.scan.PlusLayout;
     if (!userTurn) {
-        if (b) elementRects_[PosPartnerToPlay] = elementRects_[EntryPartnerTurnB];
+        if (b) clickTargets_[PosPartnerToPlay] = searchAreas_[EntryPartnerTurnB];
         const int entry = b ? int{EntryPartnerTurnB} : int{PosPartnerToPlay};
         TestTemplate(state, PosPartnerToPlay, entry, b ? picture::kPartnerTurnB : picture::kPartnerTurnA, 25);
         return;
     }
-    if (b) elementRects_[PosUserToPlay] = elementRects_[EntryUserTurnB];
+    if (b) clickTargets_[PosUserToPlay] = searchAreas_[EntryUserTurnB];
     if (b ? TestTemplate(state, PosUserToPlay, EntryUserTurnB, picture::kUserTurnB, 25)
           : TestTemplate(state, PosUserToPlay, PosUserToPlay, picture::kUserTurnA, 0)) {
         return;
@@ -169,7 +173,7 @@ void GameScreen::ScanBidding(std::string& state) {
     if (game_.scan.Kind == ScreenKind::BiddingB) {
         static constexpr int kFrom[] = {EntrySpadesB, EntryHeartsB, EntryDiamondsB, EntryClubsB, EntryNoTrumpB};
         for (int i = 0; i < 5; ++i) {
-            elementRects_[PosBidSpade + i] = elementRects_[kFrom[i]];
+            clickTargets_[PosBidSpade + i] = searchAreas_[kFrom[i]];
             TestTemplate(state, PosBidSpade + i, kFrom[i], picture::kStrainsB[i], 25);
         }
     }
@@ -201,11 +205,11 @@ void GameScreen::ScanDialogs(std::string& state) {
     struct Place {
         int position, left, top, right, bottom;
     };
-    static constexpr Place kOk[] = {{18, 2, 107, 105, 133}, {19, 91, 43, 125, 71},  {20, 9, 59, 202, 86},
-                                    {21, 17, 43, 102, 70},  {22, 43, 45, 150, 71},  {26, 119, 74, 154, 103},
-                                    {27, 138, 74, 178, 102}, {28, 127, 75, 193, 103}};
+    static constexpr Place kOk[] = {{PosDialogOk1, 2, 107, 105, 133}, {PosDialogOk2, 91, 43, 125, 71},  {PosDialogOk3, 9, 59, 202, 86},
+                                    {PosDialogOk4, 17, 43, 102, 70},  {PosDialogOk5, 43, 45, 150, 71},  {PosDialogOk7, 119, 74, 154, 103},
+                                    {PosDialogOk8, 138, 74, 178, 102}, {PosDialogYesNo, 127, 75, 193, 103}};
     for (const Place& place : kOk) {
-        elementRects_[place.position] = ElementRect{a + place.left, b + place.top, a + place.right, b + place.bottom};
+        SearchAt(place.position, ElementRect{a + place.left, b + place.top, a + place.right, b + place.bottom});
         // The yes/no dialog is answered by the button the Cancel setting names.
         const int id = place.position != PosDialogYesNo ? picture::kDialogOk
                        : g_settings.Cancel                ? picture::kDialogYes
@@ -295,7 +299,7 @@ std::string GameScreen::ScanScreen() {
     const ScreenKind kind = game_.scan.Kind;
     ScanKindMainButton(state);
     if (kind == ScreenKind::WhiteCorner) {
-        elementRects_[PosPlayTypeButton] = elementRects_[EntryPlayTypeKind7];
+        clickTargets_[PosPlayTypeButton] = searchAreas_[EntryPlayTypeKind7];
         TestTemplate(state, PosPlayTypeButton, EntryPlayTypeKind7, picture::kPlayTypeKind7, 25);
     }
     if (kind == ScreenKind::BiddingB) ReadHandFan(false);

@@ -19,6 +19,7 @@ enum StatePosition : int {
     PosMainButton = 13,
     PosPlayTypeButton = 14,
     PosUserToPlay = 15,
+    PosUnusedPass = 16,  // never written; the hint panel keeps its Pass picture's place here
     PosDialogOk1 = 18,
     PosDialogOk2 = 19,
     PosDialogOk3 = 20,
@@ -26,6 +27,7 @@ enum StatePosition : int {
     PosDialogOk5 = 22,
     PosDialogChecksum1 = 23,
     PosStartGameButton = 24,
+    PosUnusedTram = 25,  // never written; the hint panel keeps its Tram picture's place here
     PosDialogOk7 = 26,
     PosDialogOk8 = 27,
     PosDialogYesNo = 28,

@@ -79,6 +79,10 @@ void CBitmapBtn::DrawItem(const DRAWITEMSTRUCT& item) const {
 void CBitmapBtn::OnMouseMove(WPARAM, LPARAM point) {
     if (LeftButtonHeld() && !hover_) return;
     if (GetCapture() != window_ && GetActiveWindow() && GetParent(window_)) {
+        // A move queued before the pointer left (a busy machine) must not
+        // take the capture: no later move would come to give it back.
+        POINT now{};
+        if (!GetCursorPos(&now) || WindowFromPoint(now) != window_) return;
         hover_ = true;
         SetCapture(window_);
         InvalidateRect(window_, nullptr, FALSE);

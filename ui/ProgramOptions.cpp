@@ -7,7 +7,6 @@
 #include <iterator>
 #include <string>
 
-#include "app/MainDialog.h"
 #include "platform/ModulePath.h"
 #include "res/ResourceIds.h"
 #include "ui/DialogProc.h"

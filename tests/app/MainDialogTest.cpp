@@ -4,7 +4,6 @@
 
 #include "app/HeadlessDialogView.h"
 #include "config/Settings.h"
-#include "platform/ModulePath.h"
 #include "state/StateString.h"
 #include "tests/support/TableWorld.h"
 
@@ -248,14 +247,6 @@ TEST_F(MainDialogTest, AStalledDialogIsAnsweredOnlyInsideIt) {
     Run(10000);
     ASSERT_FALSE(t_.table->ClickLog().empty());
     for (const PracticeTable::Click& c : t_.table->ClickLog()) EXPECT_EQ(c.element, element::kDialogOk);
-}
-
-TEST(ResolveSoundPath, TurnsSlashesAndTakesTheExecutablesFolder) {
-    EXPECT_EQ(ResolveSoundPath("sounds//start.wav", "C:\\Vesper\\Vesper.exe"), "C:\\Vesper\\sounds\\start.wav");
-    EXPECT_EQ(ResolveSoundPath("D:/music/x.wav", "C:\\Vesper\\Vesper.exe"), "D:\\music\\x.wav");
-    // A network path stays as it is.
-    EXPECT_EQ(ResolveSoundPath("\\\\server\\share\\x.wav", "C:\\Vesper\\Vesper.exe"), "\\\\server\\share\\x.wav");
-    EXPECT_EQ(ResolveSoundPath("//server/share//x.wav", "C:\\Vesper\\Vesper.exe"), "\\\\server\\share\\x.wav");
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <sstream>
 
 #include "diag/DebugLog.h"
 #include "engine/DealSampler.h"
+#include "engine/ExpertLog.h"
 #include "engine/Engine.h"
 #include "engine/TableTracking.h"
 #include "tests/engine/EngineFixture.h"
@@ -71,6 +73,13 @@ protected:
     }
 
     std::string Log() const { return FileText(dir_.File("DebugLog.txt")); }
+    // The log's lines of a kind, as a reader of the log tells them apart.
+    int Logged(expert_log::Line kind) const {
+        std::istringstream lines(Log());
+        int count = 0;
+        for (std::string line; std::getline(lines, line);) count += expert_log::Classify(line) == kind;
+        return count;
+    }
 
     TempDir dir_;
     SteppingClock clock_;
@@ -90,6 +99,8 @@ TEST_F(ExpertPlayTest, SamplingFindsTheCardThatKeepsTheAceForTheKing) {
     // The next tick asks the same question: the same answer, not solved again.
     EXPECT_EQ(Decide(), "JC");
     EXPECT_EQ(random_.draws, 1);
+    EXPECT_EQ(Logged(expert_log::Line::Chose), 1) << Log();
+    EXPECT_EQ(Logged(expert_log::Line::FellBack), 0) << Log();
 }
 
 TEST_F(ExpertPlayTest, ACardPlayedOutOfSightStillLeavesADeal) {
@@ -135,6 +146,8 @@ TEST_F(ExpertPlayTest, SamplingThatRunsOutOfTimeFallsBackToTheRules) {
     clock_.step = ExpertPlayer::kTimeLimitMs + 1;  // every look at the clock finds the time up
     EXPECT_EQ(Decide(), "AC");
     EXPECT_NE(Log().find("Expert play: the solving took over 350 ms; the rules' card"), std::string::npos) << Log();
+    EXPECT_EQ(Logged(expert_log::Line::FellBack), 1) << Log();
+    EXPECT_EQ(Logged(expert_log::Line::Chose), 0) << Log();
 }
 
 TEST_F(ExpertPlayTest, ThePartnersHandIsKnownFromTheScreenThatShowedIt) {

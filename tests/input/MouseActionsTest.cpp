@@ -87,7 +87,7 @@ TEST_F(MouseActionsTest, SwappedButtonsStillPressThePrimaryButton) {
 
 TEST_F(MouseActionsTest, EmptySlotsUnknownCodesAndAHeldButtonClickNothing) {
     Read("play-1-a");
-    ASSERT_EQ(screen_.ElementRects()[12], (ElementRect{0, 10, 0, 10}));
+    ASSERT_EQ(screen_.ClickTargets()[12], (ElementRect{0, 10, 0, 10}));
     Click({12, -1, 56, 99});
     EXPECT_TRUE(t_.world.desktop.Clicks().empty());
     t_.world.desktop.SetUserButton(win::kVkLButton, true);

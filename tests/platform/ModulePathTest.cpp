@@ -11,4 +11,12 @@ TEST(ModulePath, FileGoesInTheExecutablesFolder) {
     EXPECT_EQ(FileBesideModule("vesper.exe", "Tarnlo.ini"), "Tarnlo.ini");
 }
 
+TEST(ResolveSoundPath, TurnsSlashesAndTakesTheExecutablesFolder) {
+    EXPECT_EQ(ResolveSoundPath("sounds//start.wav", "C:\\Vesper\\Vesper.exe"), "C:\\Vesper\\sounds\\start.wav");
+    EXPECT_EQ(ResolveSoundPath("D:/music/x.wav", "C:\\Vesper\\Vesper.exe"), "D:\\music\\x.wav");
+    // A network path stays as it is.
+    EXPECT_EQ(ResolveSoundPath("\\\\server\\share\\x.wav", "C:\\Vesper\\Vesper.exe"), "\\\\server\\share\\x.wav");
+    EXPECT_EQ(ResolveSoundPath("//server/share//x.wav", "C:\\Vesper\\Vesper.exe"), "\\\\server\\share\\x.wav");
+}
+
 }  // namespace

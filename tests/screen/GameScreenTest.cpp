@@ -169,7 +169,7 @@ TEST_F(GameScreenTest, Anchor287AndElementRects) {
     OpenTable();
     ShowTable("play-13-a");
     ASSERT_TRUE(Locate());
-    const auto& rects = screen_.ElementRects();
+    const auto& rects = screen_.SearchAreas();
     EXPECT_EQ(rects[0], (ElementRect{0, 10, 0, 10}));
     EXPECT_EQ(rects[53], (ElementRect{kAnchorX - 340, kAnchorY - 224, kAnchorX + 65, kAnchorY - 142}));
     EXPECT_EQ(screen_.SeatNumberAreas()[3], (ElementRect{kAnchorX + 99, kAnchorY + 244, kAnchorX + 228, kAnchorY + 252}));

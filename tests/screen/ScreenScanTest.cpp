@@ -45,7 +45,7 @@ protected:
             EXPECT_EQ(Text(game_.cards.HandCards[slot]), truth.hand[slot]) << name << " slot " << slot;
             if (truth.hand[slot].empty()) continue;
             // The click target lies inside the card.
-            const ElementRect& r = screen_.ElementRects()[slot];
+            const ElementRect& r = screen_.ClickTargets()[slot];
             const TableRect& area = truth.handAreas[slot];
             EXPECT_TRUE(r.left >= area.left && r.right <= area.right && r.top >= area.top && r.bottom <= area.bottom)
                 << name << " slot " << slot;
@@ -91,7 +91,7 @@ TEST_F(ScreenScanTest, YesOrNoFollowsTheCancelSetting) {
     const TableScreen drawn = DrawTableScreen(*view);
     // The click target of position 28 lies on the button the setting names.
     const auto answered = [&] {
-        const ElementRect& r = screen_.ElementRects()[PosDialogYesNo];
+        const ElementRect& r = screen_.ClickTargets()[PosDialogYesNo];
         int detail = 0;
         return drawn.ElementAt((r.left + r.right) / 2, (r.top + r.bottom) / 2, detail);
     };
