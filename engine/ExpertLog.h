@@ -12,7 +12,9 @@ constexpr std::string_view kFallBackEnd = "; the rules' card";
 
 enum class Line { Other, Chose, FellBack };
 
+// A line as read from the log file, with or without the CR of its Windows line end.
 inline Line Classify(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.substr(0, kPrefix.size()) != kPrefix) return Line::Other;
     const bool fellBack =
         line.size() >= kFallBackEnd.size() && line.substr(line.size() - kFallBackEnd.size()) == kFallBackEnd;

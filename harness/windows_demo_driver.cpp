@@ -444,7 +444,6 @@ private:
         std::ifstream log(o_.log);
         int chose = 0, fellBack = 0;
         for (std::string line; std::getline(log, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
             const expert_log::Line kind = expert_log::Classify(line);
             chose += kind == expert_log::Line::Chose;
             fellBack += kind == expert_log::Line::FellBack;

@@ -148,6 +148,8 @@ TEST_F(ExpertPlayTest, SamplingThatRunsOutOfTimeFallsBackToTheRules) {
     EXPECT_NE(Log().find("Expert play: the solving took over 350 ms; the rules' card"), std::string::npos) << Log();
     EXPECT_EQ(Logged(expert_log::Line::FellBack), 1) << Log();
     EXPECT_EQ(Logged(expert_log::Line::Chose), 0) << Log();
+    // As the Windows program writes it.
+    EXPECT_EQ(expert_log::Classify("Expert play: the solver is still busy; the rules' card\r"), expert_log::Line::FellBack);
 }
 
 TEST_F(ExpertPlayTest, ThePartnersHandIsKnownFromTheScreenThatShowedIt) {
