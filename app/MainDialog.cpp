@@ -8,6 +8,7 @@
 #include "config/Settings.h"
 #include "pack/PicturePack.h"
 #include "platform/ModulePath.h"
+#include "res/PictureTable.h"
 #include "state/StateString.h"
 
 
@@ -128,11 +129,26 @@ void CBaseTemplateDlg::MonitorTick() {
         } else if (!m_screen.HasGameWindow()) {
             view_.SetSlotText(kStatusSlot, "Game Not Found", true);
         } else if (!m_screen.HasGameArea()) {
-            view_.SetSlotText(kStatusSlot,
-                              m_screen.AreaSearch().ZoomResetPending ? "searching for game area" : "Searching for game area", true);
+            view_.SetSlotText(kStatusSlot, SearchStatus(), true);
         }
     }
     platform_.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
+}
+
+// The pictures were taken at another display scale than the game is drawn
+// at, and a whole search of the window found no game: they cannot match.
+bool CBaseTemplateDlg::ScaleUnfit() const {
+    return !m_screen.HasGameArea() && m_screen.SearchedEverywhere() && !m_screen.AreaSearch().ZoomResetPending &&
+           game_.scan.ScalePercent != PicturesScalePercent();
+}
+
+std::string CBaseTemplateDlg::ScaleStatus() const {
+    return "Game drawn at " + std::to_string(game_.scan.ScalePercent) + " %: capture a picture pack at this scale";
+}
+
+std::string CBaseTemplateDlg::SearchStatus() const {
+    if (ScaleUnfit()) return ScaleStatus();
+    return m_screen.AreaSearch().ZoomResetPending ? "searching for game area" : "Searching for game area";
 }
 
 // Scans, counts and shows the table; the state string.
@@ -188,7 +204,7 @@ void CBaseTemplateDlg::ButtonHoldOverride() {
 void CBaseTemplateDlg::AutoPlayStep() {
     m_scanReady = false;
     const std::string state = ScanAndShow();
-    view_.SetSlotText(kStatusSlot, "Playing...", true);
+    view_.SetSlotText(kStatusSlot, ScaleUnfit() ? ScaleStatus() : "Playing...", true);
     if (!g_settings.AlwaysPlayAgain &&
         (IsFound(state, PosPlayTypeButton) || IsFound(state, PosMainButton))) {
         ToggleAutoPlay();

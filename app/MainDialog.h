@@ -74,6 +74,10 @@ private:
     void MoveButtons(int dy);
     bool BugReportOpen();
     std::string ScanAndShow();
+    bool ScaleUnfit() const;
+    std::string ScaleStatus() const;
+    // The status while the window shows no game area: why, where it is known.
+    std::string SearchStatus() const;
 
     const Platform& platform_;
     DialogView& view_;

@@ -9,12 +9,22 @@ CaptureSession::CaptureSession() {
 
 void CaptureSession::Resume(const PicturePack& pack) {
     capture_.Keep(pack);
+    scalePercent_ = pack.scalePercent;
     current_.reset();
     const std::vector<std::size_t> missing = capture_.Missing();
     if (!missing.empty()) current_ = missing.front();
 }
 
-void CaptureSession::SetScreen(DibImage screen) { screen_ = std::move(screen); }
+void CaptureSession::SetScreen(DibImage screen, int scalePercent) {
+    screen_ = std::move(screen);
+    scalePercent_ = scalePercent;
+}
+
+PicturePack CaptureSession::Pack() const {
+    PicturePack pack = capture_.Pack();
+    pack.scalePercent = scalePercent_;
+    return pack;
+}
 
 void CaptureSession::Select(std::size_t index) {
     if (index < capture_.Pieces().size()) current_ = index;

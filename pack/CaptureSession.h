@@ -22,12 +22,15 @@ public:
     // last one stopped).
     void Resume(const PicturePack& pack);
 
-    // A fresh picture of the game window; the corner stays where it was.
-    void SetScreen(DibImage screen);
+    // A fresh picture of the game window, drawn at that display scale; the
+    // corner stays where it was.
+    void SetScreen(DibImage screen, int scalePercent = 100);
     bool HasScreen() const { return !screen_.IsEmpty(); }
     const DibImage& Screen() const { return screen_; }
 
     const PackCapture& Capture() const { return capture_; }
+    // The pieces taken so far, at the scale of the last picture of the game.
+    PicturePack Pack() const;
     // The piece being placed; none once nothing is missing.
     std::optional<std::size_t> Current() const { return current_; }
     void Select(std::size_t index);
@@ -55,4 +58,5 @@ private:
     DibImage screen_;
     std::optional<std::size_t> current_;
     Point corner_{0, 0};
+    int scalePercent_ = 100;
 };

@@ -63,6 +63,23 @@ std::string PictureProblem(const std::string& name, const std::string& bytes, Di
     return "";
 }
 
+// The scales a display may be set to, in percent.
+constexpr int kLowestScale = 100, kHighestScale = 300;
+
+// One whole number of percent, as "150".
+std::string ScaleProblem(const std::string& text, int& scalePercent) {
+    std::istringstream in(text);
+    int value = 0;
+    std::string rest;
+    if (!(in >> value) || (in >> rest)) return "not a whole number of percent";
+    if (value < kLowestScale || value > kHighestScale) {
+        return "a scale of " + std::to_string(value) + " % is outside " + std::to_string(kLowestScale) + " to " +
+               std::to_string(kHighestScale);
+    }
+    scalePercent = value;
+    return "";
+}
+
 // "23 0xB679DD58" lines; '#' starts a comment.
 std::string ChecksumsProblem(const std::string& text, std::map<int, std::uint32_t>& checksums) {
     std::istringstream lines(text);
@@ -182,7 +199,7 @@ PicturePack ReadPicturePack(const std::string& folder) {
             return l;
         }();
         const bool picture = lower.size() > 4 && lower.compare(lower.size() - 4, 4, ".bmp") == 0;
-        if (!picture && lower != "checksums.txt" && lower != "glyphs.txt") continue;
+        if (!picture && lower != "checksums.txt" && lower != "glyphs.txt" && lower != "scale.txt") continue;
         if (!ReadSmallFile(entry.path(), bytes, problem)) {
             pack.problems.push_back(name + ": " + problem);
             continue;
@@ -191,6 +208,8 @@ PicturePack ReadPicturePack(const std::string& folder) {
             DibImage image;
             problem = PictureProblem(lower, bytes, image);
             if (problem.empty()) pack.pictures[std::stoi(lower)] = std::move(image);
+        } else if (lower == "scale.txt") {
+            problem = ScaleProblem(bytes, pack.scalePercent);
         } else if (lower == "checksums.txt") {
             std::map<int, std::uint32_t> checksums;
             problem = ChecksumsProblem(bytes, checksums);
@@ -234,6 +253,7 @@ bool WritePicturePack(const PicturePack& pack, const std::string& folder, std::s
         }
         if (!WriteTextFile(folder + "/checksums.txt", text.str(), message)) return false;
     }
+    if (!WriteTextFile(folder + "/scale.txt", std::to_string(pack.scalePercent) + "\n", message)) return false;
     return pack.glyphs.empty() || WriteTextFile(folder + "/glyphs.txt", GlyphTableLines(pack.glyphs, ""), message);
 }
 
@@ -293,7 +313,7 @@ GlyphTableHandle LoadPicturePack(const std::string& modulePath) {
 }
 
 GlyphTableHandle InstallPicturePack(PicturePack pack) {
-    InstallPackPictures(std::move(pack.pictures));
+    InstallPackPictures(std::move(pack.pictures), pack.scalePercent);
     InstallPackChecksums(std::move(pack.checksums));
     if (pack.glyphs.empty()) return nullptr;
     return ShareGlyphTable(std::move(pack.glyphs));

@@ -14,12 +14,14 @@
 //   <id>.bmp        a picture the reader searches for, 24-bit, of its id's size
 //   checksums.txt   "<state position> <value>" lines for the dialog areas (23, 29)
 //   glyphs.txt      the glyph table, numbers as the learning dump writes them
+//   scale.txt       the display scale the game was drawn at, in percent (100 without it)
 // Each piece stands in for the embedded one; a file that is not right is
 // left out with its reason, and the embedded piece stays.
 struct PicturePack {
     std::map<int, DibImage> pictures;
     std::map<int, std::uint32_t> checksums;
     std::vector<std::int32_t> glyphs;   // empty: the embedded table
+    int scalePercent = 100;
     std::vector<std::string> problems;  // "file: reason", one per piece left out
 };
 
@@ -27,7 +29,7 @@ PicturePack ReadPicturePack(const std::string& folder);
 
 // Writes `pack` into `folder` as ReadPicturePack reads it: each picture as
 // <id>.bmp, checksums.txt and glyphs.txt when the pack has checksums and a
-// glyph table; the folder's other files stay. False, with the file that
+// glyph table, and scale.txt; the folder's other files stay. False, with the file that
 // could not be written in `message`.
 bool WritePicturePack(const PicturePack& pack, const std::string& folder, std::string& message);
 

@@ -26,3 +26,5 @@ bool WindowManager::IsBrowserWindow(WindowHandle window) {
     }
     return false;
 }
+
+unsigned WindowManager::GetDpiForWindow(WindowHandle) { return kDefaultDpi; }

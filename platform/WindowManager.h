@@ -35,4 +35,13 @@ public:
     virtual bool SetWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int cx,
                               int cy, unsigned flags) = 0;
     virtual bool ShowWindow(WindowHandle window, int command) = 0;
+    // The resolution the window is drawn at, in dots per inch (96 is 100 %),
+    // as GetDpiForWindow gives it for a window that follows its monitor;
+    // 96 where a backend cannot tell.
+    virtual unsigned GetDpiForWindow(WindowHandle window);
 };
+
+constexpr unsigned kDefaultDpi = 96;
+
+// A resolution as the percentage Windows shows for it: 120 is 125 %.
+inline int ScalePercent(unsigned dpi) { return static_cast<int>((dpi * 100 + kDefaultDpi / 2) / kDefaultDpi); }

@@ -10,7 +10,12 @@ extern const std::size_t kEmbeddedPictureCount;
 
 namespace {
 
-std::map<int, DibImage> g_packPictures;
+// The pictures the user took, and the display scale the game was drawn at then.
+struct PackPictures {
+    std::map<int, DibImage> pictures;
+    int scalePercent = 100;
+};
+PackPictures g_packPictures;
 [[maybe_unused]] const bool kPackPicturesReset = ResetsToDefault(g_packPictures);
 
 std::uint32_t Le32(const std::uint8_t* p) {
@@ -45,7 +50,11 @@ bool DecodeBmp(const std::uint8_t* bytes, std::size_t size, DibImage& image) {
     return true;
 }
 
-void InstallPackPictures(std::map<int, DibImage> pictures) { g_packPictures = std::move(pictures); }
+void InstallPackPictures(std::map<int, DibImage> pictures, int scalePercent) {
+    g_packPictures = PackPictures{std::move(pictures), scalePercent};
+}
+
+int PicturesScalePercent() { return g_packPictures.scalePercent; }
 
 bool LoadEmbeddedPicture(int resourceId, DibImage& image) {
     const EmbeddedPicture* picture = FindEmbeddedPicture(resourceId);
@@ -55,8 +64,8 @@ bool LoadEmbeddedPicture(int resourceId, DibImage& image) {
 }
 
 bool LoadPicture(int resourceId, DibImage& image) {
-    const auto packed = g_packPictures.find(resourceId);
-    if (packed == g_packPictures.end()) return LoadEmbeddedPicture(resourceId, image);
+    const auto packed = g_packPictures.pictures.find(resourceId);
+    if (packed == g_packPictures.pictures.end()) return LoadEmbeddedPicture(resourceId, image);
     image = packed->second;
     return true;
 }

@@ -16,4 +16,5 @@ struct AreaSearchState {
     std::uint32_t changeTime = 0;   // when the current window was first seen
     bool searchedBefore = false;
     bool AnchorInLeftThird = false;
+    int failedSearches = 0;  // since the window was found or the area last seen
 };

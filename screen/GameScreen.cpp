@@ -188,6 +188,26 @@ bool GameScreen::FindAnchor(const ElementRect& area, int width) {
     return false;
 }
 
+// A resized window unlocks the area; a new one starts the search and owes
+// the zoom reset. The window's display scale is taken on every search.
+void GameScreen::NoteWindow(const Rect& r, std::uint32_t now) {
+    const Rect& last = areaSearch_.lastWindowRect;
+    if (r.Width() != last.Width() || r.Height() != last.Height()) areaSearch_.AreaLocked = false;
+    areaSearch_.lastWindowRect = r;
+    if (!areaSearch_.searchedBefore) {
+        areaSearch_.searchedBefore = true;
+        areaSearch_.changeTime = now;
+    }
+    if (gameWindow_ != areaSearch_.lastWindow) {
+        areaSearch_.AreaLocked = false;
+        areaSearch_.ZoomResetPending = true;
+        areaSearch_.changeTime = now;
+        areaSearch_.failedSearches = 0;
+    }
+    areaSearch_.lastWindow = gameWindow_;
+    game_.scan.ScalePercent = ScalePercent(platform_.windows.GetDpiForWindow(gameWindow_));
+}
+
 bool GameScreen::LocateGameArea() {
     game_.scan.PlusLayout = false;
     game_.scan.Kind = ScreenKind::NoArea;
@@ -200,26 +220,18 @@ bool GameScreen::LocateGameArea() {
     Rect r;
     platform_.windows.GetWindowRect(gameWindow_, r);
     const std::uint32_t now = platform_.clock.GetTickCount();
-    const Rect& last = areaSearch_.lastWindowRect;
-    if (r.Width() != last.Width() || r.Height() != last.Height()) areaSearch_.AreaLocked = false;
-    areaSearch_.lastWindowRect = r;
-    if (!areaSearch_.searchedBefore) {
-        areaSearch_.searchedBefore = true;
-        areaSearch_.changeTime = now;
-    }
-    if (gameWindow_ != areaSearch_.lastWindow) {
-        areaSearch_.AreaLocked = false;
-        areaSearch_.ZoomResetPending = true;
-        areaSearch_.changeTime = now;
-    }
+    NoteWindow(r, now);
     ResetZoomIfOwed(now);
-    areaSearch_.lastWindow = gameWindow_;
     if (++areaSearch_.AreaSearchPhase >= 7) areaSearch_.AreaSearchPhase = 1;
     if (areaSearch_.AreaLocked) areaSearch_.AreaSearchPhase = 7;
     const ElementRect area = PhaseRect(r.Width(), r.Height());
     capture_.SnapshotWindow(gameWindow_);
     areaSearch_.AnchorInLeftThird = false;
-    if (FindAnchor(area, r.Width())) return true;
+    if (FindAnchor(area, r.Width())) {
+        areaSearch_.failedSearches = 0;
+        return true;
+    }
+    ++areaSearch_.failedSearches;
     anchor_ = Point{};
     areaSearch_.AreaLocked = false;
     return false;

@@ -19,6 +19,8 @@ struct ElementRect {
 };
 
 constexpr int kElementRects = 64;
+// The parts of the window an unlocked search goes through in turn.
+constexpr int kSearchPhases = 6;
 
 // What a layout B fan remembers between scans: each slot's click point and
 // the suit read last.
@@ -94,6 +96,8 @@ public:
     // Left, top, right and bottom seat-number areas.
     const std::array<ElementRect, 4>& SeatNumberAreas() const { return seatNumberAreas_; }
     const AreaSearchState& AreaSearch() const { return areaSearch_; }
+    // Every part of the window was searched, and the area is still not found.
+    bool SearchedEverywhere() const { return areaSearch_.failedSearches >= kSearchPhases; }
     const GameContext& Game() const { return game_; }
     // Forgets the locked area, so the next search looks again; a phase
     // 1..6 given also says which part of the window was searched last.
@@ -134,6 +138,7 @@ private:
     std::string ReadFanBox(int position, const DibImage& fan, float angle, int x1, int y1, int x2, int y2, int fontId);
 
     WindowHandle TopLevelAncestor(WindowHandle window);
+    void NoteWindow(const Rect& windowRect, std::uint32_t now);
     void ResetZoomIfOwed(std::uint32_t now);
     ElementRect PhaseRect(int width, int height) const;
     bool FindAnchor(const ElementRect& area, int width);

@@ -26,4 +26,5 @@ struct ScanResults {
     bool PlusLayout = false;
     int LowestBidDigit = 1;            // the level digit found at position 53
     std::array<int, 4> SeatNumbers{};  // left, top, right, bottom (the user)
+    int ScalePercent = 100;            // the display scale of the game window
 };

@@ -188,7 +188,7 @@ void CaptureWindow::SnapshotGameWindow() {
         Say("No game window found: open the game in the browser, then take its picture again.");
         return;
     }
-    work_.pictures.SetScreen(std::move(capture.Snapshot()));
+    work_.pictures.SetScreen(std::move(capture.Snapshot()), ScalePercent(platform_.windows.GetDpiForWindow(game)));
     Say("Picture of \"" + platform_.windows.GetWindowTextA(game) + "\" taken.");
     Refresh();
     SetFocus(GetDlgItem(window_, kZoom));
@@ -289,7 +289,7 @@ void CaptureWindow::Save() {
     const std::string folder = PicturePackFolder(module);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    PicturePack pack = work_.pictures.Capture().Pack();
+    PicturePack pack = work_.pictures.Pack();
     if (work_.glyphs.Labelled() > 0) pack.glyphs = work_.glyphs.Table();
     std::string message;
     if (!WritePicturePack(pack, folder, message)) {

@@ -203,6 +203,15 @@ Rect VirtualDesktop::ScreenRect(WindowHandle window) {
                 parent.top + r.bottom};
 }
 
+unsigned VirtualDesktop::GetDpiForWindow(WindowHandle window) {
+    const Window* w = Get(window);
+    return w ? w->desc.dpi : kDefaultDpi;
+}
+
+void VirtualDesktop::SetWindowDpi(WindowHandle window, unsigned dpi) {
+    if (Window* w = Get(window)) w->desc.dpi = dpi;
+}
+
 bool VirtualDesktop::GetWindowRect(WindowHandle window, Rect& rect) {
     if (window == kDesktop) {
         rect = Rect{0, 0, width_, height_};

@@ -38,6 +38,8 @@ struct VirtualWindowSpec {
     std::function<void(DibImage& canvas)> paint;
     std::function<void(const MouseEvent&)> onMouse;
     std::function<void(const KeyEvent&)> onKey;
+    // The resolution of the monitor the window is on, as its program sees it.
+    unsigned dpi = kDefaultDpi;
 };
 
 // A frame drawn by the debug aid of ScreenCapture.
@@ -105,6 +107,9 @@ public:
     bool SetWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int cx, int cy,
                       unsigned flags) override;
     bool ShowWindow(WindowHandle window, int command) override;
+    unsigned GetDpiForWindow(WindowHandle window) override;
+    // The window moved to a monitor of another resolution.
+    void SetWindowDpi(WindowHandle window, unsigned dpi);
 
     // ScreenCapture
     bool CaptureScreen(const Rect& rect, DibImage& image) override;

@@ -50,6 +50,11 @@ bool Win32WindowManager::IsWindowVisible(WindowHandle window) {
 
 bool Win32WindowManager::IsIconic(WindowHandle window) { return ::IsIconic(ToHwnd(window)); }
 
+unsigned Win32WindowManager::GetDpiForWindow(WindowHandle window) {
+    const unsigned dpi = ::GetDpiForWindow(ToHwnd(window));
+    return dpi ? dpi : kDefaultDpi;
+}
+
 bool Win32WindowManager::GetWindowRect(WindowHandle window, Rect& rect) {
     RECT r;
     if (!::GetWindowRect(ToHwnd(window), &r)) return false;

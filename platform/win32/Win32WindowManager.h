@@ -23,4 +23,5 @@ public:
     bool SetWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int cx, int cy,
                       unsigned flags) override;
     bool ShowWindow(WindowHandle window, int command) override;
+    unsigned GetDpiForWindow(WindowHandle window) override;
 };

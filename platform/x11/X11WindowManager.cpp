@@ -4,7 +4,9 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <sstream>
 
 namespace {
 
@@ -161,3 +163,15 @@ bool X11WindowManager::ShowWindow(WindowHandle window, int command) {
     XFlush(x_.Get());
     return true;
 }
+
+unsigned XftDpi(const std::string& resources) {
+    std::istringstream lines(resources);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("Xft.dpi:", 0) != 0) continue;
+        const double dpi = std::atof(line.c_str() + 8);
+        if (dpi >= 48 && dpi <= 960) return static_cast<unsigned>(dpi + 0.5);
+    }
+    return kDefaultDpi;
+}
+
+unsigned X11WindowManager::GetDpiForWindow(WindowHandle) { return XftDpi(x_.Text(x_.Root(), "RESOURCE_MANAGER")); }

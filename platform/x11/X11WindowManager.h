@@ -31,8 +31,13 @@ public:
     WindowHandle FindWindowA(const char* className, const char* title) override;
     bool SetWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int cx, int cy, unsigned flags) override;
     bool ShowWindow(WindowHandle window, int command) override;
+    // Xft.dpi of the X resources, from which Chromium takes its scale.
+    unsigned GetDpiForWindow(WindowHandle window) override;
 
 private:
     bool IsClient(WindowHandle window);
     X11Connection& x_;
 };
+
+// The Xft.dpi value of an X resource text ("Xft.dpi:\t120"), 96 without one.
+unsigned XftDpi(const std::string& resources);

@@ -4,6 +4,8 @@
 
 #include "app/HeadlessDialogView.h"
 #include "config/Settings.h"
+#include "platform/BrowserWindows.h"
+#include "res/PictureTable.h"
 #include "state/StateString.h"
 #include "tests/support/TableWorld.h"
 
@@ -247,6 +249,42 @@ TEST_F(MainDialogTest, AStalledDialogIsAnsweredOnlyInsideIt) {
     Run(10000);
     ASSERT_FALSE(t_.table->ClickLog().empty());
     for (const PracticeTable::Click& c : t_.table->ClickLog()) EXPECT_EQ(c.element, element::kDialogOk);
+}
+
+// A browser on a monitor at 125 % that shows no game the pictures fit: once
+// the whole window was searched the status says why, and nothing is clicked;
+// pictures taken at that scale, and the status is the search's again.
+TEST_F(MainDialogTest, AGameAtAScaleNoPictureFitsIsNamedInTheStatus) {
+    t_.table.reset();
+    VirtualWindowSpec browser;
+    browser.title = "Pogo Bridge - Google Chrome";
+    browser.className = browser_class::kChrome;
+    browser.rect = Rect{0, 0, 1000, 800};
+    browser.dpi = 120;
+    const WindowHandle window = t_.world.desktop.CreateWindow(browser);
+    t_.world.desktop.SetForegroundWindow(window);
+    Run(1500);
+    EXPECT_EQ(Status(), "searching for game area");  // the zoom reset is still owed
+    Run(3000);
+    EXPECT_EQ(Status(), "Game drawn at 125 %: capture a picture pack at this scale");
+    dialog_.ToggleAutoPlay();
+    EXPECT_FALSE(dialog_.IsAutoPlayOn());
+    InstallPackPictures({}, 125);
+    Run(600);
+    EXPECT_EQ(Status(), "Searching for game area");
+    t_.world.desktop.SetWindowDpi(window, 96);
+    InstallPackPictures({});
+    Run(600);
+    EXPECT_EQ(Status(), "Searching for game area");
+    EXPECT_TRUE(t_.world.desktop.Clicks().empty());
+}
+
+// The monitor's scale is a guess the screen checks: a game the pictures
+// match is played whatever the window's resolution says.
+TEST_F(MainDialogTest, AGameThePicturesMatchIsReadAtAnyResolution) {
+    t_.world.desktop.SetWindowDpi(t_.table->Window(), 144);
+    Monitor("play-13-a");
+    EXPECT_EQ(Status(), "Monitoring game...");
 }
 
 }  // namespace

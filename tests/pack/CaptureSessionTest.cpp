@@ -38,6 +38,17 @@ TEST(CaptureSessionTest, ClickNudgeAndTakeCutsThePieceAndMovesOn) {
     EXPECT_EQ(f.session.MissingText().rfind("Still missing (" + std::to_string(f.session.Capture().Missing().size()) + "):", 0), 0u);
 }
 
+// The pack records the scale the game was drawn at; a resumed capture keeps it.
+TEST(CaptureSessionTest, ThePackTakesTheScaleOfTheGamesPicture) {
+    Fixture f;
+    EXPECT_EQ(f.session.Pack().scalePercent, 100);
+    f.session.SetScreen(DibImage(f.session.Screen()), 150);
+    EXPECT_EQ(f.session.Pack().scalePercent, 150);
+    CaptureSession resumed;
+    resumed.Resume(f.session.Pack());
+    EXPECT_EQ(resumed.Pack().scalePercent, 150);
+}
+
 TEST(CaptureSessionTest, APieceReachingOutsideIsRefusedAndTheCornerStays) {
     Fixture f;
     std::string message;

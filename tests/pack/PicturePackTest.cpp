@@ -58,6 +58,7 @@ TEST_F(PicturePackTest, APackStandsInForTheEmbeddedPieces) {
     EXPECT_EQ(RasterGet(loaded, 0, 0), RasterGet(embedded, 0, 0));
     EXPECT_EQ(DialogChecksum(23), 0x12345678u);
     EXPECT_EQ(DialogChecksum(29), 305419896u);
+    EXPECT_EQ(PicturesScalePercent(), 100);  // a pack without scale.txt was taken at 100 %
 
     ResetProcessState();  // the embedded set again
     ASSERT_TRUE(LoadPicture(kAnchor, loaded));
@@ -90,6 +91,7 @@ TEST_F(PicturePackTest, EachBadFileIsLeftOutWithItsReason) {
         {"156.bmp", anchor, "156.bmp: the reader has no picture with this id"},  // the program's own skin
         {"checksums.txt", "23 0xZZ\n", "checksums.txt: \"0xZZ\" is no 32-bit value on line 1"},
         {"glyphs.txt", "2001,90,0,1,2,1,0,-55,", "glyphs.txt: a section without its end (2000)"},
+        {"scale.txt", "1.5\n", "scale.txt: not a whole number of percent"},
     };
     for (const Case& c : cases) Write(c.file, c.bytes);
     std::vector<std::string> expected;
@@ -141,6 +143,7 @@ TEST_F(PicturePackTest, AWrittenPackReadsBackWhole) {
     pack.pictures[kAnchor] = anchor;
     pack.checksums = {{kAdjustMinusPosition, 0x89ABCDEFu}, {kAdjustPlusPosition, 7u}};
     pack.glyphs = {2001, 90, 0, 1, 2, 1, 0, -55, 2000, 2002, 50, 0, 2000};
+    pack.scalePercent = 150;
     Write("keep.txt", "a user's own file");
     std::string message;
     ASSERT_TRUE(WritePicturePack(pack, dir_.Path().string(), message)) << message;
@@ -151,9 +154,20 @@ TEST_F(PicturePackTest, AWrittenPackReadsBackWhole) {
     EXPECT_EQ(RasterGet(back.pictures.at(kAnchor), 5, 5), RasterGet(anchor, 5, 5));
     EXPECT_EQ(back.checksums, pack.checksums);
     EXPECT_EQ(back.glyphs, pack.glyphs);
+    EXPECT_EQ(back.scalePercent, 150);
     EXPECT_EQ(FileText(dir_.File("keep.txt")), "a user's own file");
     EXPECT_FALSE(WritePicturePack(pack, dir_.File("no/such/folder"), message));
     EXPECT_NE(message.find("no/such/folder"), std::string::npos) << message;
+}
+
+// The scale a pack was taken at goes with its pictures, within what displays offer.
+TEST_F(PicturePackTest, ThePacksScaleGoesWithItsPictures) {
+    const std::pair<const char*, int> cases[] = {{"125\n", 125}, {"200", 200}, {"99", 100}, {"301", 100}, {"", 100}};
+    for (const auto& [text, scale] : cases) {
+        Write("scale.txt", text);
+        EXPECT_EQ(InstallPicturePack(ReadPicturePack(dir_.Path().string())), nullptr);
+        EXPECT_EQ(PicturesScalePercent(), scale) << text;
+    }
 }
 
 // A pack is made by a user and may be shared: its table is hostile input.

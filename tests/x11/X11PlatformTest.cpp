@@ -253,4 +253,13 @@ TEST_F(X11PlatformTest, ThePointerMovesWhereSendInputPutsIt) {
     EXPECT_EQ(x_.input.GetSystemMetrics(win::kSmSwapButton), 0);
 }
 
+// Chromium on X takes its scale from Xft.dpi; the reader takes the same.
+TEST(XftDpi, ReadFromTheResources) {
+    EXPECT_EQ(XftDpi("Xcursor.size:\t24\nXft.dpi:\t144\n"), 144u);
+    EXPECT_EQ(XftDpi("Xft.dpi: 120.4\n"), 120u);
+    EXPECT_EQ(XftDpi("Xft.antialias:\t1\n"), kDefaultDpi);
+    EXPECT_EQ(XftDpi("Xft.dpi:\tlots\n"), kDefaultDpi);
+    EXPECT_EQ(XftDpi(""), kDefaultDpi);
+}
+
 }  // namespace
