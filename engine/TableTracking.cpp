@@ -11,9 +11,9 @@ constexpr char kVoidOrder[] = {'S', 'H', 'D', 'C'};
 }  // namespace
 
 void TableTracking::RefreshUnseen() {
-    memory_.UnseenCards = cards_.DeckCards;
+    tracked_.UnseenCards = cards_.DeckCards;
     for (const CCard& held : cards_.HandCards) {
-        for (CCard& unseen : memory_.UnseenCards) {
+        for (CCard& unseen : tracked_.UnseenCards) {
             if (unseen.SameCard(held)) unseen.Clear();
         }
     }
@@ -24,10 +24,10 @@ bool TableTracking::IsNewTrick() const {
     bool fresh = true;
     for (int seat = 0; seat < kSeats; ++seat) {
         const CCard& card = cards_.TableCards[seat];
-        if (!card.IsEmpty() && card.SameCard(memory_.TableSnapshot[seat])) fresh = false;
+        if (!card.IsEmpty() && card.SameCard(tracked_.TableSnapshot[seat])) fresh = false;
     }
-    if (memory_.NewTrickFlag) {
-        memory_.NewTrickFlag = false;
+    if (tracked_.NewTrickFlag) {
+        tracked_.NewTrickFlag = false;
         fresh = true;
     }
     return fresh;
@@ -38,14 +38,14 @@ void TableTracking::UpdateLead(int cardsOnTable, bool newTrick) {
     const TableRow& table = cards_.TableCards;
     if (cardsOnTable == 4) {
         // All four appeared at once: no order was seen, so the user's card stands as the lead.
-        memory_.LeadCard = table[SeatUser];
+        tracked_.LeadCard = table[SeatUser];
         return;
     }
     if (cardsOnTable == 0) return;
     for (int seat = 0; seat < kSeats; ++seat) {
         const int before = (seat + kSeats - 1) % kSeats;
         if (!table[seat].IsEmpty() && table[before].IsEmpty()) {
-            memory_.LeadCard = table[seat];
+            tracked_.LeadCard = table[seat];
             return;
         }
     }
@@ -54,14 +54,14 @@ void TableTracking::UpdateLead(int cardsOnTable, bool newTrick) {
 int TableTracking::FreeHistoryColumn() const {
     for (int col = 0; col < kHistoryTricks; ++col) {
         bool empty = true;
-        for (int seat = 0; seat < kSeats; ++seat) empty = empty && memory_.TrickHistory[seat][col].IsEmpty();
+        for (int seat = 0; seat < kSeats; ++seat) empty = empty && tracked_.TrickHistory[seat][col].IsEmpty();
         if (empty) return col;
     }
     return -1;
 }
 
 bool TableTracking::InHistory(const CCard& card) const {
-    for (const auto& row : memory_.TrickHistory) {
+    for (const auto& row : tracked_.TrickHistory) {
         for (const CCard& stored : row) {
             if (stored.SameCard(card)) return true;
         }
@@ -72,21 +72,21 @@ bool TableTracking::InHistory(const CCard& card) const {
 void TableTracking::RecordSeats(int cardsOnTable, bool newTrick) {
     const int col = FreeHistoryColumn();
     for (int seat = 0; seat < kSeats; ++seat) {
-        memory_.TableSnapshot[seat] = cards_.TableCards[seat];
+        tracked_.TableSnapshot[seat] = cards_.TableCards[seat];
         if (cardsOnTable == 4) {
-            CCard& full = memory_.LastFullTable[seat];
+            CCard& full = tracked_.LastFullTable[seat];
             full = cards_.TableCards[seat];
-            if (full.SameCard(memory_.LeadCard)) full.mark = 1;
+            if (full.SameCard(tracked_.LeadCard)) full.mark = 1;
         }
         if (!newTrick) continue;
-        const CCard& finished = memory_.LastFullTable[seat];
-        if (col >= 0 && !InHistory(finished)) memory_.TrickHistory[seat][col] = finished;
-        memory_.PreviousTrick[seat] = finished;
+        const CCard& finished = tracked_.LastFullTable[seat];
+        if (col >= 0 && !InHistory(finished)) tracked_.TrickHistory[seat][col] = finished;
+        tracked_.PreviousTrick[seat] = finished;
     }
 }
 
 void TableTracking::MarkShownOut() {
-    const CCard& lead = memory_.LeadCard;
+    const CCard& lead = tracked_.LeadCard;
     if (lead.IsEmpty()) return;
     bool leadOnTable = false;
     for (const CCard& card : cards_.TableCards) leadOnTable = leadOnTable || card.SameCard(lead);
@@ -99,7 +99,7 @@ void TableTracking::MarkShownOut() {
 
 void TableTracking::MarkExhaustedSuits() {
     for (char suit : kVoidOrder) {
-        if (CountSuit(memory_.UnseenCards, suit) > 0) continue;
+        if (CountSuit(tracked_.UnseenCards, suit) > 0) continue;
         for (int seat = 0; seat < 3; ++seat) MarkVoid(suit, seat);
     }
 }
@@ -107,7 +107,7 @@ void TableTracking::MarkExhaustedSuits() {
 void TableTracking::MarkVoid(char suit, int seat) {
     if (seat < 0 || seat > 2) return;
     const int column = suit == 'C' ? 3 : suit == 'D' ? 2 : suit == 'H' ? 1 : 0;
-    memory_.VoidMarks[seat][column] = suit;
+    tracked_.VoidMarks[seat][column] = suit;
 }
 
 void TableTracking::CountTrick(char ledSuit) {
@@ -126,10 +126,10 @@ void TableTracking::CountTrick(char ledSuit) {
     if (winner < 0) return;
     bool changed = false;
     for (int seat = 0; seat < kSeats; ++seat) {
-        changed = changed || (!table[seat].IsEmpty() && table[seat].Differs(memory_.CountedTrick[seat]));
+        changed = changed || (!table[seat].IsEmpty() && table[seat].Differs(tracked_.CountedTrick[seat]));
     }
-    if (changed) ++memory_.TricksWon[winner];
-    memory_.CountedTrick = table;
+    if (changed) ++tracked_.TricksWon[winner];
+    tracked_.CountedTrick = table;
 }
 
 void TableTracking::ObserveTable() {
@@ -138,7 +138,7 @@ void TableTracking::ObserveTable() {
     const bool newTrick = IsNewTrick();
     UpdateLead(cards, newTrick);
     RecordSeats(cards, newTrick);
-    if (cards == 4) CountTrick(memory_.LeadCard.suit);
+    if (cards == 4) CountTrick(tracked_.LeadCard.suit);
     MarkShownOut();
     MarkExhaustedSuits();
 }

@@ -5,7 +5,7 @@
 // The engine's memory of the deal, built from what each scan shows.
 class TableTracking : private CardQueries {
 public:
-    explicit TableTracking(GameContext& game) : CardQueries(game), memory_(game.engine) {}
+    explicit TableTracking(GameContext& game) : CardQueries(game), tracked_(game.engine) {}
 
     // Updates the unseen cards, the lead, the trick history, the tricks won
     // and the void marks from the card tables. Runs on every decision.
@@ -27,5 +27,5 @@ private:
     void MarkShownOut();
     void MarkExhaustedSuits();
 
-    EngineState& memory_;
+    EngineState& tracked_;  // the engine's memory, which the tracking writes
 };
