@@ -16,7 +16,7 @@ wait_for_port() {
     return 1
 }
 
-# start_browser WORK URL [SCALE]: Chromium with a profile of its own under WORK.
+# start_browser WORK URL: Chromium with a profile of its own under WORK.
 start_browser() {
     # Root may run Chromium only without its sandbox.
     chromium --no-sandbox --user-data-dir="$1/profile" --no-first-run --no-default-browser-check --disable-gpu \
