@@ -15,7 +15,7 @@ constexpr std::uint32_t kPlaySpeedStep = 301;
 
 }  // namespace
 
-bool MouseActions::CarryOutActions(const Decision& decision, PlayMode mode) {
+bool MouseActions::CarryOutActions(const Decision& decision, const PlayMode& mode) {
     const ActionList& actions = decision.actions;
     if (!screen_.HasGameArea() || screen_.IsPrimaryButtonDown() || actions.empty()) return true;
     for (std::size_t i = 0; i < actions.size(); ++i) {

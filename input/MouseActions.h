@@ -29,7 +29,7 @@ public:
 
     // Clicks the elements of the engine's answer in order, as far as the
     // mode lets it; always true.
-    bool CarryOutActions(const Decision& decision, PlayMode mode);
+    bool CarryOutActions(const Decision& decision, const PlayMode& mode);
     // A click at a random point of the window-relative rectangle; false only
     // when the window is gone.
     bool ClickInRect(WindowHandle window, const ElementRect& rect, const Click& click);

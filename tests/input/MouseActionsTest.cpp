@@ -56,6 +56,16 @@ TEST_F(MouseActionsTest, CardsInRowsAreDoubleClickedAtThePaceOfPlaySpeedAndThePo
     EXPECT_EQ(Pointer().y, kUserPointer.y);
 }
 
+// The mode is read at every step: AutoPlay switched off (or the dialog
+// closed) during the wait between two clicks stops the list there.
+TEST_F(MouseActionsTest, AutoPlaySwitchedOffDuringTheWaitStopsTheList) {
+    Read("play-13-a");
+    t_.At(100, [this] { mode_.autoPlay = false; });
+    Click({3, 7});
+    ASSERT_EQ(Clicks().size(), 2u);  // the first card's double click only
+    EXPECT_EQ(Clicks()[0].detail, 3);
+}
+
 TEST_F(MouseActionsTest, TheLevelClickMovesRightByTheEnginesOffset) {
     Read("bidding-level-a");
     const auto scene = FindScene("bidding-level-a");
