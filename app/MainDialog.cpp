@@ -11,7 +11,6 @@
 #include "res/PictureTable.h"
 #include "state/StateString.h"
 
-
 namespace {
 
 constexpr std::uint32_t kMonitorPeriod = 500;

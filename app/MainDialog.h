@@ -4,12 +4,12 @@
 #include <string>
 
 #include "app/DialogView.h"
+#include "app/MatchStatistics.h"
 #include "engine/Engine.h"
 #include "engine/ExpertPlay.h"
 #include "input/MouseActions.h"
 #include "platform/MessagePump.h"
 #include "platform/Platform.h"
-#include "app/MatchStatistics.h"
 #include "screen/GameScreen.h"
 #include "state/GameContext.h"
 

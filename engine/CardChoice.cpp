@@ -1,16 +1,15 @@
 #include "engine/CardChoice.h"
 
-#include "engine/CardQueries.h"
-#include "state/CardTables.h"
-#include "state/EngineState.h"
-
 namespace {
 
 constexpr char kSuitsCDHS[] = {'C', 'D', 'H', 'S'};
 
 }  // namespace
 
-bool CardChoice::PartnerHolds(int seat, char suit) const { return cards_.TableCards[seat].IsValid() && cards_.TableCards[seat].suit == suit; }
+bool CardChoice::PartnerHolds(int seat, char suit) const {
+    const CCard& card = cards_.TableCards[seat];
+    return card.IsValid() && card.suit == suit;
+}
 
 int CardChoice::LeadUntouchedAce() const {
     for (char s : kSuitsCDHS) {

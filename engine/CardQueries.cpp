@@ -1,8 +1,5 @@
 #include "engine/CardQueries.h"
 
-#include "state/CardTables.h"
-#include "state/EngineState.h"
-
 namespace {
 
 bool IsOfSuit(const CCard& card, char suit) { return card.IsValid() && card.suit == suit; }

@@ -1,9 +1,5 @@
 #include "engine/TableTracking.h"
 
-#include "engine/CardQueries.h"
-#include "state/CardTables.h"
-#include "state/EngineState.h"
-
 namespace {
 
 constexpr char kVoidOrder[] = {'S', 'H', 'D', 'C'};

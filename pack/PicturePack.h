@@ -29,8 +29,8 @@ PicturePack ReadPicturePack(const std::string& folder);
 
 // Writes `pack` into `folder` as ReadPicturePack reads it: each picture as
 // <id>.bmp, checksums.txt and glyphs.txt when the pack has checksums and a
-// glyph table, and scale.txt; the folder's other files stay. False, with the file that
-// could not be written in `message`.
+// glyph table, and scale.txt; the folder's other files stay. False, with
+// the file that could not be written in `message`.
 bool WritePicturePack(const PicturePack& pack, const std::string& folder, std::string& message);
 
 // Why a glyph table cannot be used ("" when it can): its sections, scores,

@@ -44,4 +44,4 @@ public:
 constexpr unsigned kDefaultDpi = 96;
 
 // A resolution as the percentage Windows shows for it: 120 is 125 %.
-inline int ScalePercent(unsigned dpi) { return static_cast<int>((dpi * 100 + kDefaultDpi / 2) / kDefaultDpi); }
+inline int ScalePercentOf(unsigned dpi) { return static_cast<int>((dpi * 100 + kDefaultDpi / 2) / kDefaultDpi); }

@@ -23,7 +23,7 @@ std::string GlyphRunText(const DibImage& glyph, ColorRef background) {
     return text;
 }
 
-bool GlyphDump::Save(const DibImage& glyph, ColorRef background, const std::string& modulePath) {
+bool GlyphDump::Save(DibImage& glyph, ColorRef background, const std::string& modulePath) {
     if (saved_ >= kMaxDumpedGlyphs) return false;
     const std::string folder = FolderFor(modulePath);
     if (folder.empty()) return false;
@@ -34,8 +34,7 @@ bool GlyphDump::Save(const DibImage& glyph, ColorRef background, const std::stri
     std::filesystem::create_directories(folder, error);
     // Windows takes the slash as well as the backslash.
     const std::string file = folder + "/new_lett_" + std::to_string(saved_ + 1) + ".bmp";
-    DibImage copy = glyph;
-    if (error || !SaveBitmapFile(copy, file.c_str())) {
+    if (error || !SaveBitmapFile(glyph, file.c_str())) {
         WriteDebugLog("Glyph dump: could not write %s", file.c_str());
         return false;
     }

@@ -20,7 +20,7 @@ public:
     static std::string FolderFor(const std::string& modulePath);
 
     // Saves and logs a glyph not seen before in this run; true when it did.
-    bool Save(const DibImage& glyph, ColorRef background, const std::string& modulePath);
+    bool Save(DibImage& glyph, ColorRef background, const std::string& modulePath);
     int Saved() const { return saved_; }
 
 private:

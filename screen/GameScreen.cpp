@@ -32,13 +32,20 @@ constexpr std::span<const int> One(const int& id) { return {&id, 1}; }
 
 // In search order.
 constexpr AnchorPicture kAnchors[] = {
-    {picture::kLobbyBarEdge, 35, ScreenKind::Lobby, true},         {One(picture::kAnchorKind1), 25, ScreenKind::BlueCorner, false},
-    {One(picture::kAnchorKind2), 25, ScreenKind::RedEdge, false},    {One(picture::kAnchorKind3), 25, ScreenKind::GreyDisc, false},
-    {One(picture::kAnchorKind4), 25, ScreenKind::SmallRedEdge, false},    {picture::kAnchorKind5, 25, ScreenKind::GreenDisc, false},
-    {One(picture::kAnchorKind6), 25, ScreenKind::GoldEdge, false},    {One(picture::kAnchorKind7), 25, ScreenKind::WhiteCorner, false},
-    {picture::kAnchorKind8, 25, ScreenKind::BiddingB, false},         {One(picture::kAnchorKind9), 25, ScreenKind::BiddingA, false},
-    {One(picture::kAnchorKind10), 25, ScreenKind::PlayOrResults, false},  {One(picture::kAnchorResults), 25, ScreenKind::PlayOrResults, false},
-    {picture::kAnchorKind11, 25, ScreenKind::Lobby, false},       {picture::kAnchorKind12, 25, ScreenKind::YellowBar, false},
+    {picture::kLobbyBarEdge, 35, ScreenKind::Lobby, true},
+    {One(picture::kAnchorKind1), 25, ScreenKind::BlueCorner, false},
+    {One(picture::kAnchorKind2), 25, ScreenKind::RedEdge, false},
+    {One(picture::kAnchorKind3), 25, ScreenKind::GreyDisc, false},
+    {One(picture::kAnchorKind4), 25, ScreenKind::SmallRedEdge, false},
+    {picture::kAnchorKind5, 25, ScreenKind::GreenDisc, false},
+    {One(picture::kAnchorKind6), 25, ScreenKind::GoldEdge, false},
+    {One(picture::kAnchorKind7), 25, ScreenKind::WhiteCorner, false},
+    {picture::kAnchorKind8, 25, ScreenKind::BiddingB, false},
+    {One(picture::kAnchorKind9), 25, ScreenKind::BiddingA, false},
+    {One(picture::kAnchorKind10), 25, ScreenKind::PlayOrResults, false},
+    {One(picture::kAnchorResults), 25, ScreenKind::PlayOrResults, false},
+    {picture::kAnchorKind11, 25, ScreenKind::Lobby, false},
+    {picture::kAnchorKind12, 25, ScreenKind::YellowBar, false},
 };
 
 }  // namespace
@@ -180,7 +187,9 @@ bool GameScreen::FindAnchor(const ElementRect& area, int width) {
             game_.scan.PlusLayout = true;
             // Without the bidding box the plus layout shows play: kind 10.
             Point unused;
-            if (!Search(picture::kNoTrumpB, 25, searchAreas_[EntryNoTrumpB], unused)) game_.scan.Kind = ScreenKind::PlayOrResults;
+            if (!Search(picture::kNoTrumpB, 25, searchAreas_[EntryNoTrumpB], unused)) {
+                game_.scan.Kind = ScreenKind::PlayOrResults;
+            }
         }
         areaSearch_.AreaLocked = true;
         return true;
@@ -205,7 +214,7 @@ void GameScreen::NoteWindow(const Rect& r, std::uint32_t now) {
         areaSearch_.failedSearches = 0;
     }
     areaSearch_.lastWindow = gameWindow_;
-    game_.scan.ScalePercent = ScalePercent(platform_.windows.GetDpiForWindow(gameWindow_));
+    game_.scan.ScalePercent = ScalePercentOf(platform_.windows.GetDpiForWindow(gameWindow_));
 }
 
 bool GameScreen::LocateGameArea() {

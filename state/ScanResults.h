@@ -13,10 +13,10 @@ enum class ScreenKind : int {
     GreenDisc = 5,
     GoldEdge = 6,
     WhiteCorner = 7,
-    BiddingB = 8,     // layout B with its bidding box
-    BiddingA = 9,     // layout A's bidding
+    BiddingB = 8,        // layout B with its bidding box
+    BiddingA = 9,        // layout A's bidding
     PlayOrResults = 10,  // the table in play without a bidding box, or the results
-    Lobby = 11,       // the lobby's Play bar
+    Lobby = 11,          // the lobby's Play bar
     YellowBar = 12,
 };
 

@@ -188,7 +188,7 @@ void CaptureWindow::SnapshotGameWindow() {
         Say("No game window found: open the game in the browser, then take its picture again.");
         return;
     }
-    work_.pictures.SetScreen(std::move(capture.Snapshot()), ScalePercent(platform_.windows.GetDpiForWindow(game)));
+    work_.pictures.SetScreen(std::move(capture.Snapshot()), ScalePercentOf(platform_.windows.GetDpiForWindow(game)));
     Say("Picture of \"" + platform_.windows.GetWindowTextA(game) + "\" taken.");
     Refresh();
     SetFocus(GetDlgItem(window_, kZoom));

@@ -77,6 +77,19 @@ TEST(VirtualDesktop, WindowStateAsWindowsReportsIt) {
     EXPECT_FALSE(desktop.GetWindowRect(w, r));
 }
 
+// A window's resolution follows its monitor, and reads as the percentage
+// Windows shows for it.
+TEST(VirtualDesktop, AWindowsResolutionAndItsScale) {
+    VirtualDesktop desktop;
+    const WindowHandle w = desktop.CreateWindow(Filled("Game", {100, 50, 600, 450}, kRed));
+    EXPECT_EQ(desktop.GetDpiForWindow(w), kDefaultDpi);
+    desktop.SetWindowDpi(w, 168);
+    EXPECT_EQ(desktop.GetDpiForWindow(w), 168u);
+    EXPECT_EQ(desktop.GetDpiForWindow(0xBAD), kDefaultDpi);
+    const std::pair<unsigned, int> scales[] = {{96, 100}, {120, 125}, {144, 150}, {168, 175}, {192, 200}};
+    for (const auto& [dpi, percent] : scales) EXPECT_EQ(ScalePercentOf(dpi), percent) << dpi;
+}
+
 TEST(VirtualDesktop, ChildWindowsAndWindowFromPoint) {
     VirtualDesktop desktop;
     const WindowHandle top = desktop.CreateWindow(Filled("Browser", {100, 100, 500, 400}, kRed));
