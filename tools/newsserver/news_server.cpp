@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "news-server: cannot write %s\n", portFile.c_str());
         return 1;
     }
+    std::printf("news-server: serving http://127.0.0.1:%d%s\n", http.Port(), kNewsPath);
+    std::fflush(stdout);
     const std::string body = NewsFile(text);
     const auto answer = [&body](const std::string& method, const std::string& target) {
         if (method != "GET" || target != kNewsPath) return HttpResponse{404, "text/plain", "not found\n"};
