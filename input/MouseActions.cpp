@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kLevelStep = 28;  // pixels between two levels of the bidding row
+constexpr int kLevelStep = 28;  // page pixels between two levels of the bidding row
 constexpr int kSafetyMargin = 3;
 constexpr std::uint32_t kPlaySpeedStep = 301;
 
@@ -35,8 +35,9 @@ bool MouseActions::CarryOutActions(const Decision& decision, const PlayMode& mod
 bool MouseActions::ClickAction(int code, int bidLevelOffset) {
     ElementRect r = screen_.ClickTargets()[static_cast<std::size_t>(code)];
     if (code == PosBidLevelDigit) {
-        r.left += kLevelStep * bidLevelOffset;
-        r.right += kLevelStep * bidLevelOffset;
+        const int step = screen_.Scale()(kLevelStep * bidLevelOffset);
+        r.left += step;
+        r.right += step;
     }
     const WindowHandle window = screen_.GameWindow();
     if (!PointInWindow(window, r.left - kSafetyMargin, r.top - kSafetyMargin) ||

@@ -70,39 +70,43 @@ std::string GameScreen::ReadGlyphs(int fontId, int place, const DibImage* cut, i
     return WithoutDots(read);
 }
 
-char GameScreen::ReadGlyph(int fontId, int place, int x1, int y1, int x2, int y2,
-                           std::initializer_list<ColorRef> colours, ColorRef background, int tolerance) {
+char GameScreen::ReadGlyph(int fontId, int place, const ElementRect& box, std::initializer_list<ColorRef> colours,
+                           ColorRef background, int tolerance) {
     for (ColorRef colour : colours) {
-        const std::string read = ReadGlyphs(fontId, place, nullptr, x1, y1, x2, y2, colour, background, tolerance);
+        const std::string read =
+            ReadGlyphs(fontId, place, nullptr, box.left, box.top, box.right, box.bottom, colour, background, tolerance);
         if (!read.empty()) return read[0];
     }
     return '.';
 }
 
-void GameScreen::ReadCornerCard(int place, int h, int v, CCard& card) {
+void GameScreen::ReadCornerCard(int place, Point mark, CCard& card) {
     static constexpr std::initializer_list<ColorRef> kInks = {0x0000FF, 0x0000CC, 0x000000};
-    card.rank = ReadGlyph(FontId::RankA, place, h, v + 1, h + 10, v + 13, kInks, kWhite, 1);
-    card.suit = ReadGlyph(FontId::SuitA, place, h, v + 13, h + 10, v + 23, kInks, kWhite, 1);
+    const ElementRect rank = scale_.Around(mark, 0, 1, 10, 13), suit = scale_.Around(mark, 0, 13, 10, 23);
+    card.rank = ReadGlyph(FontId::RankA, place, rank, kInks, kWhite, 1);
+    card.suit = ReadGlyph(FontId::SuitA, place, suit, kInks, kWhite, 1);
 }
 
 void GameScreen::ReadTableA() {
-    const int X = anchor_.x, Y = anchor_.y;
     static constexpr int kSeats[4][2] = {{9, -108}, {142, -160}, {275, -108}, {142, -44}};
     for (int seat = 0; seat < 4; ++seat) {
         CCard& card = game_.cards.TableCards[seat];
         card.Clear();
-        const int x1 = X + kSeats[seat][0], y1 = Y + kSeats[seat][1];
+        const ElementRect r = scale_.SearchArea(anchor_, kSeats[seat][0], kSeats[seat][1], kSeats[seat][0] + 20,
+                                                kSeats[seat][1] + 20);
         DibImage area;
-        capture_.CaptureRect(gameWindow_, x1, y1, x1 + 20, y1 + 20, area);
+        capture_.CaptureRect(gameWindow_, r.left, r.top, r.right, r.bottom, area);
         Point p;
-        if (FindTemplateInBitmap(area, picture::kCornerMarkWhite, p)) ReadCornerCard(kTablePlace + seat, x1 + p.x, y1 + p.y, card);
+        if (FindTemplateInBitmap(area, picture::kCornerMarkWhite, p)) {
+            ReadCornerCard(kTablePlace + seat, Point{r.left + p.x, r.top + p.y}, card);
+        }
     }
 }
 
-void GameScreen::ReadHandRow(int x1, int y1, int x2, int y2) {
+void GameScreen::ReadHandRow(const ElementRect& row) {
     game_.cards.HandCards = Hand{};
     DibImage area;
-    capture_.CaptureRect(gameWindow_, x1, y1, x2, y2, area);
+    capture_.CaptureRect(gameWindow_, row.left, row.top, row.right, row.bottom, area);
     for (int slot = 0; slot < kHandSlots; ++slot) {
         Point p;
         if (!FindTemplateInBitmap(area, picture::kCornerMarkWhite, p) && !FindTemplateInBitmap(area, picture::kCornerMarkGrey, p)) {
@@ -110,14 +114,13 @@ void GameScreen::ReadHandRow(int x1, int y1, int x2, int y2) {
         }
         // Spoil the found mark in the capture so the next search finds the next card.
         FrameBox(area, p.x - 1, p.y - 1, p.x + 1, p.y + 1, kGreen);
-        const int h = x1 + p.x, v = y1 + p.y;
-        ReadCornerCard(slot, h, v, game_.cards.HandCards[slot]);
-        clickTargets_[slot] = ElementRect{h, v + 13, h + 10, v + 23};
+        const Point mark{row.left + p.x, row.top + p.y};
+        ReadCornerCard(slot, mark, game_.cards.HandCards[slot]);
+        clickTargets_[slot] = scale_.Around(mark, 0, 13, 10, 23);
     }
 }
 
 void GameScreen::ReadTableB() {
-    const int X = anchor_.x, Y = anchor_.y;
     static constexpr int kBoxes[4][8] = {
         {153, 203, 183, 228, 153, 234, 183, 259}, {209, 106, 235, 135, 240, 106, 266, 135},
         {333, 203, 363, 228, 333, 234, 363, 259}, {209, 286, 235, 315, 240, 286, 266, 315}};
@@ -126,49 +129,51 @@ void GameScreen::ReadTableB() {
         const int* b = kBoxes[seat];
         CCard& card = game_.cards.TableCards[seat];
         card.Clear();
-        card.rank = ReadGlyph(FontId::TableRankB, kTablePlace + seat, X + b[0], Y + b[1], X + b[2], Y + b[3], kInks, kWhite, 25);
-        card.suit = ReadGlyph(FontId::TableSuitB, kTablePlace + seat, X + b[4], Y + b[5], X + b[6], Y + b[7], kInks, kWhite, 25);
+        const ElementRect rank = scale_.Around(anchor_, b[0], b[1], b[2], b[3]);
+        const ElementRect suit = scale_.Around(anchor_, b[4], b[5], b[6], b[7]);
+        card.rank = ReadGlyph(FontId::TableRankB, kTablePlace + seat, rank, kInks, kWhite, 25);
+        card.suit = ReadGlyph(FontId::TableSuitB, kTablePlace + seat, suit, kInks, kWhite, 25);
     }
 }
 
 void GameScreen::ReadHandFan(bool top) {
-    const int X = anchor_.x, Y = anchor_.y;
+    const PageScale& s = scale_;
     const Fan& fan = top ? kTopFan : kBottomFan;
     FanMemory& memory = top ? fanMemories_.top : fanMemories_.bottom;
     for (int i = 0; i < kHandSlots; ++i) {
         const Point p = memory.points[i];
-        clickTargets_[i] = ElementRect{p.x - 3, p.y - 3, p.x + 3, p.y + 3};
+        clickTargets_[i] = s.Around(p, -3, -3, 3, 3);
     }
     game_.cards.HandCards = Hand{};
     // Card faces white, everything else black; each card is then read from
     // its rank and suit boxes turned until the card stands upright.
     DibImage picture;
-    capture_.CaptureRect(gameWindow_, X + fan.left, Y + fan.top, X + fan.right, Y + fan.bottom, picture);
+    const ElementRect area = s.Around(anchor_, fan.left, fan.top, fan.right, fan.bottom);
+    capture_.CaptureRect(gameWindow_, area.left, area.top, area.right, area.bottom, picture);
     TwoColourFilter(picture, kFace, 0x000000, picture, 95);
     int slot = kHandSlots - 1;
     for (int k = 0; k < 19 && slot >= 0; ++k) {
         const FanPlace& place = fan.places[k];
-        const int a = place.a, b = place.b;
-        const std::string rank = ReadFanBox(k, picture, place.angle, a, b, a + fan.rankWidth, b + 22, FontId::FanRank);
+        const Point box{s(place.a), s(place.b)};
+        const std::string rank = ReadFanBox(k, picture, place.angle, s.Around(box, 0, 0, fan.rankWidth, 22), FontId::FanRank);
         if (rank.empty()) continue;
-        const std::string suit = ReadFanBox(k, picture, place.angle, a + 24, b, a + fan.suitRight, b + 22, FontId::FanSuit);
+        const std::string suit = ReadFanBox(k, picture, place.angle, s.Around(box, 24, 0, fan.suitRight, 22), FontId::FanSuit);
         // A covered suit takes the suit read before it, from the right.
         if (!suit.empty()) memory.lastSuit = suit;
         game_.cards.HandCards[slot] = CCard(rank[0], memory.lastSuit[0]);
-        const Point click{X + place.clickX, Y + place.clickY};
-        clickTargets_[slot] = ElementRect{click.x - 3, click.y - 3, click.x + 3, click.y + 3};
+        const Point click{anchor_.x + s(place.clickX), anchor_.y + s(place.clickY)};
+        clickTargets_[slot] = s.Around(click, -3, -3, 3, 3);
         memory.points[slot] = click;
         --slot;
     }
 }
 
 // A box of the turned fan, framed so nothing outside it joins a glyph.
-std::string GameScreen::ReadFanBox(int position, const DibImage& fan, float angle, int x1, int y1, int x2, int y2,
-                                   int fontId) {
+std::string GameScreen::ReadFanBox(int position, const DibImage& fan, float angle, const ElementRect& box, int fontId) {
     DibImage cut;
-    RotateAndCrop(fan, angle, x1, y1, x2, y2, cut);
+    RotateAndCrop(fan, angle, box.left, box.top, box.right, box.bottom, cut);
     FrameBox(cut, 0, 0, cut.Width(), cut.Height(), kGreen);
-    return ReadGlyphs(fontId, position, &cut, x1, y1, x2, y2, 0x000000, kFace, 95);
+    return ReadGlyphs(fontId, position, &cut, box.left, box.top, box.right, box.bottom, 0x000000, kFace, 95);
 }
 
 void GameScreen::UpdateDeck() {
@@ -198,16 +203,17 @@ void GameScreen::UpdateDeck() {
 
 bool GameScreen::IsMatchWon() {
     Point p;
-    return capture_.FindTemplate(gameWindow_, picture::kMatchWon, 0, p, anchor_.x - 58, anchor_.y - 103, anchor_.x - 32, anchor_.y - 77);
+    const ElementRect r = scale_.SearchArea(anchor_, -58, -103, -32, -77);
+    return capture_.FindTemplate(gameWindow_, picture::kMatchWon, 0, p, r.left, r.top, r.right, r.bottom);
 }
 
 int GameScreen::ReadTokensWon() {
-    const int X = anchor_.x, Y = anchor_.y;
-    return TextRecog::ParseNumber(ReadGlyphs(FontId::Tokens, 0, nullptr, X - 183, Y - 37, X - 65, Y - 13, 0x84F0FF, 0, 50));
+    const ElementRect r = scale_.Around(anchor_, -183, -37, -65, -13);
+    return TextRecog::ParseNumber(
+        ReadGlyphs(FontId::Tokens, 0, nullptr, r.left, r.top, r.right, r.bottom, 0x84F0FF, 0, 50));
 }
 
 void GameScreen::ReadCards(const std::string& state) {
-    const int X = anchor_.x, Y = anchor_.y;
     const bool topHand = IsFound(state, PosPartnerToPlay);
     if (game_.scan.PlusLayout) {
         ReadTableB();
@@ -215,9 +221,9 @@ void GameScreen::ReadCards(const std::string& state) {
     } else {
         ReadTableA();
         if (topHand) {
-            ReadHandRow(X + 86, Y - 212, X + 323, Y - 187);
+            ReadHandRow(scale_.Around(anchor_, 86, -212, 323, -187));
         } else {
-            ReadHandRow(X - 3, Y + 61, X + 407, Y + 92);
+            ReadHandRow(scale_.Around(anchor_, -3, 61, 407, 92));
         }
     }
     UpdateDeck();

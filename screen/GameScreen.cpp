@@ -5,6 +5,7 @@
 
 #include "recog/PixelHelpers.h"
 #include "res/PictureIds.h"
+#include "res/PictureTable.h"
 #include "screen/ElementEntries.h"
 
 namespace {
@@ -145,9 +146,9 @@ ElementRect GameScreen::PhaseRect(int w, int h) const {
         case 2: return {w / 2, 0, w, h / 2};
         case 3: return {0, h / 2, w / 2, h};
         case 4: return {w / 2, h / 2, w, h};
-        case 5: return {w / 2 - 30, 0, w / 2 + 30, h};
-        case 6: return {0, h / 2 - 30, w, h / 2 + 30};
-        default: return {p.x - 25, p.y - 25, p.x + 25, p.y + 25};
+        case 5: return {w / 2 - scale_(30), 0, w / 2 + scale_(30), h};
+        case 6: return {0, h / 2 - scale_(30), w, h / 2 + scale_(30)};
+        default: return scale_.Around(p, -25, -25, 25, 25);
     }
 }
 
@@ -157,11 +158,14 @@ bool GameScreen::Search(int id, int tolerance, const ElementRect& area, Point& f
 
 // The kind 11 anchor is only taken beside dark text and an orange mark.
 bool GameScreen::KindElevenColoursPass(Point p) {
-    const bool dark = capture_.CountColour(gameWindow_, 0x212121, p.x + 35, p.y - 8, p.x + 140, p.y + 10, 5) >= 50 ||
-                      capture_.CountColour(gameWindow_, 0x000000, p.x + 35, p.y - 8, p.x + 140, p.y + 10, 5) >= 50;
+    const auto count = [&](ColorRef colour, int tolerance, const ElementRect& r) {
+        return capture_.CountColour(gameWindow_, colour, r.left, r.top, r.right, r.bottom, tolerance);
+    };
+    const ElementRect text = scale_.Around(p, 35, -8, 140, 10);
+    const bool dark = count(0x212121, 5, text) >= scale_.Pixels(50) || count(0x000000, 5, text) >= scale_.Pixels(50);
     if (!dark) return false;
-    return capture_.CountColour(gameWindow_, 0x0096FF, p.x + 20, p.y + 12, p.x + 30, p.y + 28, 35) >= 10 ||
-           capture_.CountColour(gameWindow_, 0x0096FF, p.x + 20, p.y - 23, p.x + 30, p.y - 7, 35) >= 10;
+    return count(0x0096FF, 35, scale_.Around(p, 20, 12, 30, 28)) >= scale_.Pixels(10) ||
+           count(0x0096FF, 35, scale_.Around(p, 20, -23, 30, -7)) >= scale_.Pixels(10);
 }
 
 bool GameScreen::FindAnchor(const ElementRect& area, int width) {
@@ -180,7 +184,7 @@ bool GameScreen::FindAnchor(const ElementRect& area, int width) {
             if (p.x < width / 3) areaSearch_.AnchorInLeftThird = true;
         }
         areaSearch_.LastAreaPoint = p;
-        anchor_ = id == picture::kAnchorResults ? Point{p.x + 122, p.y + 6} : p;
+        anchor_ = id == picture::kAnchorResults ? Point{p.x + scale_(122), p.y + scale_(6)} : p;
         InitElementRects();
         game_.scan.Kind = anchor.kind;
         if (anchor.kind == ScreenKind::BiddingB) {
@@ -230,6 +234,7 @@ bool GameScreen::LocateGameArea() {
     platform_.windows.GetWindowRect(gameWindow_, r);
     const std::uint32_t now = platform_.clock.GetTickCount();
     NoteWindow(r, now);
+    scale_ = PageScale(PicturesScalePercent());
     ResetZoomIfOwed(now);
     if (++areaSearch_.AreaSearchPhase >= 7) areaSearch_.AreaSearchPhase = 1;
     if (areaSearch_.AreaLocked) areaSearch_.AreaSearchPhase = 7;
@@ -247,30 +252,29 @@ bool GameScreen::LocateGameArea() {
 }
 
 void GameScreen::InitElementRects() {
-    const int X = anchor_.x, Y = anchor_.y;
     for (int i = 0; i < kStateLength; ++i) searchAreas_[i] = ElementRect{0, 10, 0, 10};
     struct Entry {
         int index, left, top, right, bottom;
     };
     const Entry entries[] = {
-        {PosMainButton, X - 14, Y - 125, X + 353, Y + 117}, {PosPlayTypeButton, X + 6, Y - 118, X + 352, Y + 129},
-        {PosUserToPlay, X + 233, Y - 16, X + 261, Y + 12},  {PosStartGameButton, X - 364, Y - 74, X + 9, Y + 137},
-        {EntryMainButtonKind1, X + 90, Y + 117, X + 310, Y + 209}, {EntryMainButtonKinds2To5, X + 278, Y - 57, X + 374, Y - 25},
-        {EntryMainButtonKind6, X + 295, Y + 55, X + 397, Y + 100}, {EntryPlayTypeKind7, X + 163, Y + 202, X + 289, Y + 240},
-        {EntryPartnerTurnB, X + 218, Y + 166, X + 259, Y + 188}, {EntryUserTurnB, X + 212, Y + 279, X + 264, Y + 299},
-        {EntryTrumpClubsB, X + 223, Y + 201, X + 251, Y + 229}, {EntryTrumpHeartsB, X + 223, Y + 201, X + 251, Y + 229},
-        {EntryTrumpSpadesB, X + 223, Y + 201, X + 251, Y + 229}, {EntryTrumpDiamondsB, X + 223, Y + 201, X + 251, Y + 229},
-        {EntryNoTrumpB, X + 243, Y + 325, X + 332, Y + 355}, {EntryClubsB, X + 183, Y + 88, X + 209, Y + 115},
-        {EntryDiamondsB, X + 214, Y + 88, X + 240, Y + 114}, {EntryHeartsB, X + 245, Y + 87, X + 272, Y + 114},
-        {EntrySpadesB, X + 277, Y + 88, X + 300, Y + 113}, {PosBlueOk, X + 73, Y + 135, X + 236, Y + 179},
-        {PosBidSpade, X - 95, Y - 132, X - 52, Y - 119},  {PosBidHeart, X - 147, Y - 132, X - 104, Y - 119},
-        {PosBidDiamond, X - 199, Y - 132, X - 156, Y - 120}, {PosBidClub, X - 254, Y - 133, X - 207, Y - 119},
-        {PosBidNoTrump, X + 33, Y - 143, X + 123, Y - 120}, {PosPartnerToPlay, X + 217, Y - 98, X + 253, Y - 80},
-        {PosOrangeOk, X - 282, Y + 22, X - 153, Y + 74},  {PosBidLevelDigit, X - 340, Y - 224, X + 65, Y - 142},
-        {PosShowButton, X - 402, Y - 20, X - 284, Y + 6},   {PosKind12MainButtonArea, X - 24, Y - 21, X + 96, Y + 24},
+        {PosMainButton, -14, -125, 353, 117}, {PosPlayTypeButton, 6, -118, 352, 129},
+        {PosUserToPlay, 233, -16, 261, 12},  {PosStartGameButton, -364, -74, 9, 137},
+        {EntryMainButtonKind1, 90, 117, 310, 209}, {EntryMainButtonKinds2To5, 278, -57, 374, -25},
+        {EntryMainButtonKind6, 295, 55, 397, 100}, {EntryPlayTypeKind7, 163, 202, 289, 240},
+        {EntryPartnerTurnB, 218, 166, 259, 188}, {EntryUserTurnB, 212, 279, 264, 299},
+        {EntryTrumpClubsB, 223, 201, 251, 229}, {EntryTrumpHeartsB, 223, 201, 251, 229},
+        {EntryTrumpSpadesB, 223, 201, 251, 229}, {EntryTrumpDiamondsB, 223, 201, 251, 229},
+        {EntryNoTrumpB, 243, 325, 332, 355}, {EntryClubsB, 183, 88, 209, 115},
+        {EntryDiamondsB, 214, 88, 240, 114}, {EntryHeartsB, 245, 87, 272, 114},
+        {EntrySpadesB, 277, 88, 300, 113}, {PosBlueOk, 73, 135, 236, 179},
+        {PosBidSpade, -95, -132, -52, -119},  {PosBidHeart, -147, -132, -104, -119},
+        {PosBidDiamond, -199, -132, -156, -120}, {PosBidClub, -254, -133, -207, -119},
+        {PosBidNoTrump, 33, -143, 123, -120}, {PosPartnerToPlay, 217, -98, 253, -80},
+        {PosOrangeOk, -282, 22, -153, 74},  {PosBidLevelDigit, -340, -224, 65, -142},
+        {PosShowButton, -402, -20, -284, 6},   {PosKind12MainButtonArea, -24, -21, 96, 24},
     };
-    for (const Entry& e : entries) searchAreas_[e.index] = ElementRect{e.left, e.top, e.right, e.bottom};
+    for (const Entry& e : entries) searchAreas_[e.index] = scale_.SearchArea(anchor_, e.left, e.top, e.right, e.bottom);
     clickTargets_ = searchAreas_;
-    seatNumberAreas_ = {ElementRect{X - 120, Y + 23, X - 91, Y + 31}, ElementRect{X + 199, Y - 98, X + 228, Y - 90},
-                        ElementRect{X + 270, Y + 23, X + 299, Y + 31}, ElementRect{X + 99, Y + 244, X + 228, Y + 252}};
+    seatNumberAreas_ = {scale_.Around(anchor_, -120, 23, -91, 31), scale_.Around(anchor_, 199, -98, 228, -90),
+                        scale_.Around(anchor_, 270, 23, 299, 31), scale_.Around(anchor_, 99, 244, 228, 252)};
 }

@@ -10,13 +10,8 @@
 #include "recog/TextRecog.h"
 #include "recog/WindowCapture.h"
 #include "screen/AreaSearch.h"
+#include "screen/PageScale.h"
 #include "state/GameContext.h"
-
-// An element's rectangle: left, top, right, bottom, window-relative.
-struct ElementRect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    friend bool operator==(const ElementRect&, const ElementRect&) = default;
-};
 
 constexpr int kElementRects = 64;
 // The parts of the window an unlocked search goes through in turn.
@@ -70,7 +65,7 @@ public:
     // Card reading: the trick, the playable hand, and the deck bookkeeping.
     void ReadTableA();
     void ReadTableB();
-    void ReadHandRow(int x1, int y1, int x2, int y2);
+    void ReadHandRow(const ElementRect& row);
     void ReadHandFan(bool top);
     void UpdateDeck();
     bool IsMatchWon();
@@ -95,6 +90,8 @@ public:
     const std::array<ElementRect, kElementRects>& ClickTargets() const { return clickTargets_; }
     // Left, top, right and bottom seat-number areas.
     const std::array<ElementRect, 4>& SeatNumberAreas() const { return seatNumberAreas_; }
+    // The display scale the reader reads at: that of the pictures in use.
+    const PageScale& Scale() const { return scale_; }
     const AreaSearchState& AreaSearch() const { return areaSearch_; }
     // Every part of the window was searched, and the area is still not found.
     bool SearchedEverywhere() const { return areaSearch_.failedSearches >= kSearchPhases; }
@@ -132,10 +129,11 @@ private:
     void ReadCards(const std::string& state);
     std::string ReadGlyphs(int fontId, int place, const DibImage* cut, int x1, int y1, int x2, int y2, ColorRef text,
                            ColorRef background, int tolerance);
-    char ReadGlyph(int fontId, int place, int x1, int y1, int x2, int y2, std::initializer_list<ColorRef> colours,
+    char ReadGlyph(int fontId, int place, const ElementRect& box, std::initializer_list<ColorRef> colours,
                    ColorRef background, int tolerance);
-    void ReadCornerCard(int place, int h, int v, CCard& card);
-    std::string ReadFanBox(int position, const DibImage& fan, float angle, int x1, int y1, int x2, int y2, int fontId);
+    // A card's corner read from its corner mark down.
+    void ReadCornerCard(int place, Point mark, CCard& card);
+    std::string ReadFanBox(int position, const DibImage& fan, float angle, const ElementRect& box, int fontId);
 
     WindowHandle TopLevelAncestor(WindowHandle window);
     void NoteWindow(const Rect& windowRect, std::uint32_t now);
@@ -154,6 +152,7 @@ private:
     WindowHandle gameWindow_ = 0;
     TextRecog textRecog_;
     Point anchor_;
+    PageScale scale_;  // the pictures in use were taken at it
     std::array<ElementRect, kElementRects> searchAreas_{};
     std::array<ElementRect, kElementRects> clickTargets_{};
     std::array<ElementRect, 4> seatNumberAreas_{};

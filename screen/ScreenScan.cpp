@@ -1,6 +1,7 @@
 // The screen scan: every test of one tick cuts its pixels from the snapshot
 // that LocateGameArea took, so all answers describe the same instant.
 #include <algorithm>
+#include <cstdlib>
 
 #include "config/Settings.h"
 #include "image/Raster.h"
@@ -17,10 +18,34 @@ constexpr ColorRef kNavy = 0x800000;  // the dialogs' title bar
 constexpr ColorRef kBlack = 0x000000;
 constexpr ColorRef kRed = 0x0000FF;
 
+// The layout A trump sign by its count of black or red pixels: exact at
+// 100 %, where the layout's counts are; at another scale the nearest count,
+// scaled, within a tenth of it (a smoothed edge takes some of the sign's ink).
+char TrumpSignOf(int black, int red, const PageScale& scale) {
+    struct Sign {
+        char suit;
+        bool isRed;
+        int count;
+    };
+    static constexpr Sign kSigns[] = {{'C', false, 56}, {'D', true, 61}, {'H', true, 74}, {'S', false, 67}};
+    char best = 'Z';
+    int bestError = 0;
+    for (const Sign& sign : kSigns) {
+        const int expected = scale.Pixels(sign.count);
+        const int error = std::abs((sign.isRed ? red : black) - expected);
+        const int allowed = scale.Percent() == 100 ? 0 : expected / 10;
+        if (error <= allowed && (best == 'Z' || error < bestError)) {
+            best = sign.suit;
+            bestError = error;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 void GameScreen::NarrowTo(int entry, Point p, int left, int top, int right, int bottom) {
-    clickTargets_[entry] = ElementRect{p.x + left, p.y + top, p.x + right, p.y + bottom};
+    clickTargets_[entry] = scale_.Around(p, left, top, right, bottom);
 }
 
 void GameScreen::SearchAt(int entry, const ElementRect& area) { searchAreas_[entry] = clickTargets_[entry] = area; }
@@ -41,7 +66,6 @@ bool GameScreen::TestTemplate(std::string& state, int position, int entry, std::
 }
 
 void GameScreen::ScanTrumpSuit() {
-    const int X = anchor_.x, Y = anchor_.y;
     if (game_.scan.PlusLayout) {
         struct Sign {
             int id, entry;
@@ -61,10 +85,11 @@ void GameScreen::ScanTrumpSuit() {
         }
         return;
     }
-    // Layout A: the sign is told by its exact count of black or red pixels.
-    const int black = capture_.CountColour(gameWindow_, kBlack, X - 82, Y - 57, X - 39, Y - 40, 1);
-    const int red = capture_.CountColour(gameWindow_, kRed, X - 82, Y - 57, X - 39, Y - 40, 1);
-    game_.cards.TrumpSuit = black == 56 ? 'C' : red == 61 ? 'D' : red == 74 ? 'H' : black == 67 ? 'S' : 'Z';
+    // Layout A: the sign is told by its count of black or red pixels.
+    const ElementRect r = scale_.Around(anchor_, -82, -57, -39, -40);
+    const int black = capture_.CountColour(gameWindow_, kBlack, r.left, r.top, r.right, r.bottom, 1);
+    const int red = capture_.CountColour(gameWindow_, kRed, r.left, r.top, r.right, r.bottom, 1);
+    game_.cards.TrumpSuit = TrumpSignOf(black, red, scale_);
 }
 
 void GameScreen::ScanMainButton(std::string& state) {
@@ -76,7 +101,6 @@ void GameScreen::ScanMainButton(std::string& state) {
 }
 
 void GameScreen::ScanKindMainButton(std::string& state) {
-    const int X = anchor_.x, Y = anchor_.y;
     switch (game_.scan.Kind) {
         case ScreenKind::BlueCorner:
             clickTargets_[PosMainButton] = searchAreas_[EntryMainButtonKind1];
@@ -90,7 +114,7 @@ void GameScreen::ScanKindMainButton(std::string& state) {
         case ScreenKind::SmallRedEdge: {
             static constexpr int kPlaces[3][4] = {{194, 3, 289, 35}, {-168, -89, -75, -59}, {382, 7, 476, 40}};
             const int* p = kPlaces[static_cast<int>(game_.scan.Kind) - static_cast<int>(ScreenKind::RedEdge)];
-            const ElementRect area{X + p[0], Y + p[1], X + p[2], Y + p[3]};
+            const ElementRect area = scale_.SearchArea(anchor_, p[0], p[1], p[2], p[3]);
             SearchAt(EntryMainButtonKinds2To5, area);
             clickTargets_[PosMainButton] = area;
             TestTemplate(state, PosMainButton, EntryMainButtonKinds2To5, picture::kMainButtonKinds2To5, 25);
@@ -103,7 +127,7 @@ void GameScreen::ScanKindMainButton(std::string& state) {
         case ScreenKind::GoldEdge: {
             // The button's usual place first, then the default area.
             const ElementRect defaultArea = searchAreas_[EntryMainButtonKind6];
-            for (const ElementRect& area : {ElementRect{X + 295, Y + 145, X + 392, Y + 191}, defaultArea}) {
+            for (const ElementRect& area : {scale_.SearchArea(anchor_, 295, 145, 392, 191), defaultArea}) {
                 SearchAt(EntryMainButtonKind6, area);
                 clickTargets_[PosMainButton] = area;
                 if (TestTemplate(state, PosMainButton, EntryMainButtonKind6, picture::kMainButtonKind6, 25)) break;
@@ -134,14 +158,13 @@ void GameScreen::FitPictureIn(int entry, int id) {
 }
 
 void GameScreen::ScanPlayButton(std::string& state, bool again) {
-    const int X = anchor_.x, Y = anchor_.y;
     if (again) FitPictureIn(PosPlayTypeButton, picture::kPlayButton);
     if (TestTemplate(state, PosPlayTypeButton, PosPlayTypeButton, picture::kPlayButton, 15)) {
         NarrowTo(PosPlayTypeButton, lastFound_, -10, -10, 10, 10);
         return;
     }
     // The lobby's Play bar: its edge beside dark text and an orange mark.
-    SearchAt(PosPlayTypeButton, ElementRect{X - 82, Y - 66, X + 216, Y + 86});
+    SearchAt(PosPlayTypeButton, scale_.SearchArea(anchor_, -82, -66, 216, 86));
     Point p;
     bool found = false;
     for (int id : picture::kLobbyBarEdge) {
@@ -201,7 +224,6 @@ bool GameScreen::FindDialogCorner(Point& corner) {
 void GameScreen::ScanDialogs(std::string& state) {
     Point corner;
     if (!FindDialogCorner(corner)) return;
-    const int a = corner.x, b = corner.y;
     struct Place {
         int position, left, top, right, bottom;
     };
@@ -209,7 +231,7 @@ void GameScreen::ScanDialogs(std::string& state) {
                                     {PosDialogOk4, 17, 43, 102, 70},  {PosDialogOk5, 43, 45, 150, 71},  {PosDialogOk7, 119, 74, 154, 103},
                                     {PosDialogOk8, 138, 74, 178, 102}, {PosDialogYesNo, 127, 75, 193, 103}};
     for (const Place& place : kOk) {
-        SearchAt(place.position, ElementRect{a + place.left, b + place.top, a + place.right, b + place.bottom});
+        SearchAt(place.position, scale_.SearchArea(corner, place.left, place.top, place.right, place.bottom));
         // The yes/no dialog is answered by the button the Cancel setting names.
         const int id = place.position != PosDialogYesNo ? picture::kDialogOk
                        : g_settings.Cancel                ? picture::kDialogYes
@@ -225,8 +247,8 @@ void GameScreen::ScanDialogs(std::string& state) {
                                {kAdjustPlusPosition, DialogChecksum(kAdjustPlusPosition), 159, 145, 200, 160}};
     for (const Checksum& c : kAreas) {
         Point centre;
-        const bool found = capture_.MatchAreaChecksum(gameWindow_, c.value, centre, a + c.left, b + c.top,
-                                                      a + c.right, b + c.bottom);
+        const ElementRect r = scale_.Around(corner, c.left, c.top, c.right, c.bottom);
+        const bool found = capture_.MatchAreaChecksum(gameWindow_, c.value, centre, r.left, r.top, r.right, r.bottom);
         MarkFound(state, c.position, found);
         if (found) NarrowTo(c.position, centre, -20, -9, 20, 9);
     }
@@ -254,7 +276,7 @@ int GameScreen::ReadNumber(const ElementRect& area) {
         if (x >= columns) break;
         const int s = x - 1;
         DibImage cut;
-        capture_.CaptureRect(gameWindow_, area.left + s, area.top, area.left + s + 6, area.top + 9, cut);
+        capture_.CaptureRect(gameWindow_, area.left + s, area.top, area.left + s + scale_(6), area.top + scale_(9), cut);
         TwoColourFilter(cut, kBlack, 0xFFFFFF, cut, 0);
         for (int digit = 0; digit < 10; ++digit) {
             Point p;
@@ -263,7 +285,7 @@ int GameScreen::ReadNumber(const ElementRect& area) {
                 break;
             }
         }
-        x = s + 4;
+        x = s + scale_(4);
     }
     return number;
 }
@@ -304,7 +326,7 @@ std::string GameScreen::ScanScreen() {
     }
     if (kind == ScreenKind::BiddingB) ReadHandFan(false);
     ScanBidding(state);
-    if (kind == ScreenKind::BiddingA) ReadHandRow(anchor_.x - 316, anchor_.y + 24, anchor_.x + 167, anchor_.y + 62);
+    if (kind == ScreenKind::BiddingA) ReadHandRow(scale_.Around(anchor_, -316, 24, 167, 62));
     if (TestTemplate(state, PosStartGameButton, PosStartGameButton, picture::kStartGame, 0)) {
         NarrowTo(PosStartGameButton, lastFound_, -15, -10, 15, 10);
     }

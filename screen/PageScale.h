@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/PlatformTypes.h"
+
+// An element's rectangle: left, top, right, bottom, window-relative.
+struct ElementRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    friend bool operator==(const ElementRect&, const ElementRect&) = default;
+};
+
+// The game lays itself out in page pixels; a display set to a scale draws
+// each page pixel as percent/100 screen pixels. Every offset, size and pixel
+// count the reader takes from the layout goes through here, so at 100 % the
+// layout's own numbers stand unchanged.
+class PageScale {
+public:
+    constexpr PageScale() = default;
+    explicit constexpr PageScale(int percent) : percent_(percent > 0 ? percent : 100) {}
+
+    constexpr int Percent() const { return percent_; }
+    // A length or offset in screen pixels, rounded half away from zero.
+    constexpr int operator()(int page) const {
+        const int scaled = page * percent_;
+        return scaled >= 0 ? (scaled + 50) / 100 : -((50 - scaled) / 100);
+    }
+    // A count of pixels covering an area.
+    constexpr int Pixels(int count) const { return (count * percent_ * percent_ + 5000) / 10000; }
+    // A rectangle given by its offsets from a point.
+    constexpr ElementRect Around(Point p, int left, int top, int right, int bottom) const {
+        return ElementRect{p.x + (*this)(left), p.y + (*this)(top), p.x + (*this)(right), p.y + (*this)(bottom)};
+    }
+    // An area searched for a picture: off 100 % one screen pixel wider on
+    // each side, as both the area's edges and the drawing round.
+    constexpr ElementRect SearchArea(Point p, int left, int top, int right, int bottom) const {
+        const int pad = percent_ == 100 ? 0 : 1;
+        const ElementRect r = Around(p, left, top, right, bottom);
+        return ElementRect{r.left - pad, r.top - pad, r.right + pad, r.bottom + pad};
+    }
+    friend bool operator==(const PageScale&, const PageScale&) = default;
+
+private:
+    int percent_ = 100;
+};
