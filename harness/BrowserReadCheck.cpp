@@ -29,8 +29,9 @@ std::vector<std::string> BrowserReadCheck::Check(const GameView& scene, DibImage
     ReadComparison compare(mismatches, coverage_);
     if (screen.HasGameArea()) {
         const ScreenTruth truth = DrawTableScreen(scene, table_.Look()).truth;
-        const Point page{screen.Anchor().x - truth.anchorX, screen.Anchor().y - truth.anchorY};
-        compare.Read(ReaderView{screen, state, page}, truth, scene);
+        const PageScale& scale = screen.Scale();
+        const Point page{screen.Anchor().x - scale(truth.anchorX), screen.Anchor().y - scale(truth.anchorY)};
+        compare.Read(ReaderView{screen, state, page, scale}, truth, scene);
     } else {
         compare.Fail("game area not found");
     }

@@ -1,6 +1,7 @@
 #include "harness/BrowserTable.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "image/Raster.h"
 #include "sim/TableScreen.h"
@@ -17,40 +18,113 @@ constexpr int kMostLeft = 40;
 constexpr int kMostTop = 400;
 constexpr int kBarHeight = 64;
 
+constexpr int kBlendSlack = 8;
+
 // The browser's info bar casts a shadow over the page's first rows.
 constexpr int kShadowRows = 8;
 
-// Whether the window shows the drawn screen's bar with its top-left at (x, y):
-// every eighth pixel of it below the shadow, which are solid fills and pixel labels.
-bool BarAt(const DibImage& window, const DibImage& drawn, int x, int y) {
-    if (x + kTableWidth > window.Width() || y + kTableHeight > window.Height()) return false;
+// Where the page drawn at a scale shows the table's pixel (x, y): whether
+// that pixel keeps its colour there (every pixel at 100 %; at another scale
+// only inside a patch of one colour, as the browser smooths the edges it
+// scales), and the window's pixel under the table pixel's centre.
+class PagePixels {
+public:
+    PagePixels(const DibImage& window, const DibImage& drawn, Point origin, PageScale scale)
+        : window_(window), drawn_(drawn), origin_(origin), scale_(scale) {}
+
+    bool Fits() const {
+        return origin_.x + scale_(kTableWidth) <= window_.Width() && origin_.y + scale_(kTableHeight) <= window_.Height();
+    }
+    bool Keeps(int x, int y) const {
+        if (scale_.Percent() == 100) return true;
+        const ColorRef c = RasterGet(drawn_, x, y);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = std::clamp(x + dx, 0, kTableWidth - 1), ny = std::clamp(y + dy, 0, kTableHeight - 1);
+                if (RasterGet(drawn_, nx, ny) != c) return false;
+            }
+        return true;
+    }
+    // Exact at 100 %; scaled, the browser's blend of a colour with itself
+    // may come out a little off.
+    bool Same(int x, int y) const {
+        const int percent = scale_.Percent();
+        const int wx = origin_.x + (2 * x + 1) * percent / 200, wy = origin_.y + (2 * y + 1) * percent / 200;
+        const ColorRef shown = RasterGet(window_, wx, wy), drawn = RasterGet(drawn_, x, y);
+        const int off = std::max({std::abs(RedOf(shown) - RedOf(drawn)), std::abs(GreenOf(shown) - GreenOf(drawn)),
+                                  std::abs(BlueOf(shown) - BlueOf(drawn))});
+        return off <= (percent == 100 ? 0 : kBlendSlack);
+    }
+
+private:
+    const DibImage& window_;
+    const DibImage& drawn_;
+    Point origin_;
+    PageScale scale_;
+};
+
+// Whether the window shows the drawn screen's bar with its top-left at the
+// origin: every eighth pixel of it below the shadow, which are solid fills
+// and pixel labels.
+bool BarAt(const PagePixels& page) {
+    if (!page.Fits()) return false;
     for (int by = kShadowRows; by < kBarHeight; by += 3)
         for (int bx = 0; bx < kTableWidth; bx += 8)
-            if (RasterGet(window, x + bx, y + by) != RasterGet(drawn, bx, by)) return false;
+            if (page.Keeps(bx, by) && !page.Same(bx, by)) return false;
     return true;
 }
 
-// Whether each picture the table placed shows in the window with the page at
-// `origin`: nine in ten of its pixels as the table drew them (text or a card
-// drawn over a picture may smooth a few).
-bool PicturesShow(const DibImage& window, const TableScreen& drawn, const TableLook& look, Point origin) {
+// How many of the bar's pixels, edges too, the window shows as drawn with the
+// page at the origin: scaled, the patches of one colour alone place the
+// page to a pixel or two, the edges to the pixel.
+int BarScore(const PagePixels& page) {
+    int same = 0;
+    for (int by = kShadowRows; by < kBarHeight; ++by)
+        for (int bx = 0; bx < kTableWidth; ++bx) same += page.Same(bx, by);
+    return same;
+}
+
+// Whether each picture the table placed shows in the window: nine in ten of
+// its pixels as the table drew them (text or a card drawn over a picture may
+// smooth a few).
+bool PicturesShow(const PagePixels& page, const TableScreen& drawn, const TableLook& look) {
     for (const PlacedPicture& placed : drawn.pictures) {
         const DibImage& picture = look.Picture(placed.id);
         int same = 0, all = 0;
         for (int y = std::max(placed.top, 0); y < kTableHeight && y < placed.top + picture.Height(); ++y)
             for (int x = std::max(placed.left, 0); x < kTableWidth && x < placed.left + picture.Width(); ++x) {
+                if (!page.Keeps(x, y)) continue;
                 ++all;
-                same += RasterGet(window, origin.x + x, origin.y + y) == RasterGet(drawn.image, x, y);
+                same += page.Same(x, y);
             }
         if (same * 10 < all * 9) return false;
     }
     return true;
 }
 
+// Of the origins at most three pixels right of and below the first one
+// found, the one whose bar shows most as drawn.
+Point BestOriginNear(const DibImage& window, const DibImage& drawn, Point first, PageScale scale) {
+    Point best = first;
+    int bestScore = -1;
+    for (int dy = 0; dy <= 3; ++dy)
+        for (int dx = 0; dx <= 3; ++dx) {
+            const Point origin{first.x + dx, first.y + dy};
+            const PagePixels page(window, drawn, origin, scale);
+            if (!BarAt(page)) continue;
+            const int score = BarScore(page);
+            if (score > bestScore) {
+                bestScore = score;
+                best = origin;
+            }
+        }
+    return best;
+}
+
 }  // namespace
 
-BrowserTable::BrowserTable(std::shared_ptr<const TableLook> look)
-    : look_(look), site_(TableSession(1, false, false, std::move(look)), "", true) {}
+BrowserTable::BrowserTable(std::shared_ptr<const TableLook> look, int scalePercent)
+    : look_(look), site_(TableSession(1, false, false, std::move(look)), "", true), scale_(scalePercent) {}
 
 bool BrowserTable::Open(const std::string& portFile, std::string& error) {
     if (!http_.Listen(0, error)) return false;
@@ -104,21 +178,24 @@ bool BrowserTable::CaptureWindow(DibImage& shot) {
 bool BrowserTable::PageShows(const TableScreen& drawn) {
     DibImage& window = window_;
     if (!CaptureWindow(window)) return false;
-    if (!origin_ || !BarAt(window, drawn.image, origin_->x, origin_->y)) {
+    const auto pageAt = [&](Point origin) { return PagePixels(window, drawn.image, origin, scale_); };
+    if (!origin_ || !BarAt(pageAt(*origin_))) {
         origin_.reset();
         for (int y = 0; y <= kMostTop && !origin_; ++y)
             for (int x = 0; x <= kMostLeft && !origin_; ++x)
-                if (BarAt(window, drawn.image, x, y)) origin_ = Point{x, y};
+                if (BarAt(pageAt(Point{x, y}))) origin_ = Point{x, y};
         if (!origin_) return false;
+        if (scale_.Percent() != 100) origin_ = BestOriginNear(window, drawn.image, *origin_, scale_);
     }
-    return PicturesShow(window, drawn, Look(), *origin_);
+    return PicturesShow(pageAt(*origin_), drawn, Look());
 }
 
 DibImage BrowserTable::Page() const {
     DibImage page;
     if (!origin_ || window_.IsEmpty()) return page;
-    page.Create(kTableWidth, kTableHeight, 24, 0);
-    for (int y = 0; y < kTableHeight; ++y)
-        for (int x = 0; x < kTableWidth; ++x) RasterPut(page, x, y, RasterGet(window_, origin_->x + x, origin_->y + y));
+    const int width = scale_(kTableWidth), height = scale_(kTableHeight);
+    page.Create(width, height, 24, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) RasterPut(page, x, y, RasterGet(window_, origin_->x + x, origin_->y + y));
     return page;
 }

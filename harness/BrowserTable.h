@@ -9,13 +9,15 @@
 #include "harness/SceneShow.h"
 #include "harness/TableSite.h"
 #include "platform/x11/X11Platform.h"
+#include "screen/PageScale.h"
 
 // The table's drawn page, served on the loopback address to a browser on
 // this X display: each scene is put on the page, and shown once the page
 // says that version is on its canvas; a reader reads the X server's pixels.
 class BrowserTable : public SceneShow {
 public:
-    explicit BrowserTable(std::shared_ptr<const TableLook> look);
+    // The page as the browser draws it at a display scale, in percent.
+    explicit BrowserTable(std::shared_ptr<const TableLook> look, int scalePercent = 100);
 
     // Listens on a free loopback port, writes it to `portFile` and waits a
     // minute for a browser to draw the page; false with the reason.
@@ -28,7 +30,7 @@ public:
     // did not show, the browser counts as lost and nothing more is shown.
     bool Show(const GameView& scene) override;
     bool Lost() const { return lost_; }
-    // The page's own pixels (the table's size) as the last scene shown left them.
+    // The page's own pixels (the table's size at the scale) as the last scene shown left them.
     DibImage Page() const;
 
     // The browser's window holding the page, and its pixels.
@@ -50,4 +52,5 @@ private:
     std::optional<Point> origin_;  // the page's top-left in the window
     DibImage window_;              // the window as the last scene shown left it
     bool lost_ = false;
+    PageScale scale_;
 };

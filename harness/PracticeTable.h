@@ -7,6 +7,10 @@
 #include "platform/MessagePump.h"
 #include "platform/virtual/VirtualDesktop.h"
 
+// The size of a screen that holds the table's window drawn at a display
+// scale (in percent) as a 1280 x 1024 screen holds it at 100 %.
+inline Point ScreenForScale(int percent) { return Point{1280 * percent / 100, 1024 * percent / 100}; }
+
 // The practice table as a browser window of the virtual desktop: it paints
 // the game, plays the other seats on its own timer and reacts to clicks and
 // to Ctrl+0, through a host that keeps the table's own tally (no records).
@@ -26,6 +30,9 @@ public:
         // The window; the table is drawn at its top-left corner.
         int width = kTableWidth;
         int height = kTableHeight;
+        // The display scale of the window's monitor: the table drawn at it,
+        // and the window that much larger.
+        int scalePercent = 100;
         std::shared_ptr<const TableLook> look;  // none: look 1
     };
 

@@ -22,15 +22,20 @@ constexpr int kCoverSize = 300;
 // A part of the window below and right of everything the reader looks at.
 constexpr Point kUnreadCorner{905, 440};
 
+Point Scaled(Point page, const PageScale& scale) { return Point{scale(page.x), scale(page.y)}; }
+
 
 // One practice table on its own desktop, read by its own reader every half second.
 class Session {
 public:
-    Session(const GameView& scene, bool zoomed, SecondMonitor monitor, std::shared_ptr<const TableLook> look) {
+    Session(const GameView& scene, bool zoomed, SecondMonitor monitor, std::shared_ptr<const TableLook> look,
+            PageScale scale)
+        : scale_(scale), world_(ScreenForScale(scale.Percent()).x, ScreenForScale(scale.Percent()).y) {
         ResetProcessState();
         PracticeTable::Options options;
         options.startZoomed = zoomed;
         options.look = std::move(look);
+        options.scalePercent = scale.Percent();
         const Point at = AddSecondMonitor(world_.desktop, monitor, Point{options.left, options.top});
         options.left = at.x;
         options.top = at.y;
@@ -63,11 +68,13 @@ public:
         desc.title = title;
         desc.className = className;
         desc.rect = Rect{r.left + at.x, r.top + at.y, r.left + at.x + width, r.top + at.y + height};
+        desc.dpi = static_cast<unsigned>(kDefaultDpi * scale_.Percent() / 100);  // on the table's monitor
         world_.desktop.CreateWindow(desc);
     }
 
-    ReaderView Reader() { return ReaderView{screen_, state_}; }
+    ReaderView Reader() { return ReaderView{screen_, state_, Point{}, scale_}; }
 
+    PageScale scale_;
     VirtualPlatform world_;
     std::unique_ptr<PracticeTable> table_;
     GameContext game_;
@@ -106,7 +113,8 @@ void CheckIn(Session& s, const GameView& scene, Awkward how, ReadComparison& com
             if (!s.Settle()) compare.Fail("game area not found again after the restore");
             break;
         case Awkward::SecondBrowser:
-            s.OpenWindow("New Tab - Google Chrome", PracticeTable::kClassName, kUnreadCorner, 500, 450);
+            s.OpenWindow("New Tab - Google Chrome", PracticeTable::kClassName, Scaled(kUnreadCorner, s.scale_),
+                         s.scale_(500), s.scale_(450));
             s.Tick();
             break;
         case Awkward::Zoomed:
@@ -168,14 +176,15 @@ std::string ReadCoverage::Describe() const {
 
 std::vector<std::string> ReadCheck::Check(const GameView& scene, Awkward how) {
     std::vector<std::string> mismatches;
-    Session session(scene, how == Awkward::Zoomed, monitor_, look_);
+    Session session(scene, how == Awkward::Zoomed, monitor_, look_, scale_);
     // Each session starts from a reset process: the pack goes in afresh.
     if (pack_) session.screen_.UseGlyphTable(InstallPicturePack(*pack_));
+    const int cover = scale_(kCoverSize);
     if (how == Awkward::CoveredAnchor) {
-        session.OpenWindow("Untitled - Notepad", "Notepad", Point{kAnchorX - kCoverSize / 2, kAnchorY - kCoverSize / 2},
-                           kCoverSize, kCoverSize);
+        session.OpenWindow("Untitled - Notepad", "Notepad",
+                           Point{scale_(kAnchorX) - cover / 2, scale_(kAnchorY) - cover / 2}, cover, cover);
     } else if (how == Awkward::CoveredAside) {
-        session.OpenWindow("Untitled - Notepad", "Notepad", kUnreadCorner, kCoverSize, kCoverSize);
+        session.OpenWindow("Untitled - Notepad", "Notepad", Scaled(kUnreadCorner, scale_), cover, cover);
     }
     ReadComparison compare(mismatches, coverage_);
     CheckIn(session, scene, how, compare);

@@ -10,6 +10,7 @@
 
 #include "harness/SecondMonitor.h"
 #include "pack/PicturePack.h"
+#include "screen/PageScale.h"
 #include "sim/PracticeGame.h"
 #include "sim/TableLook.h"
 
@@ -52,9 +53,12 @@ public:
     void UsePack(PicturePack pack) { pack_ = std::move(pack); }
     // The table draws in this look (look 1 when null).
     void UseLook(std::shared_ptr<const TableLook> look) { look_ = std::move(look); }
+    // The table's window is drawn at this display scale, in percent.
+    void UseScale(int percent) { scale_ = PageScale(percent); }
 
 private:
     SecondMonitor monitor_;
+    PageScale scale_;
     std::optional<PicturePack> pack_;
     std::shared_ptr<const TableLook> look_;
     ReadCoverage coverage_;

@@ -70,7 +70,7 @@ void ReadComparison::ClickAreas(ReaderView s, const GameView& scene) {
         for (int y = r.top; y < std::max(r.bottom, r.top + 1); ++y) {
             for (int x = r.left; x < std::max(r.right, r.left + 1); ++x) {
                 int detail = 0;
-                const int element = drawn.ElementAt(x - s.page.x, y - s.page.y, detail);
+                const int element = drawn.ElementAt(s.scale.ToPage(x - s.page.x), s.scale.ToPage(y - s.page.y), detail);
                 if (wanted(element, detail)) continue;
                 Fail("click area of position " + std::to_string(position) + " reaches (" + std::to_string(x) +
                      "," + std::to_string(y) + ") outside its element");
@@ -87,7 +87,8 @@ void ReadComparison::ReadSlot(ReaderView s, const ScreenTruth& truth, int slot) 
     if (truth.hand[slot].empty()) return;
     const ElementRect& r = s.screen.ClickTargets()[slot];
     const TableRect& page = truth.handAreas[slot];
-    const TableRect area{page.left + s.page.x, page.top + s.page.y, page.right + s.page.x, page.bottom + s.page.y};
+    const TableRect area{s.page.x + s.scale(page.left), s.page.y + s.scale(page.top), s.page.x + s.scale(page.right),
+                         s.page.y + s.scale(page.bottom)};
     if (r.left < area.left || r.top < area.top || r.right > area.right || r.bottom > area.bottom) {
         std::ostringstream line;
         line << "click rectangle " << slot << ": (" << r.left << "," << r.top << ")-(" << r.right << ","

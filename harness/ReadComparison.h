@@ -15,6 +15,7 @@ struct ReaderView {
     GameScreen& screen;
     const std::string& state;
     Point page{};
+    PageScale scale{};  // the page's pixels to the screen's
 };
 
 // Everything a reader publishes against what the table shows, each

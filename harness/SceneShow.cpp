@@ -4,7 +4,8 @@
 
 #include "diag/DebugLog.h"
 
-VirtualSceneShow::VirtualSceneShow(std::shared_ptr<const TableLook> look) {
+VirtualSceneShow::VirtualSceneShow(std::shared_ptr<const TableLook> look, int scalePercent)
+    : world_(ScreenForScale(scalePercent).x, ScreenForScale(scalePercent).y) {
     // The reader's log and dump files go to a scratch folder.
     const auto scratch = std::filesystem::temp_directory_path() / "learn-glyphs";
     std::filesystem::create_directories(scratch);
@@ -13,6 +14,7 @@ VirtualSceneShow::VirtualSceneShow(std::shared_ptr<const TableLook> look) {
     PracticeTable::Options options;
     options.startZoomed = false;
     options.look = std::move(look);
+    options.scalePercent = scalePercent;
     table_ = std::make_unique<PracticeTable>(world_.desktop, world_.loop, options);
 }
 

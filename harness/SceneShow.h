@@ -22,11 +22,12 @@ public:
 // The practice table's window on a virtual desktop of its own.
 class VirtualSceneShow : public SceneShow {
 public:
-    explicit VirtualSceneShow(std::shared_ptr<const TableLook> look);
+    // The table drawn in `look` at a display scale, in percent.
+    explicit VirtualSceneShow(std::shared_ptr<const TableLook> look, int scalePercent = 100);
     const Platform& ReaderPlatform() override { return world_.platform; }
     bool Show(const GameView& scene) override;
 
 private:
-    VirtualPlatform world_;
+    VirtualPlatform world_;  // a screen that holds the table at its scale
     std::unique_ptr<PracticeTable> table_;
 };

@@ -7,22 +7,27 @@
 
 #include "res/DialogChecksums.h"
 #include "sim/SceneCatalogue.h"
+#include "screen/PageScale.h"
 #include "sim/TableScreen.h"
+#include "sim/TableSession.h"
 
 namespace {
 
-// Where the checksum areas start in a screen showing the adjust dialog.
+// Where the checksum areas start in the adjust dialog, from its corner.
 struct ChecksumCorner {
     int position;
-    Point corner;
+    Point offset;
 };
 constexpr ChecksumCorner kChecksumCorners[] = {
-    {kAdjustMinusPosition, Point{kDialogLeft + 99, kDialogTop + 143}},
-    {kAdjustPlusPosition, Point{kDialogLeft + 159, kDialogTop + 145}},
+    {kAdjustMinusPosition, Point{99, 143}},
+    {kAdjustPlusPosition, Point{159, 145}},
 };
 
-// Takes from one screen every missing piece it shows.
+// Takes from one screen every missing piece it shows; the screen's image is
+// the page drawn at the capture's scale, each offset scaled as the reader
+// scales it.
 int TakeFrom(const TableScreen& screen, PackCapture& capture) {
+    const PageScale s(capture.ScalePercent());
     int taken = 0;
     std::string message;
     for (std::size_t i : capture.Missing()) {
@@ -30,14 +35,15 @@ int TakeFrom(const TableScreen& screen, PackCapture& capture) {
         if (piece.kind == PackPiece::Kind::kPicture) {
             for (const PlacedPicture& placed : screen.pictures) {
                 if (placed.id != piece.id) continue;
-                if (capture.Take(i, screen.image, Point{placed.left, placed.top}, message)) ++taken;
+                if (capture.Take(i, screen.image, Point{s(placed.left), s(placed.top)}, message)) ++taken;
                 break;
             }
             continue;
         }
         for (const ChecksumCorner& c : kChecksumCorners) {
             if (c.position != piece.id || screen.truth.state[static_cast<std::size_t>(c.position)] != 'X') continue;
-            if (capture.Take(i, screen.image, c.corner, message)) ++taken;
+            const Point corner{s(kDialogLeft) + s(c.offset.x), s(kDialogTop) + s(c.offset.y)};
+            if (capture.Take(i, screen.image, corner, message)) ++taken;
         }
     }
     if (!message.empty()) std::printf("capture: %s\n", message.c_str());
@@ -70,9 +76,17 @@ std::vector<GameView> Looks(const GameView& view) {
 
 }  // namespace
 
-int CaptureFromTable(PackCapture& capture, const TableLook& look, std::uint32_t seed, int randomScenes) {
-    return CaptureFromScreens(capture, [&look](const GameView& view) { return std::optional(DrawTableScreen(view, look)); },
-                              seed, randomScenes);
+int CaptureFromTable(PackCapture& capture, std::shared_ptr<const TableLook> look, std::uint32_t seed, int randomScenes) {
+    TableSession session(seed, false, false, look);
+    const PageScale scale(capture.ScalePercent());
+    session.SetScale(scale.Percent());
+    return CaptureFromScreens(capture, [&](const GameView& view) {
+        TableScreen screen = DrawTableScreen(view, session.Look());
+        session.ShowScene(view);
+        screen.image.Create(scale(kTableWidth), scale(kTableHeight), 24, 0);
+        session.Paint(screen.image);
+        return std::optional(std::move(screen));
+    }, seed, randomScenes);
 }
 
 int CaptureFromScreens(PackCapture& capture, const ScreenOf& screenOf, std::uint32_t seed, int randomScenes) {

@@ -2,20 +2,22 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "pack/PackCapture.h"
 #include "sim/TableLook.h"
 #include "sim/TableScreen.h"
 
-// The capture workflow on the practice table's screens, drawn in `look`:
+// The capture workflow on the practice table's screens, drawn in `look` at
+// the capture's display scale as the table's window draws them:
 // named scenes in each of their looks (anchor alternates, second looks,
 // wordings), then up to `randomScenes` random ones from `seed`, until
 // nothing is missing.
 // Each piece is cut out of a screen's pixels at the corner where the table
 // drew it, the table's account standing in for the user's clicks. Returns
 // how many screens gave pieces.
-int CaptureFromTable(PackCapture& capture, const TableLook& look, std::uint32_t seed, int randomScenes);
+int CaptureFromTable(PackCapture& capture, std::shared_ptr<const TableLook> look, std::uint32_t seed, int randomScenes);
 
 // The same from screens had another way (a browser's pixels): the screen a
 // scene shows, with the table's account of where it drew each piece, or

@@ -56,16 +56,28 @@ constexpr const char* kImageScript = R"(async function show(version) {
 setInterval(poll, 100);
 )";
 
-// The drawn page: the table's strokes painted on a canvas at one canvas
-// pixel per CSS pixel, pictures at integer points, text in the look's fonts
-// and fan cards turned by the browser's own transform. Once a version is on
-// the canvas the page says so.
-constexpr const char* kCanvasPage = R"(canvas { display: block; user-select: none; }</style></head>
+// The drawn page: the table's strokes painted on a canvas in CSS pixels,
+// the canvas keeping a pixel for each device pixel as a game drawn for
+// scaled displays does (so at a device pixel ratio of 1.25 its backing store
+// is 1250 x 1000), pictures scaled by the browser to a whole number of device
+// pixels at a device pixel, text in the look's fonts at its scaled size and
+// fan cards turned by the browser's own transform. Once a version is on the
+// canvas the page says so; a new ratio (a zoom) paints it again.
+constexpr const char* kCanvasPage = R"(canvas { display: block; user-select: none; width: 1000px; height: 800px; }</style></head>
 <body><canvas id="table" width="1000" height="800"></canvas>
 <script>
 )";
 constexpr const char* kDrawnScript = R"(const ctx = table.getContext('2d');
 const pictures = new Map();
+let ratio = 1, drawnOps = null;
+const device = v => Math.round(v * ratio) / ratio;
+function fitRatio() {
+  if (ratio === window.devicePixelRatio) return false;
+  ratio = window.devicePixelRatio;
+  table.width = Math.round(1000 * ratio);
+  table.height = Math.round(800 * ratio);
+  return true;
+}
 // Every picture and font the strokes use, loaded before any is drawn.
 async function load(ops) {
   for (const op of ops) {
@@ -92,14 +104,18 @@ function paint(ops) {
         ctx.fillRect(l, t, 1, b - t); ctx.fillRect(r - 1, t, 1, b - t);
         break;
       }
-      case 'p': ctx.drawImage(pictures.get(op[1]), op[2], op[3]); break;
+      case 'p': {
+        const image = pictures.get(op[1]);
+        ctx.drawImage(image, device(op[2]), device(op[3]), device(image.width), device(image.height));
+        break;
+      }
       case 'i':
         ctx.fillStyle = op[1];
         for (let k = 2; k < op.length; k += 3) ctx.fillRect(op[k], op[k + 1], op[k + 2], 1);
         break;
       case 'x':
         ctx.font = op[1]; ctx.fillStyle = op[3]; ctx.textBaseline = 'alphabetic';
-        ctx.fillText(op[2], op[4], op[5]);
+        ctx.fillText(op[2], device(op[4]), device(op[5]));
         break;
       case 't': {
         const [l, t, r, b] = op[2];
@@ -113,15 +129,21 @@ function paint(ops) {
     }
   }
 }
+function paintAll(ops) {
+  ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+  paint(ops);
+  drawnOps = ops;
+}
 async function show(version) {
   const drawing = await (await fetch('/drawing?v=' + version)).json();
   await load(drawing.ops);
-  paint(drawing.ops);
+  fitRatio();
+  paintAll(drawing.ops);
   shown = drawing.version;
   await new Promise(requestAnimationFrame);
   await fetch('/drawn?v=' + shown);
 }
-setInterval(poll, 15);
+setInterval(() => { if (fitRatio() && drawnOps) paintAll(drawnOps); poll(); }, 15);
 )";
 
 std::string PageText(bool drawn) {

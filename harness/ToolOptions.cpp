@@ -1,6 +1,7 @@
 #include "harness/ToolOptions.h"
 
 #include <cstdlib>
+#include <string>
 
 ToolOptions& ToolOptions::Number(const char* name, int& value) {
     options_.push_back(Option{name, &value, nullptr, nullptr});
@@ -22,6 +23,27 @@ ToolOptions& ToolOptions::Text(const char* name, std::string& value) {
     return *this;
 }
 
+ToolOptions& ToolOptions::Scale(const char* name, int& percent) {
+    Option option{name};
+    option.percent = &percent;
+    options_.push_back(option);
+    return *this;
+}
+
+bool ParseScale(const std::string& text, int& percent) {
+    const std::size_t dot = text.find('.');
+    const std::string whole = text.substr(0, dot), part = dot == std::string::npos ? "" : text.substr(dot + 1);
+    const auto digits = [](const std::string& s) { return s.find_first_not_of("0123456789") == std::string::npos; };
+    if (whole.empty() || whole.size() > 1 || part.size() > 2 || !digits(whole) || !digits(part) ||
+        (dot != std::string::npos && part.empty())) {
+        return false;
+    }
+    const int value = std::atoi(whole.c_str()) * 100 + (part.empty() ? 0 : std::atoi((part + "0").substr(0, 2).c_str()));
+    if (value < 100 || value > 300) return false;
+    percent = value;
+    return true;
+}
+
 bool ToolOptions::Parse(int argc, char** argv) const {
     for (int i = 1; i < argc; ++i) {
         const Option* option = nullptr;
@@ -39,6 +61,7 @@ bool ToolOptions::Parse(int argc, char** argv) const {
         if (option->seed)
             *option->seed = static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10));
         if (option->text) *option->text = value;
+        if (option->percent && !ParseScale(value, *option->percent)) return false;
     }
     return true;
 }

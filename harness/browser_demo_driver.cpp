@@ -1,5 +1,6 @@
 // Drives the browser end-to-end run once Chromium shows the practice
-// table's page: zooms the page in as a user may have left it, starts the
+// table's page (drawn at the display scale --scale gives): zooms the page in
+// as a user may have left it, starts the
 // assistant with AutoPlay on, waits for the deals, stops it and checks the
 // run against the table's records. Its last line:
 //   browser-demo: deals N, matches M/M', won W/W', tokens K/K', clicks-outside C, zoom-reset yes|no, wall R s
@@ -61,23 +62,27 @@ void PressKeys(X11Input& input, std::initializer_list<int> keys) {
     input.SendInput(records.data(), records.size());
 }
 
+// The page's zoom a "zoom R" line reports: its device pixel ratio is the
+// zoom times the display's scale.
+double ZoomOf(const std::string& line, int scalePercent) { return std::stod(line.substr(5)) * 100 / scalePercent; }
+
 // The page's zooms in order and whether it went above 1 and back to 1
 // before the first press reached the table.
-bool ZoomResetBeforePress(const std::string& pageLog) {
+bool ZoomResetBeforePress(const std::string& pageLog, int scalePercent) {
     bool zoomedIn = false, reset = false;
     for (const std::string& line : Lines(pageLog)) {
         if (line == "press") return reset;
         if (line.rfind("zoom ", 0) != 0) continue;
-        const double zoom = std::stod(line.substr(5));
+        const double zoom = ZoomOf(line, scalePercent);
         if (zoom > 1.001) zoomedIn = true;
         if (zoomedIn && zoom > 0.999 && zoom < 1.001) reset = true;
     }
     return false;
 }
 
-bool ZoomedIn(const std::string& pageLog) {
+bool ZoomedIn(const std::string& pageLog, int scalePercent) {
     const std::vector<std::string> lines = Lines(pageLog);
-    return !lines.empty() && lines.back().rfind("zoom ", 0) == 0 && std::stod(lines.back().substr(5)) > 1.001;
+    return !lines.empty() && lines.back().rfind("zoom ", 0) == 0 && ZoomOf(lines.back(), scalePercent) > 1.001;
 }
 
 // The last value the assistant printed for a line such as "Matches: 3".
@@ -112,7 +117,7 @@ void Disturb(X11Platform& x, WindowHandle page) {
 
 int main(int argc, char** argv) {
     std::string table, app;
-    int deals = 1, timeout = 900;
+    int deals = 1, timeout = 900, scalePercent = 100;
     bool faults = false;
     if (!ToolOptions()
              .Text("--table", table)
@@ -120,9 +125,10 @@ int main(int argc, char** argv) {
              .Number("--deals", deals)
              .Number("--timeout", timeout)
              .Flag("--faults", faults)
+             .Scale("--scale", scalePercent)
              .Parse(argc, argv) ||
         table.empty() || app.empty() || deals < 1) {
-        std::fprintf(stderr, "usage: browser-demo-driver --table DIR --app PATH --deals N [--timeout S] [--faults]\n");
+        std::fprintf(stderr, "usage: browser-demo-driver --table DIR --app PATH --deals N [--timeout S] [--faults] [--scale R]\n");
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -144,7 +150,7 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     PressKeys(x.input, {win::kVkControl, 0xBB});
     PressKeys(x.input, {win::kVkControl, 0xBB});
-    if (!WaitUntil([&] { return ZoomedIn(pageLog); }, std::chrono::seconds(20))) {
+    if (!WaitUntil([&] { return ZoomedIn(pageLog, scalePercent); }, std::chrono::seconds(20))) {
         std::fprintf(stderr, "driver: the page did not zoom in\n");
         return 1;
     }
@@ -177,7 +183,7 @@ int main(int argc, char** argv) {
     for (const RecordedClick& click : ReadClicks(table)) outside += !click.hit;
     const int matches = std::max(Printed(appLog, "Matches"), 0), won = std::max(Printed(appLog, "Won"), 0),
               tokens = std::max(Printed(appLog, "Tokens"), 0);
-    const bool reset = ZoomResetBeforePress(pageLog);
+    const bool reset = ZoomResetBeforePress(pageLog, scalePercent);
     const long wall = std::chrono::duration_cast<std::chrono::seconds>(WallClock::now() - started).count();
     std::printf("browser-demo: deals %d, matches %d/%d, won %d/%d, tokens %d/%d, clicks-outside %d, zoom-reset %s, wall %ld s\n",
                 truth["deals"], matches, truth["matches"], won, truth["won"], tokens, truth["tokens"], outside,

@@ -2,29 +2,28 @@
 
 #include <sstream>
 
-CaptureSession::CaptureSession() {
-    const std::vector<std::size_t> missing = capture_.Missing();
-    if (!missing.empty()) current_ = missing.front();
-}
+CaptureSession::CaptureSession() { StartAtFirstMissing(); }
 
-void CaptureSession::Resume(const PicturePack& pack) {
-    capture_.Keep(pack);
-    scalePercent_ = pack.scalePercent;
+void CaptureSession::StartAtFirstMissing() {
     current_.reset();
     const std::vector<std::size_t> missing = capture_.Missing();
     if (!missing.empty()) current_ = missing.front();
 }
 
-void CaptureSession::SetScreen(DibImage screen, int scalePercent) {
-    screen_ = std::move(screen);
-    scalePercent_ = scalePercent;
+void CaptureSession::Resume(const PicturePack& pack) {
+    capture_ = PackCapture(pack.scalePercent);
+    capture_.Keep(pack);
+    StartAtFirstMissing();
 }
 
-PicturePack CaptureSession::Pack() const {
-    PicturePack pack = capture_.Pack();
-    pack.scalePercent = scalePercent_;
-    return pack;
+void CaptureSession::SetScreen(DibImage screen, int scalePercent) {
+    screen_ = std::move(screen);
+    if (scalePercent == capture_.ScalePercent()) return;
+    capture_ = PackCapture(scalePercent);
+    StartAtFirstMissing();
 }
+
+PicturePack CaptureSession::Pack() const { return capture_.Pack(); }
 
 void CaptureSession::Select(std::size_t index) {
     if (index < capture_.Pieces().size()) current_ = index;

@@ -23,13 +23,14 @@ public:
     void Resume(const PicturePack& pack);
 
     // A fresh picture of the game window, drawn at that display scale; the
-    // corner stays where it was.
+    // corner stays where it was. Pieces of another scale cannot join them:
+    // at a new scale the capture starts again.
     void SetScreen(DibImage screen, int scalePercent = 100);
     bool HasScreen() const { return !screen_.IsEmpty(); }
     const DibImage& Screen() const { return screen_; }
 
     const PackCapture& Capture() const { return capture_; }
-    // The pieces taken so far, at the scale of the last picture of the game.
+    // The pieces taken so far, at the scale of the pictures of the game.
     PicturePack Pack() const;
     // The piece being placed; none once nothing is missing.
     std::optional<std::size_t> Current() const { return current_; }
@@ -54,9 +55,10 @@ public:
     std::string MissingText() const;
 
 private:
+    void StartAtFirstMissing();
+
     PackCapture capture_;
     DibImage screen_;
     std::optional<std::size_t> current_;
     Point corner_{0, 0};
-    int scalePercent_ = 100;
 };

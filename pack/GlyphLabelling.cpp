@@ -12,7 +12,7 @@ namespace {
 constexpr std::pair<int, int> kSections[] = {{FontId::TableSuitB, 75}, {FontId::TableRankB, 85},
                                             {FontId::FanSuit, 85},    {FontId::FanRank, 85},
                                             {FontId::Tokens, 75},     {FontId::RankA, 1},
-                                            {FontId::SuitA, 2}};
+                                            {FontId::SuitA, 2},       {FontId::TrumpSignA, 85}};
 
 }  // namespace
 
@@ -58,8 +58,9 @@ std::optional<std::size_t> GlyphLabelling::NextUnlabelled(std::size_t from) cons
 }
 
 const std::string& GlyphLabelling::KeysFor(int font) {
-    static const std::string kRanks = "AKQJT98765432", kSuits = "CDHS", kDigits = "0123456789";
+    static const std::string kRanks = "AKQJT98765432", kSuits = "CDHS", kDigits = "0123456789", kTrumps = "CDHSN";
     if (font == FontId::Tokens) return kDigits;
+    if (font == FontId::TrumpSignA) return kTrumps;
     if (font == FontId::SuitA || font == FontId::FanSuit || font == FontId::TableSuitB) return kSuits;
     return kRanks;
 }

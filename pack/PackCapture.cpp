@@ -10,6 +10,7 @@
 #include "res/PictureIds.h"
 #include "res/PictureTable.h"
 #include "res/ReaderPictures.h"
+#include "screen/PageScale.h"
 
 namespace {
 
@@ -26,19 +27,21 @@ constexpr ChecksumArea kChecksumAreas[] = {
 
 }  // namespace
 
-std::vector<PackPiece> PackPieces() {
+std::vector<PackPiece> PackPieces(int scalePercent) {
+    const PageScale s(scalePercent);
     std::vector<PackPiece> pieces;
     for (const ReaderPicture& p : ReaderPictures()) {
-        pieces.push_back({PackPiece::Kind::kPicture, p.id, p.role, p.width, p.height});
+        pieces.push_back({PackPiece::Kind::kPicture, p.id, p.role, s(p.width), s(p.height)});
     }
+    // As the reader places the area: each edge scaled from the dialog's corner.
     for (const ChecksumArea& c : kChecksumAreas) {
-        pieces.push_back({PackPiece::Kind::kChecksum, c.position, c.role, c.area.right - c.area.left + 1,
-                          c.area.bottom - c.area.top + 1});
+        pieces.push_back({PackPiece::Kind::kChecksum, c.position, c.role, s(c.area.right) - s(c.area.left) + 1,
+                          s(c.area.bottom) - s(c.area.top) + 1});
     }
     return pieces;
 }
 
-PackCapture::PackCapture() : pieces_(PackPieces()) {}
+PackCapture::PackCapture(int scalePercent) : scalePercent_(scalePercent), pieces_(PackPieces(scalePercent)) {}
 
 bool PackCapture::Taken(std::size_t index) const { return pictures_.count(index) || checksums_.count(index); }
 
@@ -90,6 +93,7 @@ bool PackCapture::Take(std::size_t index, const DibImage& screen, Point corner, 
 
 PicturePack PackCapture::Pack() const {
     PicturePack pack;
+    pack.scalePercent = scalePercent_;
     for (const auto& [index, picture] : pictures_) pack.pictures[pieces_[index].id] = picture;
     for (const auto& [index, checksum] : checksums_) pack.checksums[pieces_[index].id] = checksum;
     return pack;

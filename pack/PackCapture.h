@@ -22,15 +22,18 @@ struct PackPiece {
 };
 
 // Every piece, pictures in the order of the reader's roles, then the two
-// checksum areas; sizes as the embedded set has them.
-std::vector<PackPiece> PackPieces();
+// checksum areas; sizes as the embedded set has them, drawn at the display
+// scale (in percent).
+std::vector<PackPiece> PackPieces(int scalePercent = 100);
 
 // The user's progress through the pieces: each taken from a screen picture
 // at the top-left corner the user chose.
 class PackCapture {
 public:
-    PackCapture();
+    // Pieces of a game drawn at that display scale.
+    explicit PackCapture(int scalePercent = 100);
 
+    int ScalePercent() const { return scalePercent_; }
     const std::vector<PackPiece>& Pieces() const { return pieces_; }
     bool Taken(std::size_t index) const;
     std::vector<std::size_t> Missing() const;
@@ -42,7 +45,7 @@ public:
     // reason in `message`, when it would reach outside the screen.
     bool Take(std::size_t index, const DibImage& screen, Point corner, std::string& message);
 
-    // The pieces taken here (not those kept from a saved pack) as a pack.
+    // The pieces taken here (not those kept from a saved pack) as a pack of the capture's scale.
     PicturePack Pack() const;
 
     // "pictures P/P', checksums C/2, glyphs G labelled, missing none" (or
@@ -50,6 +53,7 @@ public:
     std::string Summary(int glyphsLabelled) const;
 
 private:
+    int scalePercent_;
     std::vector<PackPiece> pieces_;
     std::map<std::size_t, DibImage> pictures_;
     std::map<std::size_t, std::uint32_t> checksums_;

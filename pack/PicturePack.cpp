@@ -46,9 +46,9 @@ bool ReadSmallFile(const std::filesystem::path& path, std::string& bytes, std::s
 }
 
 // "<id>.bmp": the picture, if it may stand in for the reader's picture of that id.
-std::string PictureProblem(const std::string& name, const std::string& bytes, DibImage& picture) {
+std::string PictureProblem(const std::string& name, const std::string& bytes, int scalePercent, DibImage& picture) {
     const std::string stem = name.substr(0, name.size() - 4);
-    const std::vector<PackPiece> pieces = PackPieces();
+    const std::vector<PackPiece> pieces = PackPieces(scalePercent);
     const auto piece = std::find_if(pieces.begin(), pieces.end(), [&](const PackPiece& p) {
         return p.kind == PackPiece::Kind::kPicture && std::to_string(p.id) == stem;
     });
@@ -58,7 +58,8 @@ std::string PictureProblem(const std::string& name, const std::string& bytes, Di
     }
     if (picture.Width() != piece->width || picture.Height() != piece->height) {
         return "is " + std::to_string(picture.Width()) + "x" + std::to_string(picture.Height()) + ", this id's picture is " +
-               std::to_string(piece->width) + "x" + std::to_string(piece->height);
+               std::to_string(piece->width) + "x" + std::to_string(piece->height) + " at " + std::to_string(scalePercent) +
+               " %";
     }
     return "";
 }
@@ -144,8 +145,8 @@ std::string RowsProblem(std::span<const std::int32_t> runs) {
 }
 
 bool IsFont(std::int32_t id) {
-    for (int font : {FontId::Tokens, FontId::RankA, FontId::SuitA, FontId::FanRank, FontId::FanSuit,
-                     FontId::TableRankB, FontId::TableSuitB}) {
+    for (int font : {FontId::Tokens, FontId::RankA, FontId::SuitA, FontId::TrumpSignA, FontId::FanRank,
+                     FontId::FanSuit, FontId::TableRankB, FontId::TableSuitB}) {
         if (id == font) return true;
     }
     return false;
@@ -188,9 +189,16 @@ std::string GlyphTableProblem(std::span<const std::int32_t> table) {
 PicturePack ReadPicturePack(const std::string& folder) {
     PicturePack pack;
     std::error_code error;
-    std::filesystem::directory_iterator files(folder, error);
+    // The scale first: the pictures' sizes follow from it.
+    std::vector<std::filesystem::directory_entry> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) entries.push_back(entry);
     if (error) return pack;
-    for (const auto& entry : files) {
+    std::stable_partition(entries.begin(), entries.end(), [](const std::filesystem::directory_entry& e) {
+        std::string name = e.path().filename().string();
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return name == "scale.txt";
+    });
+    for (const auto& entry : entries) {
         const std::string name = entry.path().filename().string();
         std::string bytes, problem;
         const std::string lower = [&] {
@@ -206,7 +214,7 @@ PicturePack ReadPicturePack(const std::string& folder) {
         }
         if (picture) {
             DibImage image;
-            problem = PictureProblem(lower, bytes, image);
+            problem = PictureProblem(lower, bytes, pack.scalePercent, image);
             if (problem.empty()) pack.pictures[std::stoi(lower)] = std::move(image);
         } else if (lower == "scale.txt") {
             problem = ScaleProblem(bytes, pack.scalePercent);

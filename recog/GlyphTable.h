@@ -9,11 +9,12 @@
 // the label: kZeroLabel for '0', -1 to -9 for '1' to '9', -c for the character c.
 std::span<const std::int32_t> GlyphTable();
 
-// The seven fonts: one per place the reader reads glyphs.
+// The eight fonts: one per place the reader reads glyphs.
 namespace FontId {
 constexpr int Tokens = 2001;
 constexpr int RankA = 2002;
 constexpr int SuitA = 2003;
+constexpr int TrumpSignA = 2004;  // read off 100 % only, so only a pack has it
 constexpr int FanRank = 2010;
 constexpr int FanSuit = 2011;
 constexpr int TableRankB = 2012;

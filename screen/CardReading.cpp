@@ -92,7 +92,7 @@ void GameScreen::ReadTableA() {
     for (int seat = 0; seat < 4; ++seat) {
         CCard& card = game_.cards.TableCards[seat];
         card.Clear();
-        const ElementRect r = scale_.SearchArea(anchor_, kSeats[seat][0], kSeats[seat][1], kSeats[seat][0] + 20,
+        const ElementRect r = scale_.Around(anchor_, kSeats[seat][0], kSeats[seat][1], kSeats[seat][0] + 20,
                                                 kSeats[seat][1] + 20);
         DibImage area;
         capture_.CaptureRect(gameWindow_, r.left, r.top, r.right, r.bottom, area);
@@ -140,10 +140,7 @@ void GameScreen::ReadHandFan(bool top) {
     const PageScale& s = scale_;
     const Fan& fan = top ? kTopFan : kBottomFan;
     FanMemory& memory = top ? fanMemories_.top : fanMemories_.bottom;
-    for (int i = 0; i < kHandSlots; ++i) {
-        const Point p = memory.points[i];
-        clickTargets_[i] = s.Around(p, -3, -3, 3, 3);
-    }
+    for (int i = 0; i < kHandSlots; ++i) clickTargets_[i] = memory.targets[i];
     game_.cards.HandCards = Hand{};
     // Card faces white, everything else black; each card is then read from
     // its rank and suit boxes turned until the card stands upright.
@@ -161,9 +158,8 @@ void GameScreen::ReadHandFan(bool top) {
         // A covered suit takes the suit read before it, from the right.
         if (!suit.empty()) memory.lastSuit = suit;
         game_.cards.HandCards[slot] = CCard(rank[0], memory.lastSuit[0]);
-        const Point click{anchor_.x + s(place.clickX), anchor_.y + s(place.clickY)};
-        clickTargets_[slot] = s.Around(click, -3, -3, 3, 3);
-        memory.points[slot] = click;
+        const int x = place.clickX, y = place.clickY;
+        clickTargets_[slot] = memory.targets[slot] = s.Around(anchor_, x - 3, y - 3, x + 3, y + 3);
         --slot;
     }
 }
@@ -203,7 +199,7 @@ void GameScreen::UpdateDeck() {
 
 bool GameScreen::IsMatchWon() {
     Point p;
-    const ElementRect r = scale_.SearchArea(anchor_, -58, -103, -32, -77);
+    const ElementRect r = scale_.Around(anchor_, -58, -103, -32, -77);
     return capture_.FindTemplate(gameWindow_, picture::kMatchWon, 0, p, r.left, r.top, r.right, r.bottom);
 }
 

@@ -78,8 +78,10 @@ std::vector<WindowHandle> GameScreen::CandidateWindows() {
         const bool skipped = std::any_of(std::begin(kSkippedClasses), std::end(kSkippedClasses),
                                          [&](const char* c) { return className.find(c) != std::string::npos; });
         if (skipped) continue;
+        // Too small to show the game, at the scale of the window's monitor.
+        const PageScale scale(ScalePercentOf(w.GetDpiForWindow(window)));
         Rect r;
-        if (!w.GetWindowRect(window, r) || r.Width() <= 450 || r.Height() <= 400) continue;
+        if (!w.GetWindowRect(window, r) || r.Width() <= scale(450) || r.Height() <= scale(400)) continue;
         candidates.push_back(window);
     }
     return candidates;
@@ -273,7 +275,7 @@ void GameScreen::InitElementRects() {
         {PosOrangeOk, -282, 22, -153, 74},  {PosBidLevelDigit, -340, -224, 65, -142},
         {PosShowButton, -402, -20, -284, 6},   {PosKind12MainButtonArea, -24, -21, 96, 24},
     };
-    for (const Entry& e : entries) searchAreas_[e.index] = scale_.SearchArea(anchor_, e.left, e.top, e.right, e.bottom);
+    for (const Entry& e : entries) searchAreas_[e.index] = scale_.Around(anchor_, e.left, e.top, e.right, e.bottom);
     clickTargets_ = searchAreas_;
     seatNumberAreas_ = {scale_.Around(anchor_, -120, 23, -91, 31), scale_.Around(anchor_, 199, -98, 228, -90),
                         scale_.Around(anchor_, 270, 23, 299, 31), scale_.Around(anchor_, 99, 244, 228, 252)};

@@ -17,10 +17,10 @@ constexpr int kElementRects = 64;
 // The parts of the window an unlocked search goes through in turn.
 constexpr int kSearchPhases = 6;
 
-// What a layout B fan remembers between scans: each slot's click point and
+// What a layout B fan remembers between scans: each slot's click target and
 // the suit read last.
 struct FanMemory {
-    std::array<Point, 13> points{};
+    std::array<ElementRect, 13> targets{};
     std::string lastSuit = "C";
 };
 
@@ -33,6 +33,7 @@ struct FanMemories {
 // (hand slot, fan position, or kTablePlace + seat), and the glyph's order
 // in that read.
 constexpr int kTablePlace = 100;
+constexpr int kTrumpPlace = 200;  // the layout A trump sign, read as a glyph off 100 %
 using GlyphLearner = std::function<void(int fontId, int place, int index, const DibImage& glyph, ColorRef background)>;
 
 // The reader of the game: finds the browser window that shows the game and

@@ -14,6 +14,10 @@ struct ElementRect {
 // layout's own numbers stand unchanged.
 class PageScale {
 public:
+    // Off 100 %, an exact colour is a pixel the drawing covers at least half
+    // with it: how far a channel may stray then.
+    static constexpr int kHalfInk = 127;
+
     constexpr PageScale() = default;
     explicit constexpr PageScale(int percent) : percent_(percent > 0 ? percent : 100) {}
 
@@ -23,18 +27,23 @@ public:
         const int scaled = page * percent_;
         return scaled >= 0 ? (scaled + 50) / 100 : -((50 - scaled) / 100);
     }
+    // The page pixel under a screen pixel's centre.
+    constexpr int ToPage(int screen) const {
+        const int twice = (2 * screen + 1) * 100, by = 2 * percent_;
+        return twice >= 0 ? twice / by : -((by - 1 - twice) / by);
+    }
     // A count of pixels covering an area.
     constexpr int Pixels(int count) const { return (count * percent_ * percent_ + 5000) / 10000; }
     // A rectangle given by its offsets from a point.
     constexpr ElementRect Around(Point p, int left, int top, int right, int bottom) const {
         return ElementRect{p.x + (*this)(left), p.y + (*this)(top), p.x + (*this)(right), p.y + (*this)(bottom)};
     }
-    // An area searched for a picture: off 100 % one screen pixel wider on
-    // each side, as both the area's edges and the drawing round.
-    constexpr ElementRect SearchArea(Point p, int left, int top, int right, int bottom) const {
-        const int pad = percent_ == 100 ? 0 : 1;
+    // A box to click in around a point: off 100 % one screen pixel narrower
+    // on each side, so a click stays on the element whichever way its edges round.
+    constexpr ElementRect ClickArea(Point p, int left, int top, int right, int bottom) const {
+        const int inset = percent_ == 100 ? 0 : 1;
         const ElementRect r = Around(p, left, top, right, bottom);
-        return ElementRect{r.left - pad, r.top - pad, r.right + pad, r.bottom + pad};
+        return ElementRect{r.left + inset, r.top + inset, r.right - inset, r.bottom - inset};
     }
     friend bool operator==(const PageScale&, const PageScale&) = default;
 

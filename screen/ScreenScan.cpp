@@ -1,10 +1,10 @@
 // The screen scan: every test of one tick cuts its pixels from the snapshot
 // that LocateGameArea took, so all answers describe the same instant.
 #include <algorithm>
-#include <cstdlib>
 
 #include "config/Settings.h"
 #include "image/Raster.h"
+#include "recog/GlyphTable.h"
 #include "recog/PixelHelpers.h"
 #include "res/DialogChecksums.h"
 #include "res/PictureIds.h"
@@ -18,34 +18,10 @@ constexpr ColorRef kNavy = 0x800000;  // the dialogs' title bar
 constexpr ColorRef kBlack = 0x000000;
 constexpr ColorRef kRed = 0x0000FF;
 
-// The layout A trump sign by its count of black or red pixels: exact at
-// 100 %, where the layout's counts are; at another scale the nearest count,
-// scaled, within a tenth of it (a smoothed edge takes some of the sign's ink).
-char TrumpSignOf(int black, int red, const PageScale& scale) {
-    struct Sign {
-        char suit;
-        bool isRed;
-        int count;
-    };
-    static constexpr Sign kSigns[] = {{'C', false, 56}, {'D', true, 61}, {'H', true, 74}, {'S', false, 67}};
-    char best = 'Z';
-    int bestError = 0;
-    for (const Sign& sign : kSigns) {
-        const int expected = scale.Pixels(sign.count);
-        const int error = std::abs((sign.isRed ? red : black) - expected);
-        const int allowed = scale.Percent() == 100 ? 0 : expected / 10;
-        if (error <= allowed && (best == 'Z' || error < bestError)) {
-            best = sign.suit;
-            bestError = error;
-        }
-    }
-    return best;
-}
-
 }  // namespace
 
 void GameScreen::NarrowTo(int entry, Point p, int left, int top, int right, int bottom) {
-    clickTargets_[entry] = scale_.Around(p, left, top, right, bottom);
+    clickTargets_[entry] = scale_.ClickArea(p, left, top, right, bottom);
 }
 
 void GameScreen::SearchAt(int entry, const ElementRect& area) { searchAreas_[entry] = clickTargets_[entry] = area; }
@@ -85,11 +61,20 @@ void GameScreen::ScanTrumpSuit() {
         }
         return;
     }
-    // Layout A: the sign is told by its count of black or red pixels.
+    // Layout A: the sign is told by its exact count of black or red pixels.
+    // A count holds at the scale it was made for only: a drawing scaled
+    // keeps no exact count (its lines grow by the scale, its areas by the
+    // square, and smoothing shares its edges), so off 100 % the sign is read
+    // as a glyph of its own, as learned from the game ('N' for no trump).
     const ElementRect r = scale_.Around(anchor_, -82, -57, -39, -40);
+    if (scale_.Percent() != 100) {
+        const char sign = ReadGlyph(FontId::TrumpSignA, kTrumpPlace, r, {kRed, kBlack}, 0xFFFFFF, 1);
+        game_.cards.TrumpSuit = std::string("CDHS").find(sign) != std::string::npos ? sign : 'Z';
+        return;
+    }
     const int black = capture_.CountColour(gameWindow_, kBlack, r.left, r.top, r.right, r.bottom, 1);
     const int red = capture_.CountColour(gameWindow_, kRed, r.left, r.top, r.right, r.bottom, 1);
-    game_.cards.TrumpSuit = TrumpSignOf(black, red, scale_);
+    game_.cards.TrumpSuit = black == 56 ? 'C' : red == 61 ? 'D' : red == 74 ? 'H' : black == 67 ? 'S' : 'Z';
 }
 
 void GameScreen::ScanMainButton(std::string& state) {
@@ -114,7 +99,7 @@ void GameScreen::ScanKindMainButton(std::string& state) {
         case ScreenKind::SmallRedEdge: {
             static constexpr int kPlaces[3][4] = {{194, 3, 289, 35}, {-168, -89, -75, -59}, {382, 7, 476, 40}};
             const int* p = kPlaces[static_cast<int>(game_.scan.Kind) - static_cast<int>(ScreenKind::RedEdge)];
-            const ElementRect area = scale_.SearchArea(anchor_, p[0], p[1], p[2], p[3]);
+            const ElementRect area = scale_.Around(anchor_, p[0], p[1], p[2], p[3]);
             SearchAt(EntryMainButtonKinds2To5, area);
             clickTargets_[PosMainButton] = area;
             TestTemplate(state, PosMainButton, EntryMainButtonKinds2To5, picture::kMainButtonKinds2To5, 25);
@@ -127,7 +112,7 @@ void GameScreen::ScanKindMainButton(std::string& state) {
         case ScreenKind::GoldEdge: {
             // The button's usual place first, then the default area.
             const ElementRect defaultArea = searchAreas_[EntryMainButtonKind6];
-            for (const ElementRect& area : {scale_.SearchArea(anchor_, 295, 145, 392, 191), defaultArea}) {
+            for (const ElementRect& area : {scale_.Around(anchor_, 295, 145, 392, 191), defaultArea}) {
                 SearchAt(EntryMainButtonKind6, area);
                 clickTargets_[PosMainButton] = area;
                 if (TestTemplate(state, PosMainButton, EntryMainButtonKind6, picture::kMainButtonKind6, 25)) break;
@@ -164,7 +149,7 @@ void GameScreen::ScanPlayButton(std::string& state, bool again) {
         return;
     }
     // The lobby's Play bar: its edge beside dark text and an orange mark.
-    SearchAt(PosPlayTypeButton, scale_.SearchArea(anchor_, -82, -66, 216, 86));
+    SearchAt(PosPlayTypeButton, scale_.Around(anchor_, -82, -66, 216, 86));
     Point p;
     bool found = false;
     for (int id : picture::kLobbyBarEdge) {
@@ -231,7 +216,7 @@ void GameScreen::ScanDialogs(std::string& state) {
                                     {PosDialogOk4, 17, 43, 102, 70},  {PosDialogOk5, 43, 45, 150, 71},  {PosDialogOk7, 119, 74, 154, 103},
                                     {PosDialogOk8, 138, 74, 178, 102}, {PosDialogYesNo, 127, 75, 193, 103}};
     for (const Place& place : kOk) {
-        SearchAt(place.position, scale_.SearchArea(corner, place.left, place.top, place.right, place.bottom));
+        SearchAt(place.position, scale_.Around(corner, place.left, place.top, place.right, place.bottom));
         // The yes/no dialog is answered by the button the Cancel setting names.
         const int id = place.position != PosDialogYesNo ? picture::kDialogOk
                        : g_settings.Cancel                ? picture::kDialogYes
@@ -258,8 +243,10 @@ int GameScreen::ReadNumber(const ElementRect& area) {
     if (!HasGameArea()) return 0;
     DibImage captured;
     capture_.CaptureRect(gameWindow_, area.left, area.top, area.right, area.bottom, captured);
+    // Off 100 % the smoothed digits are told by the pixels they half cover.
+    const int inkTolerance = scale_.Percent() == 100 ? 0 : PageScale::kHalfInk;
     DibImage filtered;
-    TwoColourFilter(captured, kBlack, 0xFFFFFF, filtered, 0);
+    TwoColourFilter(captured, kBlack, 0xFFFFFF, filtered, inkTolerance);
     // The last column and the bottom row are not looked at.
     const int columns = filtered.Width() - 1, rows = filtered.Height() - 1;
     const auto ink = [&](int x) {
@@ -274,13 +261,16 @@ int GameScreen::ReadNumber(const ElementRect& area) {
         while (x < columns && ink(x)) ++x;  // before the first blank column
         while (x < columns && !ink(x)) ++x;
         if (x >= columns) break;
-        const int s = x - 1;
+        const int s = x - scale_(1);  // a digit picture starts with a blank column
         DibImage cut;
         capture_.CaptureRect(gameWindow_, area.left + s, area.top, area.left + s + scale_(6), area.top + scale_(9), cut);
-        TwoColourFilter(cut, kBlack, 0xFFFFFF, cut, 0);
+        TwoColourFilter(cut, kBlack, 0xFFFFFF, cut, inkTolerance);
         for (int digit = 0; digit < 10; ++digit) {
             Point p;
-            if (FindTemplateInBitmap(cut, picture::kSeatDigits[digit], p)) {
+            DibImage shape;
+            if (!LoadTemplateBitmap(picture::kSeatDigits[digit], shape)) continue;
+            TwoColourFilter(shape, kBlack, 0xFFFFFF, shape, inkTolerance);
+            if (MatchTemplate(cut, shape, p)) {
                 number = number * 10 + digit;
                 break;
             }

@@ -16,10 +16,11 @@ wait_for_port() {
     return 1
 }
 
-# start_browser WORK URL: Chromium with a profile of its own under WORK.
+# start_browser WORK URL [SCALE]: Chromium with a profile of its own under
+# WORK, drawing at the device scale factor SCALE (1 unless given).
 start_browser() {
     # Root may run Chromium only without its sandbox.
-    chromium --no-sandbox --user-data-dir="$1/profile" --no-first-run --no-default-browser-check --disable-gpu \
+    chromium --no-sandbox --force-device-scale-factor="${3:-1}" --user-data-dir="$1/profile" --no-first-run --no-default-browser-check --disable-gpu \
         --disable-background-networking --disable-component-update --disable-sync --password-store=basic \
         --window-position=0,0 --window-size=1120,960 "$2" >"$1/chromium.log" 2>&1 &
     BACKGROUND+=($!)
@@ -40,6 +41,22 @@ check_look_fonts() {
         echo "run: the look's font \"$family\" is not installed: install the Debian package $package" >&2
         return 1
     done < <(sed -n 's/^font [a-z-]* "\([^"]*\)".*/\1/p' "$folder/look.txt" | sort -u)
+}
+
+# browser_screen [SCALE]: the size of a screen that holds the browser's
+# window drawn at the device scale factor SCALE, as 1280x1024 holds it at 1.
+browser_screen() {
+    awk -v s="${1:-1}" 'BEGIN { printf "%dx%d\n", 1280 * s + 0.5, 1024 * s + 0.5 }'
+}
+
+# option_value NAME ARGS...: the value given to option NAME, if any.
+option_value() {
+    local name=$1
+    shift
+    while (($#)); do
+        [ "$1" = "$name" ] && { echo "${2:-}"; return; }
+        shift
+    done
 }
 
 # look_folder ROOT ARGS...: the folder of the look --look names, if any.

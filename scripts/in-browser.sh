@@ -20,12 +20,13 @@ work=$1 tool=$2
 shift 2
 check_look_fonts "$(look_folder "$(dirname "$HERE")" "$@")"
 rm -rf "$work" && mkdir -p "$work"
-start_display
+scale=$(option_value --scale "$@")
+start_display "$(browser_screen "$scale")"
 start_window_manager "$work/openbox.log"
 name=$(basename "$tool")
 "$tool" --port-file "$work/page.port" "$@" > >(tee "$work/$name.log") 2>&1 &
 served=$!
 BACKGROUND+=("$served")
 port=$(wait_for_port "$work/page.port" "$served" "$name" "$work/$name.log")
-start_browser "$work" "http://127.0.0.1:$port/"
+start_browser "$work" "http://127.0.0.1:$port/" "$scale"
 wait "$served"

@@ -58,20 +58,24 @@ bool TableSession::SecondOfDouble(Point window) const {
            !clicks_.back().secondOfDouble;
 }
 
-Point TableSession::Unzoomed(Point p) const {
-    if (!zoomed_) return p;
-    return Point{p.x * kZoomDenominator / kZoomNumerator, p.y * kZoomDenominator / kZoomNumerator};
+Point TableSession::PagePoint(Point window) const {
+    if (!zoomed_) {  // the page pixel under the window pixel's centre
+        const auto page = [this](int x) { return (2 * x + 1) * 100 / (2 * scalePercent_); };
+        return Point{page(window.x), page(window.y)};
+    }
+    const int numerator = 100 * kZoomDenominator, denominator = scalePercent_ * kZoomNumerator;
+    return Point{window.x * numerator / denominator, window.y * numerator / denominator};
 }
 
 void TableSession::Paint(DibImage& canvas) {
     const DibImage& image = Screen().image;
-    if (!zoomed_) {
+    if (!zoomed_ && scalePercent_ == 100) {
         RasterBlit(canvas, 0, 0, image);
         return;
     }
     for (int y = 0; y < canvas.Height(); ++y)
         for (int x = 0; x < canvas.Width(); ++x) {
-            const Point source = Unzoomed(Point{x, y});
+            const Point source = PagePoint(Point{x, y});
             RasterPut(canvas, x, y, RasterGet(image, source.x, source.y));
         }
 }
@@ -85,7 +89,7 @@ void TableSession::OnButtonDown(Point window) {
         return;
     }
     lastClickTick_ = ticks_;
-    const Point p = Unzoomed(window);
+    const Point p = PagePoint(window);
     int detail = 0;
     const int element = Screen().ElementAt(p.x, p.y, detail);
     const GameView& view = game_.View();

@@ -12,7 +12,8 @@
 
 // The practice table whatever window shows it: the game, its picture, the
 // zoom of a freshly opened browser window (nothing matches the pictures
-// until Ctrl+0), and every click with what it hit.
+// until Ctrl+0), the display scale the window is drawn at, and every click
+// with what it hit.
 class TableSession {
 public:
     static constexpr std::uint32_t kTick = 100;
@@ -28,6 +29,10 @@ public:
     void Tick(int gameTicks = 1);
     // The window's pixels, the table at its top-left corner.
     void Paint(DibImage& canvas);
+    // Draws each page pixel as percent/100 window pixels, the nearest page
+    // pixel under each window pixel (whole at whole-number scales).
+    void SetScale(int percent) { scalePercent_ = percent; }
+    int ScalePercent() const { return scalePercent_; }
     // A primary button press at a window point.
     void OnButtonDown(Point window);
     void OnKey(int vk, bool down);
@@ -58,12 +63,14 @@ public:
 
 private:
     const TableScreen& Screen();
-    Point Unzoomed(Point p) const;
+    // The page pixel under a window pixel, through the scale and the zoom.
+    Point PagePoint(Point window) const;
     bool SecondOfDouble(Point window) const;
 
     PracticeGame game_;
     std::shared_ptr<const TableLook> look_;
     bool zoomed_;
+    int scalePercent_ = 100;
     bool controlDown_ = false;
     int screenVersion_ = -1;
     std::optional<GameView> scene_;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/SceneShow.h"
 #include "harness/TableCapture.h"
 #include "image/Raster.h"
 #include "res/PictureIds.h"
 #include "sim/SceneCatalogue.h"
+#include "tools/learnglyphs/GlyphLearner.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ TEST(ReadCheck, ReportsAScreenItCannotRead) {
 // screen kind, so the reader does compare with the pack.
 TEST(ReadCheck, ReadsWithAPackCapturedFromTheScreens) {
     PackCapture capture;
-    CaptureFromTable(capture, FirstLook(), 1, 20);
+    CaptureFromTable(capture, nullptr, 1, 20);
     PicturePack pack = capture.Pack();
     ASSERT_EQ(pack.checksums.size(), 2u);
     ASSERT_TRUE(pack.pictures.count(picture::kAnchorKind2));
@@ -54,6 +56,37 @@ TEST(ReadCheck, ReadsWithAPackCapturedFromTheScreens) {
     RasterFill(anchor, 0, 0, anchor.Width(), anchor.Height(), Rgb(255, 0, 255));
     check.UsePack(pack);
     EXPECT_FALSE(check.Check(*scene, Awkward::None).empty());
+}
+
+// On a monitor set to 200 % the table's window is twice as large: a pack
+// captured there, its glyphs learned from the same screens, reads every
+// element, card, sign and seat number, and each click lands on its element.
+TEST(ReadCheck, ReadsATableDrawnAtTwoHundredPercent) {
+    constexpr int kScale = 200;
+    PackCapture capture(kScale);
+    CaptureFromTable(capture, nullptr, 1, 20);
+    ASSERT_TRUE(capture.Missing().empty());
+    PicturePack pack = capture.Pack();
+    EXPECT_EQ(pack.scalePercent, kScale);
+    std::vector<GameView> scenes;
+    for (const char* name : {"play-13-a", "play-7-b", "bidding-strains-a", "results-won", "dialog-22"}) {
+        scenes.push_back(*FindScene(name));
+    }
+    scenes[0].trump = 'H';
+    InstallPicturePack(pack);
+    VirtualSceneShow show(nullptr, kScale);
+    const LearnedGlyphs glyphs = LearnGlyphsFrom(show, FirstLook(), scenes, Rereading::kNextPass);
+    EXPECT_EQ(glyphs.conflicts, 0);
+    pack.glyphs = glyphs.table;
+
+    ReadCheck check;
+    check.UsePack(pack);
+    check.UseScale(kScale);
+    for (const GameView& scene : scenes) {
+        for (Awkward how : {Awkward::None, Awkward::CoveredAside, Awkward::Resized}) {
+            for (const std::string& line : check.Check(scene, how)) ADD_FAILURE() << AwkwardName(how) << ": " << line;
+        }
+    }
 }
 
 }  // namespace

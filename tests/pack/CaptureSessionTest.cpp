@@ -5,6 +5,7 @@
 #include "image/Painter.h"
 #include "image/Raster.h"
 #include "res/PictureTable.h"
+#include "screen/PageScale.h"
 
 namespace {
 
@@ -38,12 +39,21 @@ TEST(CaptureSessionTest, ClickNudgeAndTakeCutsThePieceAndMovesOn) {
     EXPECT_EQ(f.session.MissingText().rfind("Still missing (" + std::to_string(f.session.Capture().Missing().size()) + "):", 0), 0u);
 }
 
-// The pack records the scale the game was drawn at; a resumed capture keeps it.
+// The pack records the scale the game was drawn at; a resumed capture keeps
+// it. Pieces are of the scale's sizes, and a picture at another scale starts
+// the pieces again, as those taken cannot join them.
 TEST(CaptureSessionTest, ThePackTakesTheScaleOfTheGamesPicture) {
     Fixture f;
+    std::string message;
+    ASSERT_TRUE(f.session.PlaceAt(Point{40, 30}, message) && f.session.Take(message)) << message;
     EXPECT_EQ(f.session.Pack().scalePercent, 100);
+    EXPECT_EQ(f.session.Pack().pictures.size(), 1u);
+    const PackPiece first = f.session.Capture().Pieces().front();
     f.session.SetScreen(DibImage(f.session.Screen()), 150);
     EXPECT_EQ(f.session.Pack().scalePercent, 150);
+    EXPECT_TRUE(f.session.Pack().pictures.empty());
+    EXPECT_EQ(f.session.Capture().Pieces().front().width, PageScale(150)(first.width));
+    EXPECT_EQ(*f.session.Current(), 0u);
     CaptureSession resumed;
     resumed.Resume(f.session.Pack());
     EXPECT_EQ(resumed.Pack().scalePercent, 150);

@@ -11,6 +11,7 @@
 #include "res/DialogChecksums.h"
 #include "res/PictureIds.h"
 #include "res/PictureTable.h"
+#include "screen/PageScale.h"
 #include "state/ProcessState.h"
 #include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
@@ -39,6 +40,23 @@ protected:
         return bytes;
     }
     std::vector<std::string> Problems() { return ReadPicturePack(dir_.Path().string()).problems; }
+    // A picture at the size a display scale draws it, its pixels the nearest ones.
+    static DibImage ScaledUp(const DibImage& picture, int percent) {
+        const PageScale s(percent);
+        DibImage scaled;
+        scaled.Create(s(picture.Width()), s(picture.Height()), 24, 0);
+        for (int y = 0; y < scaled.Height(); ++y)
+            for (int x = 0; x < scaled.Width(); ++x) RasterPut(scaled, x, y, RasterGet(picture, s.ToPage(x), s.ToPage(y)));
+        return scaled;
+    }
+    std::string FileOf(const DibImage& picture) {
+        DibImage copy = picture;
+        const std::string path = dir_.File("scratch.bmp");
+        EXPECT_TRUE(copy.SaveToFile(path.c_str(), DibImage::kTypeBmp));
+        const std::string bytes = FileText(path);
+        std::remove(path.c_str());
+        return bytes;
+    }
 
     TempDir dir_;
 };
@@ -139,6 +157,7 @@ TEST_F(PicturePackTest, AWrittenPackReadsBackWhole) {
     PicturePack pack;
     DibImage anchor;
     ASSERT_TRUE(LoadPicture(kAnchor, anchor));
+    anchor = ScaledUp(anchor, 150);  // a pack of 150 % holds pictures of that size
     RasterPut(anchor, 0, 0, Rgb(1, 2, 3));
     pack.pictures[kAnchor] = anchor;
     pack.checksums = {{kAdjustMinusPosition, 0x89ABCDEFu}, {kAdjustPlusPosition, 7u}};
@@ -168,6 +187,24 @@ TEST_F(PicturePackTest, ThePacksScaleGoesWithItsPictures) {
         EXPECT_EQ(InstallPicturePack(ReadPicturePack(dir_.Path().string())), nullptr);
         EXPECT_EQ(PicturesScalePercent(), scale) << text;
     }
+}
+
+// A pack's pictures are of the size its scale draws them: one of another
+// scale is left out with its reason, whatever order the folder lists its files.
+TEST_F(PicturePackTest, PicturesAreOfTheSizeThePacksScaleDrawsThem) {
+    DibImage anchor;
+    ASSERT_TRUE(LoadPicture(kAnchor, anchor));
+    Write("scale.txt", "150\n");
+    Write("321.bmp", FileOf(ScaledUp(anchor, 150)));
+    Write("322.bmp", ChangedPicture(322));  // of 100 %
+    const PicturePack pack = ReadPicturePack(dir_.Path().string());
+    EXPECT_EQ(pack.scalePercent, 150);
+    ASSERT_EQ(pack.pictures.count(kAnchor), 1u);
+    EXPECT_EQ(pack.pictures.at(kAnchor).Width(), PageScale(150)(anchor.Width()));
+    EXPECT_EQ(pack.pictures.count(322), 0u);
+    ASSERT_EQ(pack.problems.size(), 1u);
+    EXPECT_NE(pack.problems[0].find("322.bmp: is "), std::string::npos) << pack.problems[0];
+    EXPECT_NE(pack.problems[0].find(" at 150 %"), std::string::npos) << pack.problems[0];
 }
 
 // A pack is made by a user and may be shared: its table is hostile input.

@@ -3,7 +3,8 @@
 // the glyphs learned by reading the browser's screens with learning on,
 // labelled from the table's truth. The page is served on the loopback
 // address, its port written to FILE once it listens.
-// Usage: browser-capture --port-file FILE --out DIR [--look NAME|DIR] [--seed S] [--scenes N]
+// Usage: browser-capture --port-file FILE --out DIR [--look NAME|DIR] [--seed S] [--scenes N] [--scale R]
+// (R: the device pixel ratio the browser draws at; the pack records it.)
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -21,27 +22,29 @@ int main(int argc, char** argv) {
     std::string out, lookName, portFile;
     std::uint32_t seed = 1;
     int scenes = 2000;
+    int scalePercent = 100;
     if (!ToolOptions()
              .Text("--port-file", portFile)
              .Text("--out", out)
              .Text("--look", lookName)
              .Seed("--seed", seed)
              .Number("--scenes", scenes)
+             .Scale("--scale", scalePercent)
              .Parse(argc, argv) ||
         out.empty() || portFile.empty() || scenes < 0) {
-        std::fprintf(stderr, "usage: browser-capture --port-file FILE --out DIR [--look NAME|DIR] [--seed S] [--scenes N]\n");
+        std::fprintf(stderr, "usage: browser-capture --port-file FILE --out DIR [--look NAME|DIR] [--seed S] [--scenes N] [--scale R]\n");
         return 2;
     }
     std::shared_ptr<const TableLook> look;
     if (!LoadLookOption("capture", lookName, look)) return 2;
-    BrowserTable table(look);
+    BrowserTable table(look, scalePercent);
     std::string error;
     if (!table.Open(portFile, error)) {
         std::fprintf(stderr, "capture: %s\n", error.c_str());
         return 1;
     }
     const auto start = std::chrono::steady_clock::now();
-    PackCapture capture;
+    PackCapture capture(scalePercent);
     const int shown = CaptureFromScreens(capture, [&](const GameView& view) -> std::optional<TableScreen> {
         if (!table.Show(view)) return std::nullopt;
         TableScreen screen = DrawTableScreen(view, table.Look());

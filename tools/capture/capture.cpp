@@ -18,22 +18,28 @@
 int main(int argc, char** argv) {
     std::string out, lookName;
     std::uint32_t seed = 1;
-    int scenes = 2000;
-    if (!ToolOptions().Text("--out", out).Text("--look", lookName).Seed("--seed", seed).Number("--scenes", scenes).Parse(argc, argv) ||
+    int scenes = 2000, scalePercent = 100;
+    if (!ToolOptions()
+             .Text("--out", out)
+             .Text("--look", lookName)
+             .Seed("--seed", seed)
+             .Number("--scenes", scenes)
+             .Scale("--scale", scalePercent)
+             .Parse(argc, argv) ||
         out.empty() || scenes < 0) {
-        std::fprintf(stderr, "usage: capture --out DIR [--look NAME|DIR] [--seed S] [--scenes N]\n");
+        std::fprintf(stderr, "usage: capture --out DIR [--look NAME|DIR] [--seed S] [--scenes N] [--scale R]\n");
         return 2;
     }
     std::shared_ptr<const TableLook> look;
     if (!LoadLookOption("capture", lookName, look)) return 2;
     std::error_code error;
     std::filesystem::create_directories(out, error);
-    PackCapture capture;
-    const int shown = CaptureFromTable(capture, look ? *look : FirstLook(), seed, scenes);
+    PackCapture capture(scalePercent);
+    const int shown = CaptureFromTable(capture, look, seed, scenes);
     // The glyphs are read where the pictures just taken find the cards.
     PicturePack pack = capture.Pack();
     InstallPicturePack(pack);
-    const LearnedGlyphs glyphs = LearnGlyphsFromTable(look);
+    const LearnedGlyphs glyphs = LearnGlyphsFromTable(look, scalePercent);
     pack.glyphs = glyphs.table;
     std::string message;
     if (!WritePicturePack(pack, out, message)) {

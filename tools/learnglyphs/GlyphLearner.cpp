@@ -83,6 +83,8 @@ private:
             const std::string digits = std::to_string(view_.tokensWon);
             return index < static_cast<int>(digits.size()) ? digits[index] : 0;
         }
+        // Every glyph of the trump sign (a suit, its rule, or "NT") names the trump.
+        if (place == kTrumpPlace) return truth_.trumpSuit == 'Z' ? 'N' : truth_.trumpSuit;
         if (index != 0) return 0;  // a read's first glyph is its card's
         std::string card;
         if (place >= kTablePlace) {
@@ -181,6 +183,8 @@ std::vector<GameView> EveryScreen() {
                     views.push_back(PlayView(b, hand, other, false, table));
                     views.push_back(PlayView(b, other, hand, true, table));
                 }
+                // Each trump sign, and no trump, over the deals.
+                views.back().trump = "SHDCN"[shift % 5];
             }
         }
         // The bidding screens read the hand again from their own row or fan.
@@ -227,6 +231,11 @@ std::vector<std::string> GlyphKeys(const GameView& view) {
     for (int seat = 0; seat < 4; ++seat) {
         if (view.table[seat]) card(view.layoutB ? "box" : "table", *view.table[seat], true);
     }
+    const bool atTable = view.stage != Stage::Lobby && view.stage != Stage::Room && view.stage != Stage::Intro &&
+                         view.stage != Stage::Continue;
+    if (!view.layoutB && view.trump != '.' && (atTable || view.stage == Stage::Results)) {
+        keys.push_back(std::string("trump ") + view.trump);
+    }
     if (view.stage == Stage::Results) {
         const std::string digits = std::to_string(view.tokensWon);
         for (std::size_t i = 0; i < digits.size(); ++i) keys.push_back("token " + std::to_string(i) + digits[i]);
@@ -252,8 +261,8 @@ std::vector<std::string> GlyphKeys(const GameView& view) {
 
 }  // namespace
 
-LearnedGlyphs LearnGlyphsFromTable(std::shared_ptr<const TableLook> look) {
-    VirtualSceneShow show(look);
+LearnedGlyphs LearnGlyphsFromTable(std::shared_ptr<const TableLook> look, int scalePercent) {
+    VirtualSceneShow show(look, scalePercent);
     return LearnGlyphsFrom(show, look ? *look : FirstLook(), EveryScreen(), Rereading::kNextPass);
 }
 

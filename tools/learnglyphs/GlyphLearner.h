@@ -17,8 +17,8 @@ struct LearnedGlyphs {
     int conflicts = 0;  // glyphs that were given two labels
 };
 
-// The table is drawn in `look` (look 1 when null).
-LearnedGlyphs LearnGlyphsFromTable(std::shared_ptr<const TableLook> look = nullptr);
+// The table is drawn in `look` (look 1 when null) at a display scale, in percent.
+LearnedGlyphs LearnGlyphsFromTable(std::shared_ptr<const TableLook> look = nullptr, int scalePercent = 100);
 
 // When a screen that gave new glyphs is read again with them: in the next
 // pass over the screens, or at once while it shows (for a table that takes

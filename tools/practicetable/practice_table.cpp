@@ -1,7 +1,7 @@
 // Renders a screen of the practice table to a PNG file, or serves the table
 // as a web page on the loopback address, the game running in real time.
 //   practice-table --list
-//   practice-table --scene NAME --out FILE.png [--look NAME|DIR]
+//   practice-table --scene NAME --out FILE.png [--look NAME|DIR] [--scale R]
 //   practice-table --random --seed S --out FILE.png [--look NAME|DIR]
 //   practice-table --serve [--port P] [--seed S] [--layout-b] [--speed K] [--out DIR] [--look NAME|DIR]
 #include <chrono>
@@ -13,16 +13,18 @@
 #include "harness/LookOption.h"
 #include "harness/LoopbackHttp.h"
 #include "harness/TableSite.h"
+#include "harness/ToolOptions.h"
 #include "image/PngFile.h"
 #include "sim/SceneCatalogue.h"
 #include "sim/TableScreen.h"
+#include "sim/TableSession.h"
 
 namespace {
 
 int Usage() {
     std::fprintf(stderr,
                  "usage: practice-table --list | --scene NAME --out FILE.png | --random --seed S --out FILE.png"
-                 " [--look NAME|DIR]\n"
+                 " [--look NAME|DIR] [--scale R]\n"
                  "       practice-table --serve [--drawn] [--port P] [--port-file FILE] [--seed S] [--layout-b] [--speed K]"
                  " [--out DIR] [--look NAME|DIR]\n");
     return 2;
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
     std::string scene, out, lookName;
     bool random = false, list = false, serve = false;
     unsigned seed = 1;
+    int scalePercent = 100;
     ServeOptions served;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -96,6 +99,8 @@ int main(int argc, char** argv) {
             served.speed = std::atoi(argv[++i]);
         } else if (!std::strcmp(argv[i], "--look") && hasValue) {
             lookName = argv[++i];
+        } else if (!std::strcmp(argv[i], "--scale") && hasValue) {
+            if (!ParseScale(argv[++i], scalePercent)) return Usage();
         } else if (!std::strcmp(argv[i], "--out") && hasValue) {
             out = argv[++i];
         } else {
@@ -121,7 +126,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const TableScreen screen = DrawTableScreen(*view, look ? *look : FirstLook());
-    if (!SavePng(screen.image, out)) {
+    // As the table's window draws it at the display scale.
+    TableSession session(seed, false, false, look);
+    session.SetScale(scalePercent);
+    session.ShowScene(*view);
+    DibImage shown;
+    shown.Create(kTableWidth * scalePercent / 100, kTableHeight * scalePercent / 100, 24, 0);
+    session.Paint(shown);
+    if (!SavePng(shown, out)) {
         std::fprintf(stderr, "practice-table: cannot write %s\n", out.c_str());
         return 1;
     }

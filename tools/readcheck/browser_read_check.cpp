@@ -3,7 +3,8 @@
 // browser on this X display to open it, then shows each scene and compares
 // what the reader reads from the browser's pixels with the table's truth.
 // Usage: browser-read-check --port-file FILE [--scenes N] [--seed S] [--layout-b]
-//                           [--look NAME|DIR] [--pack DIR] [--shots DIR]
+//                           [--look NAME|DIR] [--pack DIR] [--shots DIR] [--scale R]
+// (R: the device pixel ratio the browser draws at, as the pack was taken.)
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +24,7 @@ constexpr int kShotsKept = 5;
 
 struct Options {
     int scenes = 100;
+    int scalePercent = 100;
     std::uint32_t seed = 1;
     bool layoutB = false;
     std::string portFile, look, pack, shots;
@@ -30,7 +32,7 @@ struct Options {
 
 int Usage() {
     std::fprintf(stderr, "usage: browser-read-check --port-file FILE [--scenes N] [--seed S] [--layout-b] [--look NAME|DIR]"
-                         " [--pack DIR] [--shots DIR]\n");
+                         " [--pack DIR] [--shots DIR] [--scale R]\n");
     return 2;
 }
 
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
              .Text("--look", o.look)
              .Text("--pack", o.pack)
              .Text("--shots", o.shots)
+             .Scale("--scale", o.scalePercent)
              .Parse(argc, argv) ||
         o.portFile.empty() || o.scenes <= 0) {
         return Usage();
@@ -73,8 +76,13 @@ int main(int argc, char** argv) {
     if (!o.pack.empty()) {
         pack = ReadPicturePack(o.pack);
         for (const std::string& problem : pack->problems) std::printf("pack: left out %s\n", problem.c_str());
+        if (pack->scalePercent != o.scalePercent) {
+            std::fprintf(stderr, "read-check: the pack was taken at %d %%, the page is drawn at %d %%\n",
+                         pack->scalePercent, o.scalePercent);
+            return 2;
+        }
     }
-    BrowserTable table(look);
+    BrowserTable table(look, o.scalePercent);
     std::string error;
     if (!table.Open(o.portFile, error)) {
         std::fprintf(stderr, "read-check: %s\n", error.c_str());
