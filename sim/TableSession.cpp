@@ -1,6 +1,8 @@
 #include "sim/TableSession.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "image/Raster.h"
 #include "sim/DisplayList.h"
@@ -19,13 +21,17 @@ TableSession::TableSession(std::uint32_t seed, bool layoutB, bool startZoomed, s
 
 const TableScreen& TableSession::Screen() {
     if (scene_) {
-        if (!screen_ || screenVersion_ != -2) screen_ = std::make_unique<TableScreen>(DrawTableScreen(*scene_, Look()));
+        if (!screen_ || screenVersion_ != -2) {
+            screen_ = std::make_unique<TableScreen>(DrawTableScreen(*scene_, Look()));
+            ++drawings_;
+        }
         screenVersion_ = -2;
         return *screen_;
     }
     if (!screen_ || screenVersion_ != game_.Version()) {
         screen_ = std::make_unique<TableScreen>(DrawTableScreen(game_.View(), Look()));
         screenVersion_ = game_.Version();
+        ++drawings_;
     }
     return *screen_;
 }
@@ -73,11 +79,35 @@ void TableSession::Paint(DibImage& canvas) {
         RasterBlit(canvas, 0, 0, image);
         return;
     }
-    for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = 0; x < canvas.Width(); ++x) {
-            const Point source = PagePoint(Point{x, y});
-            RasterPut(canvas, x, y, RasterGet(image, source.x, source.y));
+    // Scaled or zoomed, the window's picture is made once per screen.
+    const PaintedFor key{drawings_, zoomed_, scalePercent_, canvas.Width(), canvas.Height()};
+    if (!(key == paintedFor_)) {
+        painted_.Create(canvas.Width(), canvas.Height(), 24, 0);
+        Resample(image, painted_);
+        paintedFor_ = key;
+    }
+    RasterBlit(canvas, 0, 0, painted_);
+}
+
+void TableSession::Resample(const DibImage& image, DibImage& window) const {
+    // Each window pixel takes the page pixel under it: the columns are
+    // worked out once, and a row that takes the same page row as the one
+    // above is a copy of it.
+    std::vector<int> columns(static_cast<std::size_t>(window.Width()));
+    for (int x = 0; x < window.Width(); ++x) columns[static_cast<std::size_t>(x)] = PagePoint(Point{x, 0}).x;
+    const std::size_t rowBytes = 3 * static_cast<std::size_t>(window.Width());
+    int above = -1;
+    for (int y = 0; y < window.Height(); ++y) {
+        const int row = PagePoint(Point{0, y}).y;
+        if (row == above) {
+            std::memcpy(window.RowPointer(window.Height() - 1 - y), window.RowPointer(window.Height() - y), rowBytes);
+            continue;
         }
+        for (int x = 0; x < window.Width(); ++x) {
+            RasterPut(window, x, y, RasterGet(image, columns[static_cast<std::size_t>(x)], row));
+        }
+        above = row;
+    }
 }
 
 void TableSession::OnButtonDown(Point window) {

@@ -65,6 +65,8 @@ private:
     const TableScreen& Screen();
     // The page pixel under a window pixel, through the scale and the zoom.
     Point PagePoint(Point window) const;
+    // The page drawn into the window's picture through PagePoint.
+    void Resample(const DibImage& image, DibImage& window) const;
     bool SecondOfDouble(Point window) const;
 
     PracticeGame game_;
@@ -76,6 +78,16 @@ private:
     std::optional<GameView> scene_;
     int scenesShown_ = 0;
     std::unique_ptr<TableScreen> screen_;
+    int drawings_ = 0;  // screens drawn so far
+    // The window's picture when scaled or zoomed, and what it was made for.
+    struct PaintedFor {
+        int drawing = -1;
+        bool zoomed = false;
+        int percent = 0, width = 0, height = 0;
+        friend bool operator==(const PaintedFor&, const PaintedFor&) = default;
+    };
+    PaintedFor paintedFor_;
+    DibImage painted_;
     std::vector<Click> clicks_;
     int ticks_ = 0;
     int lastClickTick_ = -100;

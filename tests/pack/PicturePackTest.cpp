@@ -117,7 +117,7 @@ TEST_F(PicturePackTest, EachBadFileIsLeftOutWithItsReason) {
     DibImage ok;
     ASSERT_TRUE(LoadPicture(229, ok));
     expected.push_back("229.bmp: is 3x3, this id's picture is " + std::to_string(ok.Width()) + "x" +
-                       std::to_string(ok.Height()));
+                       std::to_string(ok.Height()) + " at 100 %");
     expected.push_back("253.bmp: not an uncompressed 24-bit BMP, or cut short");
     std::vector<std::string> problems = Problems();
     std::sort(problems.begin(), problems.end());
