@@ -65,7 +65,7 @@ bool TrickLeadsTo(const TableRow& table, int toPlay, int& leader, std::vector<CC
 
 // The other hand of our side as the screen last showed it, less what it has
 // played since; empty when that memory cannot be this deal's.
-std::vector<CCard> OtherHandNow(const Hand& seenHand, int other, int size, const CardSet& held, const CardSet& played) {
+std::vector<CCard> OtherHandNow(const Hand& seenHand, int size, const CardSet& held, const CardSet& played) {
     std::vector<CCard> now;
     for (const CCard& card : seenHand) {
         if (!IsCard(card) || played.test(CardIndex(card))) continue;
@@ -112,7 +112,7 @@ DealKnowledge KnowDeal(const GameContext& game, int toPlay) {
 
     deal.position.hands[toPlay] = hand;
     const int other = (toPlay + 2) % kSeats;
-    deal.position.hands[other] = OtherHandNow(game.engine.SeenHands[other], other, deal.handSize[other], seen.set, PlayedCards(game));
+    deal.position.hands[other] = OtherHandNow(game.engine.SeenHands[other], deal.handSize[other], seen.set, PlayedCards(game));
     Gather(seen, deal.position.hands[other]);
     for (int seat = 0; seat < kSeats; ++seat) deal.hidden[seat] = seat != toPlay && deal.position.hands[seat].empty();
 

@@ -33,8 +33,7 @@ namespace {
 
 constexpr const char* kDialogTitle = "Bridge Vesper 1.1 - Pogo version";
 constexpr const char* kTableClass = browser_class::kChrome;
-constexpr POINT kDialogPlace{1040, 70};
-constexpr POINT kPointerRest{1270, 1010};
+constexpr POINT kDialogBesideTable{40, 70};  // right of the table's right edge; from the screen's top
 constexpr const char* kNewsStripClass = "MyStatusBarClass";
 constexpr int kArrowPicture = 158;
 constexpr const char* kOptionsTitle = "Program options";
@@ -43,6 +42,10 @@ constexpr int kSpeedSlider = IDC_SPEED_SLIDER;
 constexpr int kMinimizeToTray = IDC_MINIMIZE_TO_TRAY;
 
 Rect FromRect(const RECT& r) { return Rect{r.left, r.top, r.right, r.bottom}; }
+
+// Where the pointer waits: the screen's bottom-right corner, off the table
+// and the dialog at any resolution.
+POINT PointerRest() { return POINT{GetSystemMetrics(SM_CXSCREEN) - 10, GetSystemMetrics(SM_CYSCREEN) - 14}; }
 
 struct Options {
     int deals = 0;
@@ -88,7 +91,7 @@ public:
         PlaceDialog();
         CheckClientSize();
         SetForegroundWindow(g_table);
-        MovePointer(kPointerRest);
+        MovePointer(PointerRest());
         Expect(WaitForStatus("Monitoring game...", 60000), "the game was not found");
         Shot("start", {150, 147, 144, 138}, 0, false);
         Press(control::kShowHint);
@@ -177,7 +180,7 @@ private:
         logSeen_ = ReadLines(o_.log).size();
         RECT r{};
         GetWindowRect(GetDlgItem(dialog_, id), &r);
-        ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, kPointerRest);
+        ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, PointerRest());
         PumpFor(400);
     }
 
@@ -276,20 +279,23 @@ private:
     // from this process can land scaled by a stale screen resolution; the
     // scale is measured and the move made again against it.
     void PlaceDialog() {
-        int x = kDialogPlace.x, y = kDialogPlace.y;
+        RECT table{};
+        GetWindowRect(g_table, &table);
+        const POINT place{table.right + kDialogBesideTable.x, kDialogBesideTable.y};
+        int x = place.x, y = place.y;
         for (int attempt = 0; attempt < 3; ++attempt) {
             SetWindowPos(dialog_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             PumpFor(200);
-            RECT r{}, table{}, both{};
+            RECT r{}, both{};
             GetWindowRect(dialog_, &r);
-            GetWindowRect(g_table, &table);
             if (!IntersectRect(&both, &r, &table) && r.right <= GetSystemMetrics(SM_CXSCREEN)) return;
             if (r.left > 0 && r.top > 0) {
-                x = MulDiv(x, kDialogPlace.x, r.left);
-                y = MulDiv(y, kDialogPlace.y, r.top);
+                x = MulDiv(x, place.x, r.left);
+                y = MulDiv(y, place.y, r.top);
             }
         }
-        Expect(false, "the dialog could not be placed beside the table");
+        Expect(false, "the dialog could not be placed beside the table on a screen of " +
+                          std::to_string(GetSystemMetrics(SM_CXSCREEN)) + "x" + std::to_string(GetSystemMetrics(SM_CYSCREEN)));
     }
 
     void SaveScreen(const std::string& name) {
@@ -371,7 +377,7 @@ private:
             shots_ += placed;
             Expect(placed, "the tray menu is not at the pointer");
             if (exit) {
-                ClickAt(POINT{(r.left + r.right) / 2, r.bottom - 8}, kPointerRest);  // the last item, Exit
+                ClickAt(POINT{(r.left + r.right) / 2, r.bottom - 8}, PointerRest());  // the last item, Exit
                 return;
             }
             PressKey(VK_ESCAPE);
@@ -381,7 +387,7 @@ private:
         PostMessageA(dialog_, WM_COMMAND, command::kTrayRestore, 0);
         Expect(WaitFor([&] { return IsWindowVisible(dialog_) != FALSE; }, 5000), "Restore did not bring the dialog back");
         PumpFor(300);
-        MovePointer(kPointerRest);
+        MovePointer(PointerRest());
     }
 
     // A window just opened, once it has painted: saved as it shows on the screen.
@@ -410,7 +416,7 @@ private:
     // Options, then Program options, with the pointer: the dialog shows the
     // settings file the run wrote (speed 2, minimise to tray); Cancel.
     void ProgramOptions() {
-        Expect(ClickMenuThenFirstItem(dialog_, 20, kPointerRest), "the Options menu did not open");
+        Expect(ClickMenuThenFirstItem(dialog_, 20, PointerRest()), "the Options menu did not open");
         HWND options = nullptr;
         const bool open = WaitFor([&] { return (options = FindWindowA("#32770", kOptionsTitle)) != nullptr; }, 5000);
         Expect(open, "the options dialog did not open");
@@ -425,7 +431,7 @@ private:
         std::printf("screenshot options-%d: %ldx%ld, %s\n", o_.dpi, r.right - r.left, r.bottom - r.top,
                     shown ? "showing the settings file's speed 2 and minimise to tray" : "not showing the settings file");
         Expect(shown, "the options dialog does not show the settings file");
-        ClickAt(CentreOf(GetDlgItem(options, IDCANCEL)), kPointerRest);
+        ClickAt(CentreOf(GetDlgItem(options, IDCANCEL)), PointerRest());
         Expect(WaitFor([&] { return !IsWindow(options); }, 5000), "the options dialog did not close");
     }
 

@@ -1,6 +1,7 @@
 // The screen scan: every test of one tick cuts its pixels from the snapshot
 // that LocateGameArea took, so all answers describe the same instant.
 #include <algorithm>
+#include <vector>
 
 #include "config/Settings.h"
 #include "image/Raster.h"
@@ -239,6 +240,20 @@ void GameScreen::ScanDialogs(std::string& state) {
     }
 }
 
+// A seat digit as it is matched. Off 100 % the next digit's picture, placed
+// at its own rounded pixel, may cover this one's last column: that column
+// is left out.
+bool GameScreen::SeatDigitShape(int digit, int inkTolerance, DibImage& shape) const {
+    DibImage whole;
+    if (!LoadTemplateBitmap(picture::kSeatDigits[digit], whole)) return false;
+    TwoColourFilter(whole, kBlack, 0xFFFFFF, whole, inkTolerance);
+    if (scale_.Percent() == 100 || whole.Width() < 2) {
+        shape = std::move(whole);
+        return true;
+    }
+    return CropBitmap(whole, 0, 0, whole.Width() - 2, whole.Height() - 1, shape);
+}
+
 int GameScreen::ReadNumber(const ElementRect& area) {
     if (!HasGameArea()) return 0;
     DibImage captured;
@@ -247,11 +262,18 @@ int GameScreen::ReadNumber(const ElementRect& area) {
     const int inkTolerance = scale_.Percent() == 100 ? 0 : PageScale::kHalfInk;
     DibImage filtered;
     TwoColourFilter(captured, kBlack, 0xFFFFFF, filtered, inkTolerance);
-    // The last column and the bottom row are not looked at.
+    // The last column and the bottom row are not looked at, nor a row inked
+    // from end to end: off 100 % the area may take in a line beside the box.
     const int columns = filtered.Width() - 1, rows = filtered.Height() - 1;
+    std::vector<bool> line(static_cast<std::size_t>(std::max(rows, 0)));
+    for (int y = 0; y < rows; ++y) {
+        int inked = 0;
+        while (inked < columns && RasterGet(filtered, inked, y) == kBlack) ++inked;
+        line[static_cast<std::size_t>(y)] = columns > 0 && inked == columns;
+    }
     const auto ink = [&](int x) {
         for (int y = 0; y < rows; ++y) {
-            if (RasterGet(filtered, x, y) == kBlack) return true;
+            if (!line[static_cast<std::size_t>(y)] && RasterGet(filtered, x, y) == kBlack) return true;
         }
         return false;
     };
@@ -262,14 +284,14 @@ int GameScreen::ReadNumber(const ElementRect& area) {
         while (x < columns && !ink(x)) ++x;
         if (x >= columns) break;
         const int s = x - scale_(1);  // a digit picture starts with a blank column
+        const ElementRect box = scale_.ReadArea(Point{area.left + x, area.top}, -1, 0, 5, 9);
         DibImage cut;
-        capture_.CaptureRect(gameWindow_, area.left + s, area.top, area.left + s + scale_(6), area.top + scale_(9), cut);
+        capture_.CaptureRect(gameWindow_, box.left, box.top, box.right, box.bottom, cut);
         TwoColourFilter(cut, kBlack, 0xFFFFFF, cut, inkTolerance);
         for (int digit = 0; digit < 10; ++digit) {
             Point p;
             DibImage shape;
-            if (!LoadTemplateBitmap(picture::kSeatDigits[digit], shape)) continue;
-            TwoColourFilter(shape, kBlack, 0xFFFFFF, shape, inkTolerance);
+            if (!SeatDigitShape(digit, inkTolerance, shape)) continue;
             if (MatchTemplate(cut, shape, p)) {
                 number = number * 10 + digit;
                 break;

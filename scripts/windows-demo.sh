@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # BridgeVesper.exe against PracticeTable.exe under Wine on a private display:
 # one pass at each resolution, whose driver presses the buttons with real
-# input and checks the dialog's screenshots, N deals played with AutoPlay at
-# 96 dots per inch. Each driver ends with its own line; the exit code says
-# whether every pass passed. From ./run windows-demo and from CTest.
-#   windows-demo.sh --bin DIR --news-server FILE --work DIR [--deals N] [--seed S]
+# input, checks the dialog's screenshots and has N deals played with
+# AutoPlay. The practice table draws at the resolution's scale, so off 96
+# dots per inch the program reads it with a picture pack of that scale,
+# taken by the capture tool (FILE) from the same drawing. Each driver ends
+# with its own line; the exit code says whether every pass passed. From
+# ./run windows-demo and from CTest.
+#   windows-demo.sh --bin DIR --news-server FILE --work DIR [--capture FILE] [--deals N] [--seed S]
 #                   [--layout-b] [--speed K] [--expert] [--timeout S] [--resolutions "96 120 144 192"]
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/display.sh"
 . "$HERE/wine.sh"
 . "$HERE/browser.sh"
-SCREEN=1280x1024
 BACKGROUND=()
 cleanup() {
     local pid
@@ -27,13 +29,14 @@ usage() {
     exit 2
 }
 
-BIN="" NEWS_SERVER="" WORK="" DEALS=3 SEED=1 TIMEOUT=900 RESOLUTIONS="96 120 144" EXPERT=0 TABLE_OPTIONS=()
+BIN="" NEWS_SERVER="" CAPTURE="" WORK="" DEALS=3 SEED=1 TIMEOUT=900 RESOLUTIONS="96 120 144" EXPERT=0 TABLE_OPTIONS=()
 parse_options() {
     while (($#)); do
         case "$1" in
             --bin) BIN=$2; shift 2 ;;
             --news-server) NEWS_SERVER=$2; shift 2 ;;
             --work) WORK=$2; shift 2 ;;
+            --capture) CAPTURE=$2; shift 2 ;;
             --deals) DEALS=$2; shift 2 ;;
             --seed) SEED=$2; shift 2 ;;
             --timeout) TIMEOUT=$2; shift 2 ;;
@@ -55,21 +58,38 @@ serve_news() {
     NEWS_PORT=$(wait_for_port "$WORK/news.port" "$!" news-server "$WORK/news.log")
 }
 
-# app_folder DIR: the program's folder as a user has it, its settings file
-# pointing the news strip at the news server (expert play on with --expert).
+# scale_of DPI: the display scale of a resolution, as the tools take it.
+scale_of() { awk -v dpi="$1" 'BEGIN { printf "%g", dpi / 96 }'; }
+
+# screen_for DPI: the private display, large enough for the table and the
+# program at the largest scale asked for.
+screen_for() { awk -v dpi="$1" 'BEGIN { printf "%dx%d", 1280 * dpi / 96, 1024 * dpi / 96 }'; }
+
+# pack_for DPI DIR: the picture pack of that resolution's scale in DIR.
+pack_for() {
+    local log="$2.log"
+    [ -n "$CAPTURE" ] || { echo "windows-demo: $1 dots per inch needs --capture"; return 1; }
+    "$CAPTURE" --scale "$(scale_of "$1")" --out "$2" >"$log" 2>&1 || true
+    tail -n 1 "$log" | grep -q 'missing none' || { echo "windows-demo: the pack at $1 dots per inch is incomplete:"; tail -n 3 "$log"; return 1; }
+}
+
+# app_folder DIR DPI: the program's folder as a user has it, its settings file
+# pointing the news strip at the news server (expert play on with --expert),
+# with the picture pack of the resolution's scale off 96 dots per inch.
 app_folder() {
     rm -rf "$1" && mkdir -p "$1/app" "$1/table"
     cp "$BIN/BridgeVesper.exe" "$BIN/Instructions.html" "$1/app/"
+    [ "$2" -eq 96 ] || pack_for "$2" "$1/app/pictures" || return 1
     printf '[GENERAL]\r\nMinimizeToTray:=1\r\n[SPEED]\r\nPlaySpeed:=2\r\n[ENGINE]\r\nExpertPlay:=%s\r\n[LINKS]\r\nTickerAddress=http://127.0.0.1:%s/tickertext/ticker.txt\r\n' \
         "$EXPERT" "$NEWS_PORT" >"$1/app/Tarnlo.ini"
 }
 
-# one_pass DPI DEALS: both programs and the driver at one resolution; the
+# one_pass DPI: both programs and the driver at one resolution; the
 # driver's exit code is the result.
 one_pass() {
     local dpi=$1 work="$WORK/$1" expert=() result=0 programs=()
-    app_folder "$work"
-    wine_desktop "$dpi" "$SCREEN"
+    app_folder "$work" "$dpi" || return 1
+    wine_desktop "$dpi" "$(screen_for "$dpi")"
     wine "$BIN/PracticeTable.exe" --seed "$SEED" --left 0 --top 60 --out "$(winepath -w "$work/table")" \
         "${TABLE_OPTIONS[@]}" >/dev/null 2>&1 &
     programs+=($!)
@@ -78,7 +98,7 @@ one_pass() {
     [ "$EXPERT" = 0 ] || expert=(--expert)
     wine "$BIN/windows-demo-driver.exe" --log "$(winepath -w "$work/app/DebugLog.txt")" \
         --table "$(winepath -w "$work/table")" --shots "$(winepath -w "$WORK/screenshots")" \
-        --dpi "$dpi" --deals "$2" --timeout "$TIMEOUT" --close "${expert[@]}" 2>&1 | sed -u 's/\r$//' || result=$?
+        --dpi "$dpi" --deals "$DEALS" --timeout "$TIMEOUT" --close "${expert[@]}" 2>&1 | sed -u 's/\r$//' || result=$?
     stop_wine
     wait "${programs[@]}" 2>/dev/null || true
     ((result == 0)) || echo "windows-demo: the pass at $dpi dots per inch failed (exit $result)"
@@ -98,11 +118,11 @@ main() {
     local started=$SECONDS dpi failed=0
     mkdir -p "$WORK"
     rm -rf "$WORK/screenshots" && mkdir -p "$WORK/screenshots"
-    start_display "$SCREEN"
+    start_display "$(screen_for "$(printf '%s\n' $RESOLUTIONS | sort -n | tail -n 1)")"
     wine_prefix "$WORK/wineprefix"
     serve_news
     for dpi in $RESOLUTIONS; do
-        one_pass "$dpi" "$([ "$dpi" -eq 96 ] && echo "$DEALS" || echo 0)" || failed=1
+        one_pass "$dpi" || failed=1
     done
     convert_screenshots
     echo "windows-demo: resolutions $RESOLUTIONS, $([ "$failed" = 0 ] && echo passed || echo failed), wall $((SECONDS - started)) s"

@@ -6,6 +6,7 @@
 
 #include "image/Raster.h"
 #include "sim/DisplayList.h"
+#include "sim/ScaledCanvas.h"
 
 namespace {
 // A zoomed page is drawn 10 % larger.
@@ -83,7 +84,12 @@ void TableSession::Paint(DibImage& canvas) {
     const PaintedFor key{drawings_, zoomed_, scalePercent_, canvas.Width(), canvas.Height()};
     if (!(key == paintedFor_)) {
         painted_.Create(canvas.Width(), canvas.Height(), 24, 0);
-        Resample(image, painted_);
+        if (zoomed_) {
+            Resample(image, painted_);
+        } else {
+            ScaledCanvas page(painted_, Look(), PageScale(scalePercent_));
+            DrawTableScreen(scene_ ? *scene_ : game_.View(), Look(), &page);
+        }
         paintedFor_ = key;
     }
     RasterBlit(canvas, 0, 0, painted_);

@@ -29,8 +29,9 @@ public:
     void Tick(int gameTicks = 1);
     // The window's pixels, the table at its top-left corner.
     void Paint(DibImage& canvas);
-    // Draws each page pixel as percent/100 window pixels, the nearest page
-    // pixel under each window pixel (whole at whole-number scales).
+    // Draws the page at percent/100 window pixels a page pixel, as a browser
+    // on a display of that scale does; a zoomed page is the nearest page
+    // pixel under each window pixel.
     void SetScale(int percent) { scalePercent_ = percent; }
     int ScalePercent() const { return scalePercent_; }
     // A primary button press at a window point.

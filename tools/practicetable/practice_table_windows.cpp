@@ -1,6 +1,7 @@
 // PracticeTable.exe: the practice table as a Windows program, in a
-// top-level window of the browser's class, drawn 1:1, taking real mouse
-// input and Ctrl+0 (it opens zoomed, as a fresh browser window does).
+// top-level window of the browser's class, drawn at its monitor's scale as
+// a browser draws a page there (1.25 at 120 dots per inch), taking real
+// mouse input and Ctrl+0 (it opens zoomed, as a fresh browser window does).
 //   PracticeTable.exe [--seed S] [--layout-b] [--left X] [--top Y] [--speed K] [--out DIR] [--look NAME|DIR]
 // With --out it writes DIR\clicks.txt (one line per press: window x y,
 // element, detail, hit, performed, second of a double click, card) and
@@ -14,7 +15,9 @@
 #include "harness/TableHost.h"
 #include "harness/ToolOptions.h"
 #include "image/DibImage.h"
+#include "platform/WindowManager.h"
 #include "platform/win32/GdiBitmap.h"
+#include "screen/PageScale.h"
 #include "sim/TableSession.h"
 #include "state/ProcessState.h"
 
@@ -48,6 +51,17 @@ void OnPaint(HWND window, Table& t) {
     EndPaint(window, &paint);
 }
 
+// The page at the scale of the window's monitor: the window and its picture
+// take that many pixels, and the table reads clicks through it.
+void FitScale(HWND window, Table& t, unsigned dpi, int left, int top) {
+    const int percent = ScalePercentOf(dpi);
+    const PageScale scale(percent);
+    t.host.Session().SetScale(percent);
+    t.canvas.Create(scale(kTableWidth), scale(kTableHeight), 24, 0);
+    SetWindowPos(window, nullptr, left, top, t.canvas.Width(), t.canvas.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window, nullptr, FALSE);
+}
+
 LRESULT CALLBACK TableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Table& t = *g_table;
     switch (message) {
@@ -66,6 +80,11 @@ LRESULT CALLBACK TableProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             t.host.OnKey(static_cast<int>(wParam), message == WM_KEYDOWN);
             Repaint(window, t);
             return 0;
+        case WM_DPICHANGED: {
+            const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+            FitScale(window, t, HIWORD(wParam), suggested->left, suggested->top);
+            return 0;
+        }
         case WM_DESTROY: PostQuitMessage(0); return 0;
         default: return DefWindowProcA(window, message, wParam, lParam);
     }
@@ -96,7 +115,6 @@ int main(int argc, char** argv) {
     std::shared_ptr<const TableLook> look;
     if (!LoadLookOption("PracticeTable.exe", lookName, look)) return 2;
     Table table{TableHost(TableSession(seed, layoutB, true, look), out), speed, -1, true, DibImage()};
-    table.canvas.Create(kTableWidth, kTableHeight, 24, 0);
     g_table = &table;
 
     WNDCLASSA windowClass{};
@@ -108,6 +126,7 @@ int main(int argc, char** argv) {
     HWND window = CreateWindowExA(0, TableSession::kWindowClass, TableSession::kWindowTitle, WS_POPUP | WS_VISIBLE, left, top,
                                   kTableWidth, kTableHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!window) return 1;
+    FitScale(window, table, GetDpiForWindow(window), left, top);
     SetTimer(window, 1, TableSession::kTick, nullptr);
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {

@@ -4,6 +4,7 @@
 //                          [--scale R] (the table's window drawn at that display scale; the pack taken at it)
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     }
     int mismatched = 0;
     std::vector<std::string> details;
+    std::map<std::string, int> byField;  // the thing misread, e.g. SeatNumbers: how often
     {
         Progress progress("read-check: scenes", options.scenes);
         for (int i = 0; i < options.scenes; ++i) {
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
             if (found.empty()) continue;
             ++mismatched;
             for (const std::string& line : found) {
+                ++byField[line.substr(0, line.find_first_of(" :"))];
                 if (details.size() < kDetailsShown) {
                     details.push_back("scene " + std::to_string(i) + " (" + AwkwardName(how) +
                                       "): " + line);
@@ -84,6 +87,11 @@ int main(int argc, char** argv) {
     }
     std::printf("covered: %s\n", check.Coverage().Describe().c_str());
     std::printf("read-check: scenes %d, mismatches %d\n", options.scenes, mismatched);
+    if (!byField.empty()) {
+        std::string fields;
+        for (const auto& [field, count] : byField) fields += (fields.empty() ? "" : ", ") + field + " " + std::to_string(count);
+        std::printf("  misread: %s\n", fields.c_str());
+    }
     for (const std::string& line : details) std::printf("  %s\n", line.c_str());
     return mismatched > 0 ? 1 : 0;
 }
