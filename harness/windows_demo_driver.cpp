@@ -288,7 +288,7 @@ private:
             PumpFor(200);
             RECT r{}, both{};
             GetWindowRect(dialog_, &r);
-            if (!IntersectRect(&both, &r, &table) && r.right <= GetSystemMetrics(SM_CXSCREEN)) return;
+            if (!IntersectRect(&both, &r, &table) && r.left == place.x && r.top == place.y) return;
             if (r.left > 0 && r.top > 0) {
                 x = MulDiv(x, place.x, r.left);
                 y = MulDiv(y, place.y, r.top);

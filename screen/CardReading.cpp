@@ -54,6 +54,19 @@ std::string WithoutDots(std::string text) {
     return text;
 }
 
+// A found corner mark's centre as the layout counts from it: the page pixel
+// in the middle of the mark. Off 100 % the middle of the mark's scaled
+// picture is another screen pixel than that page pixel's.
+Point MarkCentre(Point found, int pictureId, const PageScale& scale) {
+    DibImage mark;
+    if (scale.Percent() == 100 || !LoadTemplateBitmap(pictureId, mark)) return found;
+    const auto centre = [&scale](int middle, int size) {
+        const int pageSize = (size * 100 + scale.Percent() / 2) / scale.Percent();
+        return middle - size / 2 + scale(pageSize / 2);
+    };
+    return Point{centre(found.x, mark.Width()), centre(found.y, mark.Height())};
+}
+
 }  // namespace
 
 std::string GameScreen::ReadGlyphs(int fontId, int place, const DibImage* cut, int x1, int y1, int x2, int y2,
@@ -82,7 +95,7 @@ char GameScreen::ReadGlyph(int fontId, int place, const ElementRect& box, std::i
 
 void GameScreen::ReadCornerCard(int place, Point mark, CCard& card) {
     static constexpr std::initializer_list<ColorRef> kInks = {0x0000FF, 0x0000CC, 0x000000};
-    const ElementRect rank = scale_.ReadArea(mark, 0, 1, 10, 13), suit = scale_.ReadArea(mark, 0, 13, 10, 23);
+    const ElementRect rank = scale_.Around(mark, 0, 1, 10, 13), suit = scale_.Around(mark, 0, 13, 10, 23);
     card.rank = ReadGlyph(FontId::RankA, place, rank, kInks, kWhite, 1);
     card.suit = ReadGlyph(FontId::SuitA, place, suit, kInks, kWhite, 1);
 }
@@ -98,7 +111,8 @@ void GameScreen::ReadTableA() {
         capture_.CaptureRect(gameWindow_, r.left, r.top, r.right, r.bottom, area);
         Point p;
         if (FindTemplateInBitmap(area, picture::kCornerMarkWhite, p)) {
-            ReadCornerCard(kTablePlace + seat, Point{r.left + p.x, r.top + p.y}, card);
+            const Point mark = MarkCentre(p, picture::kCornerMarkWhite, scale_);
+            ReadCornerCard(kTablePlace + seat, Point{r.left + mark.x, r.top + mark.y}, card);
         }
     }
 }
@@ -109,12 +123,14 @@ void GameScreen::ReadHandRow(const ElementRect& row) {
     capture_.CaptureRect(gameWindow_, row.left, row.top, row.right, row.bottom, area);
     for (int slot = 0; slot < kHandSlots; ++slot) {
         Point p;
-        if (!FindTemplateInBitmap(area, picture::kCornerMarkWhite, p) && !FindTemplateInBitmap(area, picture::kCornerMarkGrey, p)) {
-            return;
-        }
+        const int id = FindTemplateInBitmap(area, picture::kCornerMarkWhite, p)  ? picture::kCornerMarkWhite
+                       : FindTemplateInBitmap(area, picture::kCornerMarkGrey, p) ? picture::kCornerMarkGrey
+                                                                                  : 0;
+        if (id == 0) return;
         // Spoil the found mark in the capture so the next search finds the next card.
         FrameBox(area, p.x - 1, p.y - 1, p.x + 1, p.y + 1, kGreen);
-        const Point mark{row.left + p.x, row.top + p.y};
+        const Point centre = MarkCentre(p, id, scale_);
+        const Point mark{row.left + centre.x, row.top + centre.y};
         ReadCornerCard(slot, mark, game_.cards.HandCards[slot]);
         clickTargets_[slot] = scale_.Around(mark, 0, 13, 10, 23);
     }

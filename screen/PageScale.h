@@ -45,15 +45,6 @@ public:
         const ElementRect r = Around(p, left, top, right, bottom);
         return ElementRect{r.left + inset, r.top + inset, r.right - inset, r.bottom - inset};
     }
-    // A box to read a line of glyphs in, placed from a mark found on screen:
-    // off 100 % one screen pixel wider on the left and the right, as the
-    // glyphs and the mark round to whole pixels apart and a glyph is only
-    // taken after a blank column.
-    constexpr ElementRect ReadArea(Point p, int left, int top, int right, int bottom) const {
-        const int wider = percent_ == 100 ? 0 : 1;
-        const ElementRect r = Around(p, left, top, right, bottom);
-        return ElementRect{r.left - wider, r.top, r.right + wider, r.bottom};
-    }
     friend bool operator==(const PageScale&, const PageScale&) = default;
 
 private:

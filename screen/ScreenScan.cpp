@@ -284,9 +284,8 @@ int GameScreen::ReadNumber(const ElementRect& area) {
         while (x < columns && !ink(x)) ++x;
         if (x >= columns) break;
         const int s = x - scale_(1);  // a digit picture starts with a blank column
-        const ElementRect box = scale_.ReadArea(Point{area.left + x, area.top}, -1, 0, 5, 9);
         DibImage cut;
-        capture_.CaptureRect(gameWindow_, box.left, box.top, box.right, box.bottom, cut);
+        capture_.CaptureRect(gameWindow_, area.left + s, area.top, area.left + s + scale_(6), area.top + scale_(9), cut);
         TwoColourFilter(cut, kBlack, 0xFFFFFF, cut, inkTolerance);
         for (int digit = 0; digit < 10; ++digit) {
             Point p;

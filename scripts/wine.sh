@@ -45,6 +45,9 @@ wine_unmanaged() {
 wine_desktop() {
     wineserver -k 2>/dev/null || true
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    # The screen's own resolution, kept apart: left at the last pass's, it
+    # scales the screen's size and the first window move of a new program.
+    wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d BridgeVesper /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v BridgeVesper /d "$2" /f >/dev/null 2>&1
 }

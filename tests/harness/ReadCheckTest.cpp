@@ -58,11 +58,14 @@ TEST(ReadCheck, ReadsWithAPackCapturedFromTheScreens) {
     EXPECT_FALSE(check.Check(*scene, Awkward::None).empty());
 }
 
-// On a monitor set to 200 % the table's window is twice as large: a pack
-// captured there, its glyphs learned from the same screens, reads every
+// On a monitor set to 125 % (each page pixel 1.25 screen pixels, drawings
+// rounding apart by phase) or 200 % the table's window is as much larger: a
+// pack captured there, its glyphs learned from the same screens, reads every
 // element, card, sign and seat number, and each click lands on its element.
-TEST(ReadCheck, ReadsATableDrawnAtTwoHundredPercent) {
-    constexpr int kScale = 200;
+class ReadCheckAtScale : public testing::TestWithParam<int> {};
+
+TEST_P(ReadCheckAtScale, ReadsTheTableDrawnAtTheScale) {
+    const int kScale = GetParam();
     PackCapture capture(kScale);
     CaptureFromTable(capture, nullptr, 1, 20);
     ASSERT_TRUE(capture.Missing().empty());
@@ -88,5 +91,7 @@ TEST(ReadCheck, ReadsATableDrawnAtTwoHundredPercent) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, ReadCheckAtScale, testing::Values(125, 200));
 
 }  // namespace
