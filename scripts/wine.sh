@@ -50,6 +50,9 @@ wine_desktop() {
     wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d BridgeVesper /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v BridgeVesper /d "$2" /f >/dev/null 2>&1
+    # The desktop the first of these started took the old resolution: the
+    # programs start a new one.
+    wineserver -k 2>/dev/null || true
 }
 
 stop_wine() { wineserver -k 2>/dev/null || true; }
