@@ -15,6 +15,7 @@
 #include "sim/TableLook.h"
 #include "sim/SceneCatalogue.h"
 #include "sim/TableScreen.h"
+#include "tests/support/SamePixels.h"
 
 namespace {
 
@@ -29,13 +30,6 @@ DibImage Picture(int id) {
     DibImage p;
     LoadPicture(id, p);
     return p;
-}
-
-bool SameAt(const DibImage& screen, const DibImage& p, int left, int top) {
-    for (int y = 0; y < p.Height(); ++y)
-        for (int x = 0; x < p.Width(); ++x)
-            if (RasterGet(screen, left + x, top + y) != RasterGet(p, x, y)) return false;
-    return true;
 }
 
 // The first picture of the list found pixel for pixel inside the area; 0 if none.

@@ -4,6 +4,7 @@
 
 #include "image/Raster.h"
 #include "res/PictureIds.h"
+#include "tests/support/SamePixels.h"
 
 namespace {
 
@@ -25,14 +26,6 @@ DibImage Cut(const DibImage& image, int left, int top, int width, int height) {
     return cut;
 }
 
-bool Same(const DibImage& a, const DibImage& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (RasterGet(a, x, y) != RasterGet(b, x, y)) return false;
-    return true;
-}
-
 // A picture is scaled on its own: at every page position (every phase of
 // the 1.25 grid) it shows the same pixels, as the pack that holds it was taken.
 TEST(ScaledCanvasTest, APictureLooksTheSameWhereverItStands) {
@@ -46,7 +39,7 @@ TEST(ScaledCanvasTest, APictureLooksTheSameWhereverItStands) {
         ScaledCanvas(image, look, kScale).Picture(picture::kSeatDigits[2], x, 5);
         const DibImage drawn = Cut(image, kScale(x), kScale(5), width, height);
         if (x == 10) first = drawn;
-        EXPECT_TRUE(Same(drawn, first));
+        EXPECT_TRUE(SamePixels(drawn, first));
         EXPECT_EQ(RasterGet(image, kScale(x) - 1, kScale(5)), 0xFFFFFFu) << "nothing left of it";
     }
 }

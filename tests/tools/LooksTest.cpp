@@ -10,19 +10,12 @@
 #include "sim/SceneCatalogue.h"
 #include "sim/TableScreen.h"
 #include "tests/support/FileText.h"
+#include "tests/support/SamePixels.h"
 #include "tests/support/TempDir.h"
 #include "tools/looks/SecondLook.h"
 #include "tools/looks/ThirdLook.h"
 
 namespace {
-
-bool SamePixels(const DibImage& a, const DibImage& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (RasterGet(a, x, y) != RasterGet(b, x, y)) return false;
-    return true;
-}
 
 void ExpectSameLook(const TableLook& read, const TableLook& drawn) {
     EXPECT_EQ(read.colours, drawn.colours);
