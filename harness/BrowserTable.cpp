@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 #include "image/Raster.h"
 #include "sim/TableScreen.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr auto kBrowserLimit = std::chrono::seconds(60);
 constexpr auto kDrawLimit = std::chrono::seconds(10);
 constexpr auto kShowLimit = std::chrono::seconds(3);
+constexpr auto kFrame = std::chrono::milliseconds(20);
 constexpr const char* kPageTitle = "Bridge - Pogo Games";
 // How far the page may lie inside the browser's window: its frame, tabs,
 // toolbar and info bars.
@@ -155,8 +157,14 @@ bool BrowserTable::Show(const GameView& scene) {
     if (!WaitForPage(kDrawLimit)) return false;
     const TableScreen drawn = DrawTableScreen(scene, Look());
     const auto end = std::chrono::steady_clock::now() + kShowLimit;
-    while (!PageShows(drawn)) {
+    // The page may say it drew before the screen shows it, and a look that
+    // differs in a few pixels passes for the last one: the scene shows once
+    // two pictures of the window a frame apart agree and show it.
+    DibImage last;
+    while (!PageShows(drawn) || !SamePixels(last, window_)) {
         if (std::chrono::steady_clock::now() > end) return false;
+        last = window_;
+        std::this_thread::sleep_for(kFrame);
     }
     lost_ = false;
     return true;

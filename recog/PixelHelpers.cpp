@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -56,10 +57,62 @@ bool BytesNear(const std::uint8_t* a, const std::uint8_t* b, int bytes, int tole
     return true;
 }
 
-bool RowsMatchAt(const RasterView& area, const RasterView& templ, int x, int top, int tolerance) {
+// Whether each byte lies in its range, lowest to highest.
+bool BytesInRanges(const std::uint8_t* a, const std::uint8_t* lowest, const std::uint8_t* highest, int bytes) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lowest + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(highest + i));
+        const __m128i outside = _mm_or_si128(_mm_subs_epu8(low, x), _mm_subs_epu8(x, high));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(outside, zero)) != 0xFFFF) return false;
+    }
+#endif
+    for (; i < bytes; ++i) {
+        if (a[i] < lowest[i] || a[i] > highest[i]) return false;
+    }
+    return true;
+}
+
+// The range each byte of a smoothed template may take on the screen, row by
+// row; empty for a template matched within one tolerance.
+class ByteRanges {
+public:
+    ByteRanges(const RasterView& templ, MatchTolerance tolerance) : width_(templ.width) {
+        if (!tolerance.smoothed) return;
+        const std::size_t bytes = static_cast<std::size_t>(3 * templ.width * templ.height);
+        lowest_.resize(bytes);
+        highest_.resize(bytes);
+        for (int y = 0; y < templ.height; ++y) {
+            const std::uint8_t* row = templ.Row(y);
+            for (int i = 0; i < 3 * templ.width; ++i) {
+                const int v = row[i];
+                const bool pure = v == 0 || v == 255;
+                const std::size_t at = static_cast<std::size_t>(3 * y * width_ + i);
+                lowest_[at] = static_cast<std::uint8_t>(std::max(v - tolerance.channel, pure ? 0 : 1));
+                highest_[at] = static_cast<std::uint8_t>(std::min(v + tolerance.channel, pure ? 255 : 254));
+            }
+        }
+    }
+    bool Empty() const { return lowest_.empty(); }
+    const std::uint8_t* Lowest(int y) const { return lowest_.data() + 3 * y * width_; }
+    const std::uint8_t* Highest(int y) const { return highest_.data() + 3 * y * width_; }
+
+private:
+    int width_;
+    std::vector<std::uint8_t> lowest_, highest_;
+};
+
+bool RowsMatchAt(const RasterView& area, const RasterView& templ, const ByteRanges& ranges, int x, int top,
+                 int tolerance) {
     const int bytes = 3 * templ.width;
     for (int row = 0; row < templ.height; ++row) {
-        if (!BytesNear(area.Pixel(x, top + row), templ.Row(row), bytes, tolerance)) return false;
+        const std::uint8_t* screen = area.Pixel(x, top + row);
+        const bool near = ranges.Empty() ? BytesNear(screen, templ.Row(row), bytes, tolerance)
+                                         : BytesInRanges(screen, ranges.Lowest(row), ranges.Highest(row), bytes);
+        if (!near) return false;
     }
     return true;
 }
@@ -220,9 +273,11 @@ bool ScanProbeRow(const std::uint8_t* probeRow, int positions, int readable, con
     return false;
 }
 
-bool MatchTemplateView(const RasterView& area, const RasterView& templ, const TemplateProbes& probes, int tolerance,
-                       Point& point) {
+bool MatchTemplateView(const RasterView& area, const RasterView& templ, const TemplateProbes& probes,
+                       MatchTolerance tolerance, Point& point) {
     if (area.IsEmpty() || templ.IsEmpty() || templ.width > area.width || templ.height > area.height) return false;
+    const ByteRanges ranges(templ, tolerance);
+    const int limit = tolerance.channel;
     const Point probe = probes.first, second = probes.second;
     const std::uint8_t* want = templ.Pixel(probe.x, probe.y);
     const std::uint8_t* wantSecond = templ.Pixel(second.x, second.y);
@@ -230,17 +285,19 @@ bool MatchTemplateView(const RasterView& area, const RasterView& templ, const Te
     const int readable = area.width - probe.x;  // pixels from a position's probe to the view's edge
     for (int top = 0; top <= area.height - templ.height; ++top) {
         const auto matchesAt = [&](int x) {
-            if (!PixelNear(area.Pixel(x + second.x, top + second.y), wantSecond, tolerance)) return false;
-            if (!RowsMatchAt(area, templ, x, top, tolerance)) return false;
+            if (!PixelNear(area.Pixel(x + second.x, top + second.y), wantSecond, limit)) return false;
+            if (!RowsMatchAt(area, templ, ranges, x, top, limit)) return false;
             point = Point{x + templ.width / 2, top + templ.height / 2};
             return true;
         };
-        if (ScanProbeRow(area.Pixel(probe.x, top + probe.y), positions, readable, want, tolerance, matchesAt)) return true;
+        if (ScanProbeRow(area.Pixel(probe.x, top + probe.y), positions, readable, want, limit, matchesAt)) {
+            return true;
+        }
     }
     return false;
 }
 
-bool MatchTemplate(const DibImage& haystack, const DibImage& templ, Point& point, int tolerance) {
+bool MatchTemplate(const DibImage& haystack, const DibImage& templ, Point& point, MatchTolerance tolerance) {
     if (haystack.IsEmpty() || templ.IsEmpty() || templ.Width() > haystack.Width() ||
         templ.Height() > haystack.Height()) {
         return false;
@@ -252,9 +309,9 @@ bool MatchTemplate(const DibImage& haystack, const DibImage& templ, Point& point
 
 bool LoadTemplateBitmap(int resourceId, DibImage& image) { return LoadPicture(resourceId, image); }
 
-bool FindTemplateInBitmap(const DibImage& haystack, int resourceId, Point& point) {
+bool FindTemplateInBitmap(const DibImage& haystack, int resourceId, Point& point, MatchTolerance tolerance) {
     DibImage templ;
-    return LoadTemplateBitmap(resourceId, templ) && MatchTemplate(haystack, templ, point);
+    return LoadTemplateBitmap(resourceId, templ) && MatchTemplate(haystack, templ, point, tolerance);
 }
 
 bool FindColourInBitmap(const DibImage& bitmap, ColorRef colour, Point& point, int x1, int y1,

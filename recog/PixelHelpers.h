@@ -28,9 +28,20 @@ constexpr ColorRef kMatchPen = Rgb(255, 0, 0);
 bool CropBitmap(const DibImage& source, int x1, int y1, int x2, int y2, DibImage& out);
 void BitmapSize(const DibImage& bitmap, int& width, int& height);
 
+// How far each channel of a template pixel may stray from the screen's. For
+// a picture a scaled drawing smoothed, each place it lands smooths it a
+// little differently; yet a pixel that is not pure black or white never
+// matches one that is: a key colour one level off black is no black text.
+struct MatchTolerance {
+    constexpr MatchTolerance(int perChannel = 0) : channel(perChannel) {}  // NOLINT(google-explicit-constructor)
+    constexpr MatchTolerance(int perChannel, bool smoothedDrawing) : channel(perChannel), smoothed(smoothedDrawing) {}
+    int channel;
+    bool smoothed = false;
+};
+
 // First position, in reading order, where the template matches within the
-// per-channel tolerance; `point` gets the template's centre there.
-bool MatchTemplate(const DibImage& haystack, const DibImage& templ, Point& point, int tolerance = 0);
+// tolerance; `point` gets the template's centre there.
+bool MatchTemplate(const DibImage& haystack, const DibImage& templ, Point& point, MatchTolerance tolerance = {});
 // Two template pixels tested at every position before whole rows: the one
 // least like the template's commonest colour, at which most positions of a
 // screen fail at once, and the one least like both.
@@ -39,9 +50,9 @@ struct TemplateProbes {
 };
 TemplateProbes DistinctivePixels(const RasterView& templ);
 // The same search over views, with the template's probes and the tolerance given.
-bool MatchTemplateView(const RasterView& area, const RasterView& templ, const TemplateProbes& probes, int tolerance,
-                       Point& point);
-bool FindTemplateInBitmap(const DibImage& haystack, int resourceId, Point& point);
+bool MatchTemplateView(const RasterView& area, const RasterView& templ, const TemplateProbes& probes,
+                       MatchTolerance tolerance, Point& point);
+bool FindTemplateInBitmap(const DibImage& haystack, int resourceId, Point& point, MatchTolerance tolerance = {});
 // A template picture by resource id from the program's embedded pictures.
 bool LoadTemplateBitmap(int resourceId, DibImage& image);
 

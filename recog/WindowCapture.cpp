@@ -47,7 +47,7 @@ bool WindowCapture::TemplateSize(int resourceId, int& width, int& height) {
     return true;
 }
 
-bool WindowCapture::FindTemplate(WindowHandle window, int resourceId, int tolerance, Point& point, int x1, int y1,
+bool WindowCapture::FindTemplate(WindowHandle window, int resourceId, MatchTolerance tolerance, Point& point, int x1, int y1,
                                  int x2, int y2, bool drawMatch, bool drawArea) {
     const Template* templ = FindTemplatePicture(resourceId);
     if (!templ) return false;

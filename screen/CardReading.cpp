@@ -110,7 +110,7 @@ void GameScreen::ReadTableA() {
         DibImage area;
         capture_.CaptureRect(gameWindow_, r.left, r.top, r.right, r.bottom, area);
         Point p;
-        if (FindTemplateInBitmap(area, picture::kCornerMarkWhite, p)) {
+        if (FindTemplateInBitmap(area, picture::kCornerMarkWhite, p, scale_.PictureTolerance(0))) {
             const Point mark = MarkCentre(p, picture::kCornerMarkWhite, scale_);
             ReadCornerCard(kTablePlace + seat, Point{r.left + mark.x, r.top + mark.y}, card);
         }
@@ -121,11 +121,12 @@ void GameScreen::ReadHandRow(const ElementRect& row) {
     game_.cards.HandCards = Hand{};
     DibImage area;
     capture_.CaptureRect(gameWindow_, row.left, row.top, row.right, row.bottom, area);
+    const MatchTolerance tolerance = scale_.PictureTolerance(0);
     for (int slot = 0; slot < kHandSlots; ++slot) {
         Point p;
-        const int id = FindTemplateInBitmap(area, picture::kCornerMarkWhite, p)  ? picture::kCornerMarkWhite
-                       : FindTemplateInBitmap(area, picture::kCornerMarkGrey, p) ? picture::kCornerMarkGrey
-                                                                                  : 0;
+        const int id = FindTemplateInBitmap(area, picture::kCornerMarkWhite, p, tolerance)  ? picture::kCornerMarkWhite
+                       : FindTemplateInBitmap(area, picture::kCornerMarkGrey, p, tolerance) ? picture::kCornerMarkGrey
+                                                                                             : 0;
         if (id == 0) return;
         // Spoil the found mark in the capture so the next search finds the next card.
         FrameBox(area, p.x - 1, p.y - 1, p.x + 1, p.y + 1, kGreen);
@@ -216,7 +217,7 @@ void GameScreen::UpdateDeck() {
 bool GameScreen::IsMatchWon() {
     Point p;
     const ElementRect r = scale_.Around(anchor_, -58, -103, -32, -77);
-    return capture_.FindTemplate(gameWindow_, picture::kMatchWon, 0, p, r.left, r.top, r.right, r.bottom);
+    return Search(picture::kMatchWon, 0, r, p);
 }
 
 int GameScreen::ReadTokensWon() {

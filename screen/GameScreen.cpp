@@ -155,7 +155,8 @@ ElementRect GameScreen::PhaseRect(int w, int h) const {
 }
 
 bool GameScreen::Search(int id, int tolerance, const ElementRect& area, Point& found) {
-    return capture_.FindTemplate(gameWindow_, id, tolerance, found, area.left, area.top, area.right, area.bottom);
+    return capture_.FindTemplate(gameWindow_, id, scale_.PictureTolerance(tolerance), found, area.left, area.top,
+                                 area.right, area.bottom);
 }
 
 // The kind 11 anchor is only taken beside dark text and an orange mark.

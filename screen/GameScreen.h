@@ -126,7 +126,7 @@ private:
     void ScanBidding(std::string& state);
     void ScanDialogs(std::string& state);
     void ScanSeatNumbers();
-    bool SeatDigitShape(int digit, int inkTolerance, DibImage& shape) const;
+    bool SeatDigitShape(int digit, DibImage& shape) const;
     bool FindDialogCorner(Point& corner);
     void ReadCards(const std::string& state);
     std::string ReadGlyphs(int fontId, int place, const DibImage* cut, int x1, int y1, int x2, int y2, ColorRef text,

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/PlatformTypes.h"
+#include "recog/PixelHelpers.h"
 
 // An element's rectangle: left, top, right, bottom, window-relative.
 struct ElementRect {
@@ -17,6 +20,9 @@ public:
     // Off 100 %, an exact colour is a pixel the drawing covers at least half
     // with it: how far a channel may stray then.
     static constexpr int kHalfInk = 127;
+    // Off 100 %, how far a channel of a picture may differ from one place to
+    // another: a browser's smoothing depends on where it lands.
+    static constexpr int kSmoothing = 32;
 
     constexpr PageScale() = default;
     explicit constexpr PageScale(int percent) : percent_(percent > 0 ? percent : 100) {}
@@ -31,6 +37,11 @@ public:
     constexpr int ToPage(int screen) const {
         const int twice = (2 * screen + 1) * 100, by = 2 * percent_;
         return twice >= 0 ? twice / by : -((by - 1 - twice) / by);
+    }
+    // The tolerance of a picture match whose tolerance at 100 % is given:
+    // off 100 % the picture is a smoothed drawing's.
+    constexpr MatchTolerance PictureTolerance(int atHundred) const {
+        return percent_ == 100 ? MatchTolerance(atHundred) : MatchTolerance(std::max(atHundred, kSmoothing), true);
     }
     // A count of pixels covering an area.
     constexpr int Pixels(int count) const { return (count * percent_ * percent_ + 5000) / 10000; }

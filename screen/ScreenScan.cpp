@@ -240,15 +240,15 @@ void GameScreen::ScanDialogs(std::string& state) {
     }
 }
 
-// A seat digit as it is matched. Off 100 % the next digit's picture, placed
-// at its own rounded pixel, may cover this one's last column: that column
-// is left out.
-bool GameScreen::SeatDigitShape(int digit, int inkTolerance, DibImage& shape) const {
+// A seat digit as it is matched. At 100 % only its black pixels count.
+// Off 100 % it is matched on its own smoothed pixels, and the next digit's
+// picture, placed at its own rounded pixel, may cover its last column: that
+// column is left out.
+bool GameScreen::SeatDigitShape(int digit, DibImage& shape) const {
     DibImage whole;
     if (!LoadTemplateBitmap(picture::kSeatDigits[digit], whole)) return false;
-    TwoColourFilter(whole, kBlack, 0xFFFFFF, whole, inkTolerance);
     if (scale_.Percent() == 100 || whole.Width() < 2) {
-        shape = std::move(whole);
+        TwoColourFilter(whole, kBlack, 0xFFFFFF, shape, 0);
         return true;
     }
     return CropBitmap(whole, 0, 0, whole.Width() - 2, whole.Height() - 1, shape);
@@ -258,10 +258,10 @@ int GameScreen::ReadNumber(const ElementRect& area) {
     if (!HasGameArea()) return 0;
     DibImage captured;
     capture_.CaptureRect(gameWindow_, area.left, area.top, area.right, area.bottom, captured);
-    // Off 100 % the smoothed digits are told by the pixels they half cover.
-    const int inkTolerance = scale_.Percent() == 100 ? 0 : PageScale::kHalfInk;
+    // Off 100 % the smoothed digits are found by the pixels they half cover.
+    const bool atHundred = scale_.Percent() == 100;
     DibImage filtered;
-    TwoColourFilter(captured, kBlack, 0xFFFFFF, filtered, inkTolerance);
+    TwoColourFilter(captured, kBlack, 0xFFFFFF, filtered, atHundred ? 0 : PageScale::kHalfInk);
     // The last column and the bottom row are not looked at, nor a row inked
     // from end to end: off 100 % the area may take in a line beside the box.
     const int columns = filtered.Width() - 1, rows = filtered.Height() - 1;
@@ -283,15 +283,20 @@ int GameScreen::ReadNumber(const ElementRect& area) {
         while (x < columns && ink(x)) ++x;  // before the first blank column
         while (x < columns && !ink(x)) ++x;
         if (x >= columns) break;
-        const int s = x - scale_(1);  // a digit picture starts with a blank column
+        // A digit picture starts with a blank column; off 100 % its first
+        // ink may be too faint to count, so the digit is looked for a
+        // column further either way.
+        const int slack = atHundred ? 0 : 1;
+        const int s = x - scale_(1) - slack;
         DibImage cut;
-        capture_.CaptureRect(gameWindow_, area.left + s, area.top, area.left + s + scale_(6), area.top + scale_(9), cut);
-        TwoColourFilter(cut, kBlack, 0xFFFFFF, cut, inkTolerance);
+        capture_.CaptureRect(gameWindow_, area.left + s, area.top, area.left + s + scale_(6) + 2 * slack,
+                             area.top + scale_(9), cut);
+        if (atHundred) TwoColourFilter(cut, kBlack, 0xFFFFFF, cut, 0);
         for (int digit = 0; digit < 10; ++digit) {
             Point p;
             DibImage shape;
-            if (!SeatDigitShape(digit, inkTolerance, shape)) continue;
-            if (MatchTemplate(cut, shape, p)) {
+            if (!SeatDigitShape(digit, shape)) continue;
+            if (MatchTemplate(cut, shape, p, scale_.PictureTolerance(0))) {
                 number = number * 10 + digit;
                 break;
             }

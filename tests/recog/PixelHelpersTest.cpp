@@ -152,6 +152,43 @@ TEST(MatchTemplate, ToleranceIsInclusivePerChannel) {
     EXPECT_FALSE(MatchTemplate(area, Solid(2, 2, Rgb(101, 100, 100)), p));
 }
 
+// A stroke a scaled drawing smoothed, as it lands at another place: its
+// pixels stray within the tolerance, but a grey never turns pure black or
+// white, nor a key colour one level off black matches black.
+TEST(MatchTemplate, SmoothedDrawingsStrayButNeverToPureBlackOrWhite) {
+    const auto stroke = [](ColorRef ink, ColorRef edge) {
+        DibImage image = Solid(8, 2, kWhite);
+        for (int y = 0; y < 2; ++y) {
+            RasterPut(image, 0, y, ink);
+            RasterPut(image, 1, y, ink);
+            RasterPut(image, 2, y, edge);
+        }
+        return image;
+    };
+    const MatchTolerance smoothed{32, true};
+    struct Case {
+        ColorRef ink, edge;
+        bool matches;
+    };
+    const Case cases[] = {
+        {0, Rgb(128, 128, 128), true},     {Rgb(30, 30, 30), Rgb(98, 98, 98), true},
+        {0, Rgb(95, 98, 98), false},       {0, Rgb(128, 128, 160), true},
+        {0, Rgb(128, 128, 161), false},    {Rgb(33, 0, 0), Rgb(128, 128, 128), false},
+    };
+    const DibImage templ = stroke(0, Rgb(128, 128, 128));
+    for (const Case& c : cases) {
+        Point p;
+        EXPECT_EQ(MatchTemplate(stroke(c.ink, c.edge), templ, p, smoothed), c.matches) << std::hex << c.ink << " " << c.edge;
+    }
+    Point p;
+    const DibImage light = stroke(0, Rgb(240, 240, 240));
+    EXPECT_TRUE(MatchTemplate(stroke(0, Rgb(254, 254, 254)), light, p, smoothed));
+    EXPECT_FALSE(MatchTemplate(stroke(0, kWhite), light, p, smoothed));
+    const DibImage key = stroke(Rgb(1, 1, 1), Rgb(128, 128, 128));
+    EXPECT_FALSE(MatchTemplate(stroke(0, Rgb(128, 128, 128)), key, p, smoothed));
+    EXPECT_TRUE(MatchTemplate(stroke(Rgb(20, 20, 20), Rgb(128, 128, 128)), key, p, smoothed));
+}
+
 TEST(MatchTemplate, PaletteImagesCompareExactly) {
     DibImage palette;
     palette.Create(4, 4, 8, 0);

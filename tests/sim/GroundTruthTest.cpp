@@ -15,7 +15,6 @@
 #include "sim/TableLook.h"
 #include "sim/SceneCatalogue.h"
 #include "sim/TableScreen.h"
-#include "tests/support/SamePixels.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include "image/Raster.h"
 #include "res/PictureIds.h"
-#include "tests/support/SamePixels.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "sim/SceneCatalogue.h"
 #include "sim/TableScreen.h"
 #include "tests/support/FileText.h"
-#include "tests/support/SamePixels.h"
 #include "tests/support/TempDir.h"
 #include "tools/looks/SecondLook.h"
 #include "tools/looks/ThirdLook.h"
