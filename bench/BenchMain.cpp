@@ -28,6 +28,7 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         PrintRatios(times_);
+        PrintScanRatios(times_);
     }
 
 private:

@@ -9,3 +9,6 @@ using BenchTimes = std::map<std::string, double>;
 
 // Comparisons between benchmarks that ran, printed after the table.
 void PrintRatios(const BenchTimes& times);
+// A scan at 200 % over one at 100 %, beside the same ratio for a memcpy of
+// the window's bytes: the least any reader of every pixel pays.
+void PrintScanRatios(const BenchTimes& times);

@@ -1,6 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
 #include "bench/BenchTable.h"
+#include "bench/Ratios.h"
 
 namespace {
 
@@ -18,6 +23,19 @@ BENCHMARK(BM_ScanScreenLayoutA)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecon
 void BM_ScanScreenLayoutB(benchmark::State& state) { ScanScene(state, "play-dummy-b"); }
 BENCHMARK(BM_ScanScreenLayoutB)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
+// The floor under a scan: one memcpy of the window's bytes at the scale.
+void BM_CopyWindowBytes(benchmark::State& state) {
+    const Point size = ScreenForScale(static_cast<int>(state.range(0)));
+    const std::vector<char> window(static_cast<std::size_t>(3 * size.x * size.y), 1);
+    std::vector<char> copy(window.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), window.data(), window.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CopyWindowBytes)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
 // An unlocked tick searching a quarter of the window that holds no anchor:
 // every anchor picture is tried over the whole quarter.
 void BM_LocateGameAreaUnlockedTick(benchmark::State& state) {
@@ -30,3 +48,13 @@ void BM_LocateGameAreaUnlockedTick(benchmark::State& state) {
 BENCHMARK(BM_LocateGameAreaUnlockedTick)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+void PrintScanRatios(const BenchTimes& times) {
+    const auto ratio = [&](const std::string& name) {
+        const auto at100 = times.find(name + "/100"), at200 = times.find(name + "/200");
+        return at100 == times.end() || at200 == times.end() || at100->second <= 0 ? 0.0 : at200->second / at100->second;
+    };
+    const double a = ratio("BM_ScanScreenLayoutA"), b = ratio("BM_ScanScreenLayoutB"), floor = ratio("BM_CopyWindowBytes");
+    if (a <= 0 && b <= 0) return;
+    std::printf("\nscan at 200 %% over 100 %%: layout A %.2f, layout B %.2f; a memcpy of the window %.2f\n", a, b, floor);
+}
