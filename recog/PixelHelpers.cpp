@@ -77,7 +77,8 @@ bool BytesInRanges(const std::uint8_t* a, const std::uint8_t* lowest, const std:
 }
 
 // The range each byte of a smoothed template may take on the screen, row by
-// row; empty for a template matched within one tolerance.
+// row, and the pixels near pure black or white that must not be it; empty
+// for a template matched within one tolerance.
 class ByteRanges {
 public:
     ByteRanges(const RasterView& templ, MatchTolerance tolerance) : width_(templ.width) {
@@ -85,24 +86,42 @@ public:
         const std::size_t bytes = static_cast<std::size_t>(3 * templ.width * templ.height);
         lowest_.resize(bytes);
         highest_.resize(bytes);
-        for (int y = 0; y < templ.height; ++y) {
-            const std::uint8_t* row = templ.Row(y);
-            for (int i = 0; i < 3 * templ.width; ++i) {
-                const int v = row[i];
-                const bool pure = v == 0 || v == 255;
-                const std::size_t at = static_cast<std::size_t>(3 * y * width_ + i);
-                lowest_[at] = static_cast<std::uint8_t>(std::max(v - tolerance.channel, pure ? 0 : 1));
-                highest_[at] = static_cast<std::uint8_t>(std::min(v + tolerance.channel, pure ? 255 : 254));
+        const int t = tolerance.channel;
+        for (int y = 0; y < templ.height; ++y)
+            for (int x = 0; x < templ.width; ++x) {
+                const std::uint8_t* c = templ.Pixel(x, y);
+                for (int i = 0; i < 3; ++i) {
+                    const std::size_t at = static_cast<std::size_t>(3 * (y * width_ + x) + i);
+                    lowest_[at] = static_cast<std::uint8_t>(std::max(c[i] - t, 0));
+                    highest_[at] = static_cast<std::uint8_t>(std::min(c[i] + t, 255));
+                }
+                for (std::uint8_t pure : {std::uint8_t{0}, std::uint8_t{255}}) {
+                    const auto near = [&](int i) { return std::abs(c[i] - pure) <= t; };
+                    const bool isPure = c[0] == pure && c[1] == pure && c[2] == pure;
+                    if (!isPure && near(0) && near(1) && near(2)) keys_.push_back(Key{Point{x, y}, pure});
+                }
             }
-        }
     }
     bool Empty() const { return lowest_.empty(); }
     const std::uint8_t* Lowest(int y) const { return lowest_.data() + 3 * y * width_; }
     const std::uint8_t* Highest(int y) const { return highest_.data() + 3 * y * width_; }
+    // No pixel near pure black or white shows as it on the screen.
+    bool KeysHold(const RasterView& area, int x, int top) const {
+        for (const Key& key : keys_) {
+            const std::uint8_t* screen = area.Pixel(x + key.at.x, top + key.at.y);
+            if (screen[0] == key.pure && screen[1] == key.pure && screen[2] == key.pure) return false;
+        }
+        return true;
+    }
 
 private:
+    struct Key {
+        Point at;
+        std::uint8_t pure;
+    };
     int width_;
     std::vector<std::uint8_t> lowest_, highest_;
+    std::vector<Key> keys_;
 };
 
 bool RowsMatchAt(const RasterView& area, const RasterView& templ, const ByteRanges& ranges, int x, int top,
@@ -114,7 +133,7 @@ bool RowsMatchAt(const RasterView& area, const RasterView& templ, const ByteRang
                                          : BytesInRanges(screen, ranges.Lowest(row), ranges.Highest(row), bytes);
         if (!near) return false;
     }
-    return true;
+    return ranges.Empty() || ranges.KeysHold(area, x, top);
 }
 
 // Palette pictures compare colours exactly.

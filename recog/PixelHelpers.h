@@ -31,7 +31,8 @@ void BitmapSize(const DibImage& bitmap, int& width, int& height);
 // How far each channel of a template pixel may stray from the screen's. For
 // a picture a scaled drawing smoothed, each place it lands smooths it a
 // little differently; yet a pixel that is not pure black or white never
-// matches one that is: a key colour one level off black is no black text.
+// matches a pure black or white one: a key colour one level off black is no
+// black text.
 struct MatchTolerance {
     constexpr MatchTolerance(int perChannel = 0) : channel(perChannel) {}  // NOLINT(google-explicit-constructor)
     constexpr MatchTolerance(int perChannel, bool smoothedDrawing) : channel(perChannel), smoothed(smoothedDrawing) {}

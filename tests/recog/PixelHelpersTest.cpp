@@ -184,6 +184,9 @@ TEST(MatchTemplate, SmoothedDrawingsStrayButNeverToPureBlackOrWhite) {
     const DibImage light = stroke(0, Rgb(240, 240, 240));
     EXPECT_TRUE(MatchTemplate(stroke(0, Rgb(254, 254, 254)), light, p, smoothed));
     EXPECT_FALSE(MatchTemplate(stroke(0, kWhite), light, p, smoothed));
+    // A card face with a pure channel is no pure white: an edge may turn to it.
+    const DibImage face = stroke(0, Rgb(237, 240, 241));
+    EXPECT_TRUE(MatchTemplate(stroke(0, Rgb(252, 252, 255)), face, p, smoothed));
     const DibImage key = stroke(Rgb(1, 1, 1), Rgb(128, 128, 128));
     EXPECT_FALSE(MatchTemplate(stroke(0, Rgb(128, 128, 128)), key, p, smoothed));
     EXPECT_TRUE(MatchTemplate(stroke(Rgb(20, 20, 20), Rgb(128, 128, 128)), key, p, smoothed));
