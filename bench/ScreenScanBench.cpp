@@ -54,7 +54,9 @@ void PrintScanRatios(const BenchTimes& times) {
         const auto at100 = times.find(name + "/100"), at200 = times.find(name + "/200");
         return at100 == times.end() || at200 == times.end() || at100->second <= 0 ? 0.0 : at200->second / at100->second;
     };
-    const double a = ratio("BM_ScanScreenLayoutA"), b = ratio("BM_ScanScreenLayoutB"), floor = ratio("BM_CopyWindowBytes");
+    const double a = ratio("BM_ScanScreenLayoutA"), b = ratio("BM_ScanScreenLayoutB");
+    const double floor = ratio("BM_CopyWindowBytes");
     if (a <= 0 && b <= 0) return;
-    std::printf("\nscan at 200 %% over 100 %%: layout A %.2f, layout B %.2f; a memcpy of the window %.2f\n", a, b, floor);
+    std::printf("\nscan at 200 %% over 100 %%: layout A %.2f, layout B %.2f; a memcpy of the window %.2f\n", a, b,
+                floor);
 }

@@ -23,8 +23,8 @@ public:
     bool CaptureRect(WindowHandle window, int x1, int y1, int x2, int y2, DibImage& out,
                      bool drawArea = false);
     // On success the point is in the window's (or screen's) coordinates;
-    bool FindTemplate(WindowHandle window, int resourceId, MatchTolerance tolerance, Point& point, int x1, int y1, int x2,
-                      int y2, bool drawMatch = false, bool drawArea = false);
+    bool FindTemplate(WindowHandle window, int resourceId, MatchTolerance tolerance, Point& point, int x1, int y1,
+                      int x2, int y2, bool drawMatch = false, bool drawArea = false);
     bool FindColour(WindowHandle window, ColorRef colour, Point& point, int x1, int y1, int x2,
                     int y2, ScanMode scanMode, ScanOrder scanOrder, bool drawArea = false);
     int CountColour(WindowHandle window, ColorRef colour, int x1, int y1, int x2, int y2,

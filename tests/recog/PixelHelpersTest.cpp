@@ -178,7 +178,8 @@ TEST(MatchTemplate, SmoothedDrawingsStrayButNeverToPureBlackOrWhite) {
     const DibImage templ = stroke(0, Rgb(128, 128, 128));
     for (const Case& c : cases) {
         Point p;
-        EXPECT_EQ(MatchTemplate(stroke(c.ink, c.edge), templ, p, smoothed), c.matches) << std::hex << c.ink << " " << c.edge;
+        EXPECT_EQ(MatchTemplate(stroke(c.ink, c.edge), templ, p, smoothed), c.matches)
+            << std::hex << c.ink << " " << c.edge;
     }
     Point p;
     const DibImage light = stroke(0, Rgb(240, 240, 240));
