@@ -96,8 +96,9 @@ char GameScreen::ReadGlyph(int fontId, int place, const ElementRect& box, std::i
 void GameScreen::ReadCornerCard(int place, Point mark, CCard& card) {
     static constexpr std::initializer_list<ColorRef> kInks = {0x0000FF, 0x0000CC, 0x000000};
     const ElementRect rank = scale_.Around(mark, 0, 1, 10, 13), suit = scale_.Around(mark, 0, 13, 10, 23);
-    card.rank = ReadGlyph(FontId::RankA, place, rank, kInks, kWhite, 1);
-    card.suit = ReadGlyph(FontId::SuitA, place, suit, kInks, kWhite, 1);
+    const int ink = scale_.InkTolerance(1);
+    card.rank = ReadGlyph(FontId::RankA, place, rank, kInks, kWhite, ink);
+    card.suit = ReadGlyph(FontId::SuitA, place, suit, kInks, kWhite, ink);
 }
 
 void GameScreen::ReadTableA() {

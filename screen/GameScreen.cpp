@@ -164,8 +164,7 @@ bool GameScreen::KindElevenColoursPass(Point p) {
     const auto count = [&](ColorRef colour, int tolerance, const ElementRect& r) {
         return capture_.CountColour(gameWindow_, colour, r.left, r.top, r.right, r.bottom, tolerance);
     };
-    // Off 100 % smoothed text is told by the pixels it half covers.
-    const int ink = scale_.Percent() == 100 ? 5 : PageScale::kHalfInk;
+    const int ink = scale_.InkTolerance(5);
     const ElementRect text = scale_.Around(p, 35, -8, 140, 10);
     const bool dark = count(0x212121, ink, text) >= scale_.Pixels(50) || count(0x000000, ink, text) >= scale_.Pixels(50);
     if (!dark) return false;

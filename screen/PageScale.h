@@ -43,6 +43,11 @@ public:
     constexpr MatchTolerance PictureTolerance(int atHundred) const {
         return percent_ == 100 ? MatchTolerance(atHundred) : MatchTolerance(std::max(atHundred, kSmoothing), true);
     }
+    // The tolerance of an ink whose tolerance at 100 % is given: off 100 %
+    // a glyph's smoothed edges count where the ink covers at least half.
+    constexpr int InkTolerance(int atHundred) const {
+        return percent_ == 100 ? atHundred : std::max(atHundred, kHalfInk);
+    }
     // A count of pixels covering an area.
     constexpr int Pixels(int count) const { return (count * percent_ * percent_ + 5000) / 10000; }
     // A rectangle given by its offsets from a point.

@@ -69,7 +69,7 @@ void GameScreen::ScanTrumpSuit() {
     // as a glyph of its own, as learned from the game ('N' for no trump).
     const ElementRect r = scale_.Around(anchor_, -82, -57, -39, -40);
     if (scale_.Percent() != 100) {
-        const char sign = ReadGlyph(FontId::TrumpSignA, kTrumpPlace, r, {kRed, kBlack}, 0xFFFFFF, 1);
+        const char sign = ReadGlyph(FontId::TrumpSignA, kTrumpPlace, r, {kRed, kBlack}, 0xFFFFFF, scale_.InkTolerance(1));
         game_.cards.TrumpSuit = std::string("CDHS").find(sign) != std::string::npos ? sign : 'Z';
         return;
     }
@@ -258,10 +258,9 @@ int GameScreen::ReadNumber(const ElementRect& area) {
     if (!HasGameArea()) return 0;
     DibImage captured;
     capture_.CaptureRect(gameWindow_, area.left, area.top, area.right, area.bottom, captured);
-    // Off 100 % the smoothed digits are found by the pixels they half cover.
     const bool atHundred = scale_.Percent() == 100;
     DibImage filtered;
-    TwoColourFilter(captured, kBlack, 0xFFFFFF, filtered, atHundred ? 0 : PageScale::kHalfInk);
+    TwoColourFilter(captured, kBlack, 0xFFFFFF, filtered, scale_.InkTolerance(0));
     // The last column and the bottom row are not looked at, nor a row inked
     // from end to end: off 100 % the area may take in a line beside the box.
     const int columns = filtered.Width() - 1, rows = filtered.Height() - 1;
