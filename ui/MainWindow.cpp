@@ -47,7 +47,10 @@ INT_PTR MainWindow::Run() {
 
 INT_PTR MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_TIMER: m_dialog.OnTimer(wParam); return TRUE;
+        case WM_TIMER:
+            if (wParam == kSlotScrollTimer) break;
+            m_dialog.OnTimer(wParam);
+            return TRUE;
         case WM_COMMAND:
             // A control's other notifications (an owner-drawn button's double
             // click among them) are no command: only its click is.

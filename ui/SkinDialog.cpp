@@ -7,8 +7,17 @@ namespace {
 
 constexpr COLORREF kBlackText = RGB(0, 0, 0);
 constexpr COLORREF kWhiteText = RGB(255, 255, 255);
+constexpr UINT kSlotScrollPeriod = 200;
 
 RECT ToRect(const Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+
+// How many leading characters of a text fit into a width with the DC's font.
+std::size_t Fitting(HDC dc, const std::string& text, int width) {
+    INT fits = 0;
+    SIZE extent;
+    GetTextExtentExPointA(dc, text.c_str(), static_cast<int>(text.size()), width, &fits, nullptr, &extent);
+    return static_cast<std::size_t>(fits);
+}
 Rect FromRect(const RECT& r) { return Rect{r.left, r.top, r.right, r.bottom}; }
 
 // Windows 10 (1703 on) rescales a per-monitor aware dialog's controls and
@@ -49,6 +58,7 @@ void CSkinDialog::OnInitDialog(HWND window) {
     m_display.Subclass(GetDlgItem(window, control::kDisplay));
     GetClientRect(window, &m_client);
     OnSize(m_client.right, m_client.bottom);
+    SetTimer(window, kSlotScrollTimer, kSlotScrollPeriod, nullptr);
 }
 
 void CSkinDialog::SetCollapse(CollapseState state, int backgroundOffset) {
@@ -81,6 +91,11 @@ bool CSkinDialog::HandleSkinMessage(UINT message, WPARAM wParam, LPARAM lParam, 
             OnDpiChanged(*reinterpret_cast<const RECT*>(lParam));
             result = TRUE;
             return true;
+        case WM_TIMER:
+            if (wParam != kSlotScrollTimer) return false;
+            OnSlotScrollTimer();
+            result = TRUE;
+            return true;
         case WM_SIZE:
             OnSize(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
             return false;
@@ -110,12 +125,34 @@ void CSkinDialog::OnPaint() {
     if (!m_slotFont) CreateSlotFont("Arial", 10, false, false);
     HGDIOBJ oldFont = SelectObject(dc, m_slotFont);
     SetBkMode(dc, TRANSPARENT);
-    for (int slot : {2, 3, 4, 0, 1}) {
-        SetTextColor(dc, slot >= 2 ? kBlackText : kWhiteText);
-        DrawTextA(dc, m_slotTexts[slot].c_str(), -1, &m_slotRects[slot], DT_SINGLELINE | DT_LEFT | DT_TOP);
-    }
+    for (std::size_t slot : {2, 3, 4, 0, 1}) DrawSlot(dc, slot);
     SelectObject(dc, oldFont);
     EndPaint(m_window, &paint);
+}
+
+void CSkinDialog::DrawSlot(HDC dc, std::size_t slot) {
+    RECT& box = m_slotRects[slot];
+    const int width = box.right - box.left;
+    const std::string shown =
+        m_slotScrolls[slot].NextPaint(m_slotTexts[slot], width, [dc, width](const std::string& text) {
+            return Fitting(dc, text, width);
+        });
+    SetTextColor(dc, slot >= 2 ? kBlackText : kWhiteText);
+    DrawTextA(dc, shown.c_str(), static_cast<int>(shown.size()), &box, DT_SINGLELINE | DT_LEFT | DT_TOP | DT_NOPREFIX);
+}
+
+// Only a line that does not fit is painted again, so it moves on.
+void CSkinDialog::OnSlotScrollTimer() {
+    if (!m_slotFont) return;
+    HDC dc = GetDC(m_window);
+    HGDIOBJ oldFont = SelectObject(dc, m_slotFont);
+    for (std::size_t slot = 0; slot < m_slotTexts.size(); ++slot) {
+        const std::string& text = m_slotTexts[slot];
+        const RECT& box = m_slotRects[slot];
+        if (Fitting(dc, text, box.right - box.left) < text.size()) InvalidateRect(m_window, &box, FALSE);
+    }
+    SelectObject(dc, oldFont);
+    ReleaseDC(m_window, dc);
 }
 
 void CSkinDialog::OnSize(int width, int height) {
@@ -144,6 +181,7 @@ void CSkinDialog::SetSlotText(int slot, const std::string& text, bool repaint) {
     if (stored == text) return;
     WriteDebugLog("slot %d: %s", slot, text.c_str());
     stored = text;
+    m_slotScrolls[static_cast<std::size_t>(slot)] = TickerScroll{};
     if (repaint) InvalidateRect(m_window, &m_slotRects[static_cast<std::size_t>(slot)], TRUE);
 }
 

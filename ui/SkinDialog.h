@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/DialogView.h"
+#include "ticker/TickerScroll.h"
 #include "ui/BitmapBtn.h"
 #include "ui/DisplayPanel.h"
 #include "ui/TransBmp.h"
@@ -15,6 +16,9 @@
 // text lines and the hint panel. The controller drives it as its view.
 class CSkinDialog : public DialogView {
 public:
+    // Moves on a text line wider than its place, as the news strip does.
+    static constexpr UINT_PTR kSlotScrollTimer = 201;
+
     explicit CSkinDialog(int backgroundId);
     ~CSkinDialog() override;
     CSkinDialog(const CSkinDialog&) = delete;
@@ -53,6 +57,8 @@ protected:
 private:
     CBitmapBtn* ButtonOf(int id);
     void OnPaint();
+    void DrawSlot(HDC dc, std::size_t slot);
+    void OnSlotScrollTimer();
     void OnSize(int width, int height);
     void OnDpiChanged(const RECT& suggested);
     void CreateSlotFont(const char* face, int pointSize, bool bold, bool italic);
@@ -62,6 +68,7 @@ private:
     HFONT m_slotFont = nullptr;
     std::array<std::string, 5> m_slotTexts;
     std::array<RECT, 5> m_slotRects{};
+    std::array<TickerScroll, 5> m_slotScrolls{};
     CTransBmp m_background;
     RECT m_client{};
     CollapseState m_collapseState = CollapseState::Full;
