@@ -69,7 +69,7 @@ void GameScreen::ScanTrumpSuit() {
     // as a glyph of its own, as learned from the game ('N' for no trump).
     const ElementRect r = scale_.Around(anchor_, -82, -57, -39, -40);
     if (scale_.Percent() != 100) {
-        const char sign = ReadGlyph(FontId::TrumpSignA, kTrumpPlace, r, {kRed, kBlack}, 0xFFFFFF, scale_.InkTolerance(1));
+        const char sign = ReadGlyph(FontId::TrumpSignA, kTrumpPlace, r, {kRed, kBlack}, 0xFFFFFF, 1);
         game_.cards.TrumpSuit = std::string("CDHS").find(sign) != std::string::npos ? sign : 'Z';
         return;
     }
