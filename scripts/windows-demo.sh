@@ -62,7 +62,7 @@ serve_news() {
 scale_of() { awk -v dpi="$1" 'BEGIN { printf "%g", dpi / 96 }'; }
 
 # screen_for DPI: the private display, large enough for the table and the
-# program at the largest scale asked for.
+# program at that resolution's scale.
 screen_for() { awk -v dpi="$1" 'BEGIN { printf "%dx%d", 1280 * dpi / 96, 1024 * dpi / 96 }'; }
 
 # pack_for DPI DIR: the picture pack of that resolution's scale in DIR.
@@ -89,6 +89,10 @@ app_folder() {
 one_pass() {
     local dpi=$1 work="$WORK/$1" expert=() result=0 programs=()
     app_folder "$work" "$dpi" || return 1
+    # A display of the desktop's own size, as a monitor is: on a larger one
+    # the pointer starts outside Wine's desktop, where Wine does not move it.
+    stop_display
+    start_display "$(screen_for "$dpi")"
     wine_desktop "$dpi" "$(screen_for "$dpi")"
     wine "$BIN/PracticeTable.exe" --seed "$SEED" --left 0 --top 60 --out "$(winepath -w "$work/table")" \
         "${TABLE_OPTIONS[@]}" >/dev/null 2>&1 &
@@ -118,7 +122,7 @@ main() {
     local started=$SECONDS dpi failed=0
     mkdir -p "$WORK"
     rm -rf "$WORK/screenshots" && mkdir -p "$WORK/screenshots"
-    start_display "$(screen_for "$(printf '%s\n' $RESOLUTIONS | sort -n | tail -n 1)")"
+    start_display
     wine_prefix "$WORK/wineprefix"
     serve_news
     for dpi in $RESOLUTIONS; do
