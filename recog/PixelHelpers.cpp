@@ -372,6 +372,30 @@ int CountColourInBitmap(const DibImage& bitmap, ColorRef colour, int tolerance) 
     return count;
 }
 
+void NearestInkFilter(const DibImage& source, std::span<const ColorRef> inks, ColorRef background, int tolerance,
+                      DibImage& out) {
+    const auto distance = [](ColorRef a, ColorRef b) {
+        return std::max({std::abs(RedOf(a) - RedOf(b)), std::abs(GreenOf(a) - GreenOf(b)), std::abs(BlueOf(a) - BlueOf(b))});
+    };
+    DibImage result(source);
+    for (int y = 0; y < result.Height(); ++y) {
+        for (int x = 0; x < result.Width(); ++x) {
+            const ColorRef pixel = RasterGet(result, x, y);
+            ColorRef nearest = background;
+            int best = tolerance + 1;
+            for (ColorRef ink : inks) {
+                const int d = distance(pixel, ink);
+                if (d < best) {
+                    best = d;
+                    nearest = ink;
+                }
+            }
+            RasterPut(result, x, y, nearest);
+        }
+    }
+    out = std::move(result);
+}
+
 bool TwoColourFilter(const DibImage& source, ColorRef textColour, ColorRef backgroundColour,
                      DibImage& out, int tolerance) {
     DibImage result(source);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "image/DibImage.h"
 #include "image/RasterView.h"
@@ -65,6 +66,10 @@ int CountColourInBitmap(const DibImage& bitmap, ColorRef colour, int tolerance);
 // background; true when any pixel was text. `source` and `out` may be one image.
 bool TwoColourFilter(const DibImage& source, ColorRef textColour, ColorRef backgroundColour,
                      DibImage& out, int tolerance);
+// Each pixel near one of the inks becomes the nearest of them, all others
+// the background: at a wide tolerance two inks never share a pixel.
+void NearestInkFilter(const DibImage& source, std::span<const ColorRef> inks, ColorRef background, int tolerance,
+                      DibImage& out);
 bool PixelChecksum(const DibImage& bitmap, std::uint32_t& checksum);
 bool RotateBitmap(DibImage& bitmap, float angle);
 // The inclusive rectangle of the picture that RotateBitmap would make, with

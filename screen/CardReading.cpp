@@ -83,11 +83,16 @@ std::string GameScreen::ReadGlyphs(int fontId, int place, const DibImage* cut, i
     return WithoutDots(read);
 }
 
+// Each pixel is taken for its nearest ink: off 100 % the tolerance is wide
+// enough for a black glyph's grey edges to pass for dark red ones.
 char GameScreen::ReadGlyph(int fontId, int place, const ElementRect& box, std::initializer_list<ColorRef> colours,
                            ColorRef background, int tolerance) {
+    DibImage inked;
+    capture_.CaptureRect(gameWindow_, box.left, box.top, box.right, box.bottom, inked);
+    NearestInkFilter(inked, std::span<const ColorRef>(colours.begin(), colours.size()), background, tolerance, inked);
     for (ColorRef colour : colours) {
         const std::string read =
-            ReadGlyphs(fontId, place, nullptr, box.left, box.top, box.right, box.bottom, colour, background, tolerance);
+            ReadGlyphs(fontId, place, &inked, box.left, box.top, box.right, box.bottom, colour, background, 0);
         if (!read.empty()) return read[0];
     }
     return '.';

@@ -262,6 +262,21 @@ TEST(TwoColourFilter, MakesACleanTwoColourPicture) {
     EXPECT_EQ(RasterGet(image, 1, 0), 0u);
 }
 
+// A smoothed black glyph's grey edge lies within half an ink of dark red
+// too; it must go to black, and a pixel beyond both inks to the background.
+TEST(NearestInkFilter, EachPixelGoesToItsNearestInkOnly) {
+    const ColorRef red = Rgb(255, 0, 0), darkRed = Rgb(204, 0, 0), black = 0;
+    const struct {
+        ColorRef pixel, expected;
+    } cases[] = {{Rgb(100, 100, 100), black}, {Rgb(240, 60, 60), red}, {Rgb(190, 20, 10), darkRed},
+                 {Rgb(160, 160, 160), kWhite}, {Rgb(255, 200, 200), kWhite}};
+    DibImage image = Solid(5, 1, 0);
+    for (int x = 0; x < 5; ++x) RasterPut(image, x, 0, cases[x].pixel);
+    const ColorRef inks[] = {red, darkRed, black};
+    NearestInkFilter(image, inks, kWhite, 127, image);
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(RasterGet(image, x, 0), cases[x].expected) << "pixel " << x;
+}
+
 TEST(CropBitmap, InclusiveCornersAndOutsideIsBlack) {
     DibImage image = Solid(5, 5, kWhite);
     RasterPut(image, 2, 3, Rgb(1, 1, 1));
