@@ -77,9 +77,13 @@ bool BytesInRanges(const std::uint8_t* a, const std::uint8_t* lowest, const std:
 }
 
 // The range each byte of a smoothed template may take on the screen, row by
-// row, and the pixels near pure black or white that must not be it; empty
-// for a template matched within one tolerance.
+// row, and the pixels a level or two off pure black or white that must not
+// be it (a game draws such a colour on purpose, apart from pure; smoothing
+// turns an edge pure or not by where it lands); empty for a template
+// matched within one tolerance.
 class ByteRanges {
+    static constexpr int kKeyLevels = 2;
+
 public:
     ByteRanges(const RasterView& templ, MatchTolerance tolerance) : width_(templ.width) {
         if (!tolerance.smoothed) return;
@@ -96,7 +100,7 @@ public:
                     highest_[at] = static_cast<std::uint8_t>(std::min(c[i] + t, 255));
                 }
                 for (std::uint8_t pure : {std::uint8_t{0}, std::uint8_t{255}}) {
-                    const auto near = [&](int i) { return std::abs(c[i] - pure) <= t; };
+                    const auto near = [&](int i) { return std::abs(c[i] - pure) <= kKeyLevels; };
                     const bool isPure = c[0] == pure && c[1] == pure && c[2] == pure;
                     if (!isPure && near(0) && near(1) && near(2)) keys_.push_back(Key{Point{x, y}, pure});
                 }

@@ -153,9 +153,9 @@ TEST(MatchTemplate, ToleranceIsInclusivePerChannel) {
 }
 
 // A stroke a scaled drawing smoothed, as it lands at another place: its
-// pixels stray within the tolerance, but a grey never turns pure black or
-// white, nor a key colour one level off black matches black.
-TEST(MatchTemplate, SmoothedDrawingsStrayButNeverToPureBlackOrWhite) {
+// pixels stray within the tolerance, but a key colour a level off black or
+// white never matches pure black or white.
+TEST(MatchTemplate, SmoothedDrawingsStrayButKeyColoursNeverTurnPure) {
     const auto stroke = [](ColorRef ink, ColorRef edge) {
         DibImage image = Solid(8, 2, kWhite);
         for (int y = 0; y < 2; ++y) {
@@ -182,9 +182,13 @@ TEST(MatchTemplate, SmoothedDrawingsStrayButNeverToPureBlackOrWhite) {
             << std::hex << c.ink << " " << c.edge;
     }
     Point p;
+    // A light edge may land pure white at another place; a colour a level
+    // off white is drawn so on purpose and never is.
     const DibImage light = stroke(0, Rgb(240, 240, 240));
-    EXPECT_TRUE(MatchTemplate(stroke(0, Rgb(254, 254, 254)), light, p, smoothed));
-    EXPECT_FALSE(MatchTemplate(stroke(0, kWhite), light, p, smoothed));
+    EXPECT_TRUE(MatchTemplate(stroke(0, kWhite), light, p, smoothed));
+    const DibImage offWhite = stroke(0, Rgb(254, 254, 254));
+    EXPECT_TRUE(MatchTemplate(stroke(0, Rgb(240, 240, 240)), offWhite, p, smoothed));
+    EXPECT_FALSE(MatchTemplate(stroke(0, kWhite), offWhite, p, smoothed));
     // A card face with a pure channel is no pure white: an edge may turn to it.
     const DibImage face = stroke(0, Rgb(237, 240, 241));
     EXPECT_TRUE(MatchTemplate(stroke(0, Rgb(252, 252, 255)), face, p, smoothed));
