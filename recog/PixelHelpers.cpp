@@ -376,28 +376,29 @@ int CountColourInBitmap(const DibImage& bitmap, ColorRef colour, int tolerance) 
     return count;
 }
 
-void NearestInkFilter(const DibImage& source, std::span<const ColorRef> inks, ColorRef background, int tolerance,
-                      DibImage& out) {
+std::optional<ColorRef> DominantInk(const DibImage& image, std::span<const ColorRef> inks, int tolerance) {
     const auto distance = [](ColorRef a, ColorRef b) {
         return std::max({std::abs(RedOf(a) - RedOf(b)), std::abs(GreenOf(a) - GreenOf(b)), std::abs(BlueOf(a) - BlueOf(b))});
     };
-    DibImage result(source);
-    for (int y = 0; y < result.Height(); ++y) {
-        for (int x = 0; x < result.Width(); ++x) {
-            const ColorRef pixel = RasterGet(result, x, y);
-            ColorRef nearest = background;
+    std::vector<int> counts(inks.size(), 0);
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const ColorRef pixel = RasterGet(image, x, y);
             int best = tolerance + 1;
-            for (ColorRef ink : inks) {
-                const int d = distance(pixel, ink);
+            std::size_t nearest = inks.size();
+            for (std::size_t i = 0; i < inks.size(); ++i) {
+                const int d = distance(pixel, inks[i]);
                 if (d < best) {
                     best = d;
-                    nearest = ink;
+                    nearest = i;
                 }
             }
-            RasterPut(result, x, y, nearest);
+            if (nearest < inks.size()) ++counts[nearest];
         }
     }
-    out = std::move(result);
+    const auto most = std::max_element(counts.begin(), counts.end());
+    if (most == counts.end() || *most == 0) return std::nullopt;
+    return inks[static_cast<std::size_t>(most - counts.begin())];
 }
 
 bool TwoColourFilter(const DibImage& source, ColorRef textColour, ColorRef backgroundColour,

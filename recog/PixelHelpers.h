@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "image/DibImage.h"
@@ -66,10 +67,9 @@ int CountColourInBitmap(const DibImage& bitmap, ColorRef colour, int tolerance);
 // background; true when any pixel was text. `source` and `out` may be one image.
 bool TwoColourFilter(const DibImage& source, ColorRef textColour, ColorRef backgroundColour,
                      DibImage& out, int tolerance);
-// Each pixel near one of the inks becomes the nearest of them, all others
-// the background: at a wide tolerance two inks never share a pixel.
-void NearestInkFilter(const DibImage& source, std::span<const ColorRef> inks, ColorRef background, int tolerance,
-                      DibImage& out);
+// The ink most pixels are nearest to, counting only pixels within the
+// tolerance of it; none when no pixel is.
+std::optional<ColorRef> DominantInk(const DibImage& image, std::span<const ColorRef> inks, int tolerance);
 bool PixelChecksum(const DibImage& bitmap, std::uint32_t& checksum);
 bool RotateBitmap(DibImage& bitmap, float angle);
 // The inclusive rectangle of the picture that RotateBitmap would make, with

@@ -83,19 +83,20 @@ std::string GameScreen::ReadGlyphs(int fontId, int place, const DibImage* cut, i
     return WithoutDots(read);
 }
 
-// Each pixel is taken for its nearest ink: off 100 % the tolerance is wide
-// enough for a black glyph's grey edges to pass for dark red ones.
+// The glyph is read in the ink of its core alone: off 100 % a black glyph's
+// grey edges lie as near dark red as black, and read in both inks it came
+// apart into fragments.
 char GameScreen::ReadGlyph(int fontId, int place, const ElementRect& box, std::initializer_list<ColorRef> colours,
                            ColorRef background, int tolerance) {
-    DibImage inked;
-    capture_.CaptureRect(gameWindow_, box.left, box.top, box.right, box.bottom, inked);
-    NearestInkFilter(inked, std::span<const ColorRef>(colours.begin(), colours.size()), background, tolerance, inked);
-    for (ColorRef colour : colours) {
-        const std::string read =
-            ReadGlyphs(fontId, place, &inked, box.left, box.top, box.right, box.bottom, colour, background, 0);
-        if (!read.empty()) return read[0];
-    }
-    return '.';
+    static constexpr int kCoreInk = 64;
+    DibImage cut;
+    capture_.CaptureRect(gameWindow_, box.left, box.top, box.right, box.bottom, cut);
+    const std::optional<ColorRef> ink =
+        DominantInk(cut, std::span<const ColorRef>(colours.begin(), colours.size()), std::min(tolerance, kCoreInk));
+    if (!ink) return '.';
+    const std::string read =
+        ReadGlyphs(fontId, place, &cut, box.left, box.top, box.right, box.bottom, *ink, background, tolerance);
+    return read.empty() ? '.' : read[0];
 }
 
 void GameScreen::ReadCornerCard(int place, Point mark, CCard& card) {

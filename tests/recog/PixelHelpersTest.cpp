@@ -266,19 +266,23 @@ TEST(TwoColourFilter, MakesACleanTwoColourPicture) {
     EXPECT_EQ(RasterGet(image, 1, 0), 0u);
 }
 
-// A smoothed black glyph's grey edge lies within half an ink of dark red
-// too; it must go to black, and a pixel beyond both inks to the background.
-TEST(NearestInkFilter, EachPixelGoesToItsNearestInkOnly) {
+// A smoothed black glyph on a grey card face: its half-covered edges lie as
+// near dark red as black, its core only near black.
+TEST(DominantInk, IsTheInkOfTheCore) {
     const ColorRef red = Rgb(255, 0, 0), darkRed = Rgb(204, 0, 0), black = 0;
-    const struct {
-        ColorRef pixel, expected;
-    } cases[] = {{Rgb(100, 100, 100), black}, {Rgb(240, 60, 60), red}, {Rgb(190, 20, 10), darkRed},
-                 {Rgb(160, 160, 160), kWhite}, {Rgb(255, 200, 200), kWhite}};
-    DibImage image = Solid(5, 1, 0);
-    for (int x = 0; x < 5; ++x) RasterPut(image, x, 0, cases[x].pixel);
     const ColorRef inks[] = {red, darkRed, black};
-    NearestInkFilter(image, inks, kWhite, 127, image);
-    for (int x = 0; x < 5; ++x) EXPECT_EQ(RasterGet(image, x, 0), cases[x].expected) << "pixel " << x;
+    const ColorRef face = Rgb(206, 210, 220), edge = Rgb(103, 105, 110);
+    DibImage glyph = Solid(6, 1, face);
+    RasterPut(glyph, 0, 0, edge);
+    RasterPut(glyph, 1, 0, edge);
+    RasterPut(glyph, 2, 0, edge);
+    RasterPut(glyph, 3, 0, Rgb(12, 10, 14));
+    EXPECT_EQ(DominantInk(glyph, inks, 127), std::optional<ColorRef>(darkRed)) << "edges alone, wide";
+    EXPECT_EQ(DominantInk(glyph, inks, 64), std::optional<ColorRef>(black));
+    RasterPut(glyph, 4, 0, Rgb(250, 30, 20));
+    RasterPut(glyph, 5, 0, Rgb(240, 10, 40));
+    EXPECT_EQ(DominantInk(glyph, inks, 64), std::optional<ColorRef>(red));
+    EXPECT_EQ(DominantInk(Solid(3, 3, face), inks, 64), std::nullopt);
 }
 
 TEST(CropBitmap, InclusiveCornersAndOutsideIsBlack) {
