@@ -85,10 +85,13 @@ std::string GameScreen::ReadGlyphs(int fontId, int place, const DibImage* cut, i
 
 // The glyph is read in the ink of its core alone: off 100 % a black glyph's
 // grey edges lie as near dark red as black, and read in both inks it came
-// apart into fragments.
-char GameScreen::ReadGlyph(int fontId, int place, const ElementRect& box, std::initializer_list<ColorRef> colours,
+// apart into fragments. Off 100 % the box reaches a pixel further right:
+// a glyph's smoothed last column may fall on the box's own last one, and a
+// glyph with no blank column after it is never read.
+char GameScreen::ReadGlyph(int fontId, int place, ElementRect box, std::initializer_list<ColorRef> colours,
                            ColorRef background, int tolerance) {
     static constexpr int kCoreInk = 64;
+    if (scale_.Percent() != 100) ++box.right;
     DibImage cut;
     capture_.CaptureRect(gameWindow_, box.left, box.top, box.right, box.bottom, cut);
     const std::optional<ColorRef> ink =

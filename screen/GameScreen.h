@@ -131,7 +131,7 @@ private:
     void ReadCards(const std::string& state);
     std::string ReadGlyphs(int fontId, int place, const DibImage* cut, int x1, int y1, int x2, int y2, ColorRef text,
                            ColorRef background, int tolerance);
-    char ReadGlyph(int fontId, int place, const ElementRect& box, std::initializer_list<ColorRef> colours,
+    char ReadGlyph(int fontId, int place, ElementRect box, std::initializer_list<ColorRef> colours,
                    ColorRef background, int tolerance);
     // A card's corner read from its corner mark down.
     void ReadCornerCard(int place, Point mark, CCard& card);
