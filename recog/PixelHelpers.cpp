@@ -23,10 +23,12 @@ bool IsDirect(const DibImage& image) { return image.BitsPerPixel() == 24; }
 
 bool Near(int a, int b, int tolerance) { return std::abs(a - b) <= tolerance; }
 
-bool NearColour(ColorRef a, ColorRef b, int tolerance) {
-    return Near(RedOf(a), RedOf(b), tolerance) && Near(GreenOf(a), GreenOf(b), tolerance) &&
-           Near(BlueOf(a), BlueOf(b), tolerance);
+// How far two colours lie apart: their largest channel difference.
+int ChannelDistance(ColorRef a, ColorRef b) {
+    return std::max({std::abs(RedOf(a) - RedOf(b)), std::abs(GreenOf(a) - GreenOf(b)), std::abs(BlueOf(a) - BlueOf(b))});
 }
+
+bool NearColour(ColorRef a, ColorRef b, int tolerance) { return ChannelDistance(a, b) <= tolerance; }
 
 const std::uint8_t* TopRow(const DibImage& image, int y) {
     return image.RowPointer(image.Height() - 1 - y);
@@ -377,9 +379,6 @@ int CountColourInBitmap(const DibImage& bitmap, ColorRef colour, int tolerance) 
 }
 
 std::optional<ColorRef> DominantInk(const DibImage& image, std::span<const ColorRef> inks, int tolerance) {
-    const auto distance = [](ColorRef a, ColorRef b) {
-        return std::max({std::abs(RedOf(a) - RedOf(b)), std::abs(GreenOf(a) - GreenOf(b)), std::abs(BlueOf(a) - BlueOf(b))});
-    };
     std::vector<int> counts(inks.size(), 0);
     for (int y = 0; y < image.Height(); ++y) {
         for (int x = 0; x < image.Width(); ++x) {
@@ -387,7 +386,7 @@ std::optional<ColorRef> DominantInk(const DibImage& image, std::span<const Color
             int best = tolerance + 1;
             std::size_t nearest = inks.size();
             for (std::size_t i = 0; i < inks.size(); ++i) {
-                const int d = distance(pixel, inks[i]);
+                const int d = ChannelDistance(pixel, inks[i]);
                 if (d < best) {
                     best = d;
                     nearest = i;

@@ -2,6 +2,7 @@
 
 #include "app/DialogLayout.h"
 #include "diag/DebugLog.h"
+#include "ticker/win32/TextFit.h"
 
 namespace {
 
@@ -10,14 +11,6 @@ constexpr COLORREF kWhiteText = RGB(255, 255, 255);
 constexpr UINT kSlotScrollPeriod = 200;
 
 RECT ToRect(const Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
-
-// How many leading characters of a text fit into a width with the DC's font.
-std::size_t Fitting(HDC dc, const std::string& text, int width) {
-    INT fits = 0;
-    SIZE extent;
-    GetTextExtentExPointA(dc, text.c_str(), static_cast<int>(text.size()), width, &fits, nullptr, &extent);
-    return static_cast<std::size_t>(fits);
-}
 Rect FromRect(const RECT& r) { return Rect{r.left, r.top, r.right, r.bottom}; }
 
 // Windows 10 (1703 on) rescales a per-monitor aware dialog's controls and
@@ -135,7 +128,7 @@ void CSkinDialog::DrawSlot(HDC dc, std::size_t slot) {
     const int width = box.right - box.left;
     const std::string shown =
         m_slotScrolls[slot].NextPaint(m_slotTexts[slot], width, [dc, width](const std::string& text) {
-            return Fitting(dc, text, width);
+            return FittingCharacters(dc, text, width);
         });
     SetTextColor(dc, slot >= 2 ? kBlackText : kWhiteText);
     DrawTextA(dc, shown.c_str(), static_cast<int>(shown.size()), &box, DT_SINGLELINE | DT_LEFT | DT_TOP | DT_NOPREFIX);
@@ -149,7 +142,7 @@ void CSkinDialog::OnSlotScrollTimer() {
     for (std::size_t slot = 0; slot < m_slotTexts.size(); ++slot) {
         const std::string& text = m_slotTexts[slot];
         const RECT& box = m_slotRects[slot];
-        if (Fitting(dc, text, box.right - box.left) < text.size()) InvalidateRect(m_window, &box, FALSE);
+        if (FittingCharacters(dc, text, box.right - box.left) < text.size()) InvalidateRect(m_window, &box, FALSE);
     }
     SelectObject(dc, oldFont);
     ReleaseDC(m_window, dc);

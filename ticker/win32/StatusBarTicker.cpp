@@ -7,6 +7,7 @@
 #include "platform/DownloadStop.h"
 #include "ticker/TickerFetch.h"
 #include "ticker/TickerScroll.h"
+#include "ticker/win32/TextFit.h"
 
 namespace {
 
@@ -64,12 +65,7 @@ struct Strip {
         const HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
         RECT client;
         GetClientRect(window, &client);
-        const auto fit = [dc, &client](const std::string& s) {
-            INT fits = 0;
-            SIZE extent;
-            GetTextExtentExPointA(dc, s.c_str(), static_cast<int>(s.size()), client.right, &fits, nullptr, &extent);
-            return static_cast<std::size_t>(fits);
-        };
+        const auto fit = [dc, &client](const std::string& s) { return FittingCharacters(dc, s, client.right); };
         std::string shown = scroll.NextPaint(text, client.right, fit);
         SetTextColor(dc, shared.textColour);
         DrawTextA(dc, shown.c_str(), static_cast<int>(shown.size()), &client, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
