@@ -400,6 +400,43 @@ std::optional<ColorRef> DominantInk(const DibImage& image, std::span<const Color
     return inks[static_cast<std::size_t>(most - counts.begin())];
 }
 
+namespace {
+
+bool RowHasInk(const DibImage& image, int y, ColorRef ink) {
+    for (int x = 0; x < image.Width(); ++x) {
+        if (RasterGet(image, x, y) == ink) return true;
+    }
+    return false;
+}
+
+// Clears the run of ink rows from `edge` inward when a blank row ends it
+// within `depth` rows and the ink beyond spans more rows than the run.
+void ClearDetachedRun(DibImage& image, int edge, int step, ColorRef ink, ColorRef background, int depth) {
+    const int h = image.Height();
+    const auto inside = [h](int y) { return y >= 0 && y < h; };
+    int blank = edge;
+    while (inside(blank) && RowHasInk(image, blank, ink)) blank += step;
+    const int run = std::abs(blank - edge);
+    if (run == 0 || run > depth || !inside(blank)) return;
+    int first = -1, last = -1;
+    for (int y = blank; inside(y); y += step) {
+        if (!RowHasInk(image, y, ink)) continue;
+        if (first < 0) first = y;
+        last = y;
+    }
+    if (first < 0 || std::abs(last - first) + 1 <= run) return;
+    for (int y = edge; y != blank; y += step) {
+        for (int x = 0; x < image.Width(); ++x) RasterPut(image, x, y, background);
+    }
+}
+
+}  // namespace
+
+void ClearDetachedEdgeRows(DibImage& filtered, ColorRef ink, ColorRef background, int depth) {
+    ClearDetachedRun(filtered, 0, 1, ink, background, depth);
+    ClearDetachedRun(filtered, filtered.Height() - 1, -1, ink, background, depth);
+}
+
 bool TwoColourFilter(const DibImage& source, ColorRef textColour, ColorRef backgroundColour,
                      DibImage& out, int tolerance) {
     DibImage result(source);

@@ -70,6 +70,9 @@ bool TwoColourFilter(const DibImage& source, ColorRef textColour, ColorRef backg
 // The ink most pixels are nearest to, counting only pixels within the
 // tolerance of it; none when no pixel is.
 std::optional<ColorRef> DominantInk(const DibImage& image, std::span<const ColorRef> inks, int tolerance);
+// In a two-colour picture, ink in the top or bottom `depth` rows parted from
+// the rest of the ink by a blank row becomes background: a neighbour's edge.
+void ClearDetachedEdgeRows(DibImage& filtered, ColorRef ink, ColorRef background, int depth);
 bool PixelChecksum(const DibImage& bitmap, std::uint32_t& checksum);
 bool RotateBitmap(DibImage& bitmap, float angle);
 // The inclusive rectangle of the picture that RotateBitmap would make, with

@@ -87,16 +87,23 @@ std::string GameScreen::ReadGlyphs(int fontId, int place, const DibImage* cut, i
 // grey edges lie as near dark red as black, and read in both inks it came
 // apart into fragments. Off 100 % the box reaches a pixel further right:
 // a glyph's smoothed last column may fall on the box's own last one, and a
-// glyph with no blank column after it is never read.
+// glyph with no blank column after it is never read. And off 100 % the
+// smoothed foot of a rank reaches into the first row of the suit's box; a
+// row of ink parted from the glyph by a blank one is left out.
 char GameScreen::ReadGlyph(int fontId, int place, ElementRect box, std::initializer_list<ColorRef> colours,
                            ColorRef background, int tolerance) {
-    static constexpr int kCoreInk = 64;
-    if (scale_.Percent() != 100) ++box.right;
+    static constexpr int kCoreInk = 64, kNeighbourRows = 2;
+    const bool scaled = scale_.Percent() != 100;
+    if (scaled) ++box.right;
     DibImage cut;
     capture_.CaptureRect(gameWindow_, box.left, box.top, box.right, box.bottom, cut);
     const std::optional<ColorRef> ink =
         DominantInk(cut, std::span<const ColorRef>(colours.begin(), colours.size()), std::min(tolerance, kCoreInk));
     if (!ink) return '.';
+    if (scaled) {
+        TwoColourFilter(cut, *ink, background, cut, tolerance);
+        ClearDetachedEdgeRows(cut, *ink, background, kNeighbourRows);
+    }
     const std::string read =
         ReadGlyphs(fontId, place, &cut, box.left, box.top, box.right, box.bottom, *ink, background, tolerance);
     return read.empty() ? '.' : read[0];
@@ -143,7 +150,7 @@ void GameScreen::ReadHandRow(const ElementRect& row) {
         const Point centre = MarkCentre(p, id, scale_);
         const Point mark{row.left + centre.x, row.top + centre.y};
         ReadCornerCard(slot, mark, game_.cards.HandCards[slot]);
-        clickTargets_[slot] = scale_.Around(mark, 0, 13, 10, 23);
+        clickTargets_[slot] = scale_.ClickArea(mark, 0, 13, 10, 23);
     }
 }
 
@@ -186,7 +193,7 @@ void GameScreen::ReadHandFan(bool top) {
         if (!suit.empty()) memory.lastSuit = suit;
         game_.cards.HandCards[slot] = CCard(rank[0], memory.lastSuit[0]);
         const int x = place.clickX, y = place.clickY;
-        clickTargets_[slot] = memory.targets[slot] = s.Around(anchor_, x - 3, y - 3, x + 3, y + 3);
+        clickTargets_[slot] = memory.targets[slot] = s.ClickArea(anchor_, x - 3, y - 3, x + 3, y + 3);
         --slot;
     }
 }

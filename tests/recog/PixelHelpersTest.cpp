@@ -285,6 +285,41 @@ TEST(DominantInk, IsTheInkOfTheCore) {
     EXPECT_EQ(DominantInk(Solid(3, 3, face), inks, 64), std::nullopt);
 }
 
+DibImage Picture(const std::vector<std::string>& rows) {
+    DibImage image = Solid(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), kWhite);
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            if (rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#') RasterPut(image, x, y, 0);
+        }
+    }
+    return image;
+}
+
+// A rank's smoothed foot in the top row of the suit's box is cleared; a
+// glyph's own parts, or ink too deep to be an edge, are kept.
+TEST(ClearDetachedEdgeRows, ClearsOnlyAShallowRunPartedFromTheRest) {
+    struct Case {
+        std::vector<std::string> before, after;
+    };
+    const Case cases[] = {
+        {{"#...", "....", ".##.", ".##."}, {"....", "....", ".##.", ".##."}},
+        {{".##.", ".##.", "....", "...#"}, {".##.", ".##.", "....", "...."}},
+        {{"##..", "##..", "##..", "....", ".##.", ".##.", ".##."}, {"##..", "##..", "##..", "....", ".##.", ".##.", ".##."}},
+        {{"#...", "....", "...."}, {"#...", "....", "...."}},
+        {{"#...", ".##.", ".##."}, {"#...", ".##.", ".##."}},
+    };
+    for (const Case& c : cases) {
+        DibImage image = Picture(c.before);
+        ClearDetachedEdgeRows(image, 0, kWhite, 2);
+        const DibImage expected = Picture(c.after);
+        for (int y = 0; y < image.Height(); ++y) {
+            for (int x = 0; x < image.Width(); ++x) {
+                EXPECT_EQ(RasterGet(image, x, y), RasterGet(expected, x, y)) << c.before[0] << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(CropBitmap, InclusiveCornersAndOutsideIsBlack) {
     DibImage image = Solid(5, 5, kWhite);
     RasterPut(image, 2, 3, Rgb(1, 1, 1));
