@@ -278,7 +278,8 @@ void GameScreen::InitElementRects() {
         {PosShowButton, -402, -20, -284, 6},   {PosKind12MainButtonArea, -24, -21, 96, 24},
     };
     for (const Entry& e : entries) searchAreas_[e.index] = scale_.Around(anchor_, e.left, e.top, e.right, e.bottom);
-    clickTargets_ = searchAreas_;
+    std::transform(searchAreas_.begin(), searchAreas_.end(), clickTargets_.begin(),
+                   [this](const ElementRect& area) { return scale_.Clickable(area); });
     seatNumberAreas_ = {scale_.Around(anchor_, -120, 23, -91, 31), scale_.Around(anchor_, 199, -98, 228, -90),
                         scale_.Around(anchor_, 270, 23, 299, 31), scale_.Around(anchor_, 99, 244, 228, 252)};
 }

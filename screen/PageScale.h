@@ -54,12 +54,16 @@ public:
     constexpr ElementRect Around(Point p, int left, int top, int right, int bottom) const {
         return ElementRect{p.x + (*this)(left), p.y + (*this)(top), p.x + (*this)(right), p.y + (*this)(bottom)};
     }
-    // A box to click in around a point: off 100 % one screen pixel narrower
-    // on each side, so a click stays on the element whichever way its edges round.
-    constexpr ElementRect ClickArea(Point p, int left, int top, int right, int bottom) const {
+    // A box to click in on an element's rectangle: off 100 % one screen pixel
+    // narrower on each side, so a click stays on the element whichever way
+    // its edges round.
+    constexpr ElementRect Clickable(const ElementRect& r) const {
         const int inset = percent_ == 100 ? 0 : 1;
-        const ElementRect r = Around(p, left, top, right, bottom);
         return ElementRect{r.left + inset, r.top + inset, r.right - inset, r.bottom - inset};
+    }
+    // A box to click in around a point.
+    constexpr ElementRect ClickArea(Point p, int left, int top, int right, int bottom) const {
+        return Clickable(Around(p, left, top, right, bottom));
     }
     friend bool operator==(const PageScale&, const PageScale&) = default;
 
