@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "image/Raster.h"
 #include "sim/TableScreen.h"
@@ -52,13 +53,23 @@ public:
     bool Same(int x, int y) const {
         const int percent = scale_.Percent();
         const int wx = origin_.x + (2 * x + 1) * percent / 200, wy = origin_.y + (2 * y + 1) * percent / 200;
-        const ColorRef shown = RasterGet(window_, wx, wy), drawn = RasterGet(drawn_, x, y);
-        const int off = std::max({std::abs(RedOf(shown) - RedOf(drawn)), std::abs(GreenOf(shown) - GreenOf(drawn)),
-                                  std::abs(BlueOf(shown) - BlueOf(drawn))});
-        return off <= (percent == 100 ? 0 : kBlendSlack);
+        return Alike(RasterGet(window_, wx, wy), RasterGet(drawn_, x, y));
+    }
+    // Whether the window's pixel (sx, sy) from the origin shows the page
+    // pixel under its centre.
+    bool ShowsScreenPixel(int sx, int sy) const {
+        const int x = scale_.ToPage(sx), y = scale_.ToPage(sy);
+        return x < kTableWidth && y < kTableHeight &&
+               Alike(RasterGet(window_, origin_.x + sx, origin_.y + sy), RasterGet(drawn_, x, y));
     }
 
 private:
+    bool Alike(ColorRef shown, ColorRef drawn) const {
+        const int off = std::max({std::abs(RedOf(shown) - RedOf(drawn)), std::abs(GreenOf(shown) - GreenOf(drawn)),
+                                  std::abs(BlueOf(shown) - BlueOf(drawn))});
+        return off <= (scale_.Percent() == 100 ? 0 : kBlendSlack);
+    }
+
     const DibImage& window_;
     const DibImage& drawn_;
     Point origin_;
@@ -104,17 +115,28 @@ bool PicturesShow(const PagePixels& page, const TableScreen& drawn, const TableL
     return true;
 }
 
+// Every screen pixel of the bar below the shadow against the page pixel
+// under its centre. At 200 % the page pixels' centres alone score an origin
+// a pixel up and left of the true one as high (each page pixel is two screen
+// pixels wide, both sampled at its second); the edges tell them apart.
+int BarScreenScore(const PagePixels& page, PageScale scale) {
+    int same = 0;
+    for (int sy = scale(kShadowRows); sy < scale(kBarHeight); ++sy)
+        for (int sx = 0; sx < scale(kTableWidth); ++sx) same += page.ShowsScreenPixel(sx, sy);
+    return same;
+}
+
 // Of the origins at most three pixels right of and below the first one
 // found, the one whose bar shows most as drawn.
 Point BestOriginNear(const DibImage& window, const DibImage& drawn, Point first, PageScale scale) {
     Point best = first;
-    int bestScore = -1;
+    std::pair<int, int> bestScore{-1, -1};
     for (int dy = 0; dy <= 3; ++dy)
         for (int dx = 0; dx <= 3; ++dx) {
             const Point origin{first.x + dx, first.y + dy};
             const PagePixels page(window, drawn, origin, scale);
             if (!BarAt(page)) continue;
-            const int score = BarScore(page);
+            const std::pair<int, int> score{BarScore(page), BarScreenScore(page, scale)};
             if (score > bestScore) {
                 bestScore = score;
                 best = origin;

@@ -56,9 +56,9 @@ public:
     }
     // A box to click in on an element's rectangle: off 100 % one screen pixel
     // narrower on each side, so a click stays on the element whichever way
-    // its edges round.
+    // its edges round (a box too small for that, or none, stays as it is).
     constexpr ElementRect Clickable(const ElementRect& r) const {
-        const int inset = percent_ == 100 ? 0 : 1;
+        const int inset = percent_ == 100 || r.right - r.left <= 2 || r.bottom - r.top <= 2 ? 0 : 1;
         return ElementRect{r.left + inset, r.top + inset, r.right - inset, r.bottom - inset};
     }
     // A box to click in around a point.
