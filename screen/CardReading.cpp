@@ -5,6 +5,7 @@
 
 #include "config/Settings.h"
 #include "image/Painter.h"
+#include "image/Raster.h"
 #include "recog/GlyphTable.h"
 #include "recog/PixelHelpers.h"
 #include "res/PictureIds.h"
@@ -67,6 +68,16 @@ Point MarkCentre(Point found, int pictureId, const PageScale& scale) {
     return Point{centre(found.x, mark.Width()), centre(found.y, mark.Height())};
 }
 
+// The box with a blank column after it: a glyph is taken once a blank column
+// follows it, and off 100 % a wide glyph may fill its box to the edge.
+DibImage WithBlankColumn(const DibImage& cut, ColorRef background) {
+    DibImage wider;
+    wider.Create(cut.Width() + 1, cut.Height(), 24, 0);
+    RasterFill(wider, 0, 0, wider.Width(), wider.Height(), background);
+    RasterBlit(wider, 0, 0, cut);
+    return wider;
+}
+
 }  // namespace
 
 std::string GameScreen::ReadGlyphs(int fontId, int place, const DibImage* cut, int x1, int y1, int x2, int y2,
@@ -87,7 +98,8 @@ std::string GameScreen::ReadGlyphs(int fontId, int place, const DibImage* cut, i
 // grey edges lie as near dark red as black, and read in both inks it came
 // apart into fragments. Off 100 % the box reaches a pixel further right:
 // a glyph's smoothed last column may fall on the box's own last one, and a
-// glyph with no blank column after it is never read. And off 100 % the
+// glyph with no blank column after it is never read (nor one filling the
+// box at 200 %: a blank column is added after it). And off 100 % the
 // smoothed foot of a rank reaches into the first row of the suit's box; a
 // row of ink parted from the glyph by a blank one is left out.
 char GameScreen::ReadGlyph(int fontId, int place, ElementRect box, std::initializer_list<ColorRef> colours,
@@ -103,6 +115,8 @@ char GameScreen::ReadGlyph(int fontId, int place, ElementRect box, std::initiali
     if (scaled) {
         TwoColourFilter(cut, *ink, background, cut, tolerance);
         ClearDetachedEdgeRows(cut, *ink, background, kNeighbourRows);
+        cut = WithBlankColumn(cut, background);
+        ++box.right;
     }
     const std::string read =
         ReadGlyphs(fontId, place, &cut, box.left, box.top, box.right, box.bottom, *ink, background, tolerance);
