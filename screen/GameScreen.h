@@ -117,6 +117,8 @@ private:
     void NarrowTo(int entry, Point p, int left, int top, int right, int bottom);
     // An entry searched (and, unless a hit narrows it, clicked) in an area of its own.
     void SearchAt(int entry, const ElementRect& area);
+    // The position is clicked within an entry's search area.
+    void ClickWithin(int position, int entry);
     void ScanTrumpSuit();
     void ScanMainButton(std::string& state);
     void ScanKindMainButton(std::string& state);

@@ -27,8 +27,10 @@ void GameScreen::NarrowTo(int entry, Point p, int left, int top, int right, int 
 
 void GameScreen::SearchAt(int entry, const ElementRect& area) {
     searchAreas_[entry] = area;
-    clickTargets_[entry] = scale_.Clickable(area);
+    ClickWithin(entry, entry);
 }
+
+void GameScreen::ClickWithin(int position, int entry) { clickTargets_[position] = scale_.Clickable(searchAreas_[entry]); }
 
 bool GameScreen::TestTemplate(std::string& state, int position, int entry, int id, int tolerance) {
     return TestTemplate(state, position, entry, std::span<const int>(&id, 1), tolerance);
@@ -92,7 +94,7 @@ void GameScreen::ScanMainButton(std::string& state) {
 void GameScreen::ScanKindMainButton(std::string& state) {
     switch (game_.scan.Kind) {
         case ScreenKind::BlueCorner:
-            clickTargets_[PosMainButton] = scale_.Clickable(searchAreas_[EntryMainButtonKind1]);
+            ClickWithin(PosMainButton, EntryMainButtonKind1);
             if (TestTemplate(state, PosMainButton, EntryMainButtonKind1, picture::kMainButtonKind1, 25)) {
                 NarrowTo(EntryMainButtonKind1, lastFound_, -20, -13, 101, 12);
                 clickTargets_[PosMainButton] = clickTargets_[EntryMainButtonKind1];
@@ -105,12 +107,12 @@ void GameScreen::ScanKindMainButton(std::string& state) {
             const int* p = kPlaces[static_cast<int>(game_.scan.Kind) - static_cast<int>(ScreenKind::RedEdge)];
             const ElementRect area = scale_.Around(anchor_, p[0], p[1], p[2], p[3]);
             SearchAt(EntryMainButtonKinds2To5, area);
-            clickTargets_[PosMainButton] = scale_.Clickable(area);
+            ClickWithin(PosMainButton, EntryMainButtonKinds2To5);
             TestTemplate(state, PosMainButton, EntryMainButtonKinds2To5, picture::kMainButtonKinds2To5, 25);
             break;
         }
         case ScreenKind::GreenDisc:
-            clickTargets_[PosMainButton] = scale_.Clickable(searchAreas_[EntryMainButtonKinds2To5]);
+            ClickWithin(PosMainButton, EntryMainButtonKinds2To5);
             TestTemplate(state, PosMainButton, EntryMainButtonKinds2To5, picture::kMainButtonKinds2To5, 25);
             break;
         case ScreenKind::GoldEdge: {
@@ -118,13 +120,13 @@ void GameScreen::ScanKindMainButton(std::string& state) {
             const ElementRect defaultArea = searchAreas_[EntryMainButtonKind6];
             for (const ElementRect& area : {scale_.Around(anchor_, 295, 145, 392, 191), defaultArea}) {
                 SearchAt(EntryMainButtonKind6, area);
-                clickTargets_[PosMainButton] = scale_.Clickable(area);
+                ClickWithin(PosMainButton, EntryMainButtonKind6);
                 if (TestTemplate(state, PosMainButton, EntryMainButtonKind6, picture::kMainButtonKind6, 25)) break;
             }
             break;
         }
         case ScreenKind::YellowBar:
-            clickTargets_[PosMainButton] = scale_.Clickable(searchAreas_[PosKind12MainButtonArea]);
+            ClickWithin(PosMainButton, PosKind12MainButtonArea);
             if (TestTemplate(state, PosMainButton, PosKind12MainButtonArea, picture::kAnchorKind12, 25)) {
                 NarrowTo(PosKind12MainButtonArea, lastFound_, -5, -9, 78, 11);
             }
@@ -167,12 +169,12 @@ void GameScreen::ScanPlayButton(std::string& state, bool again) {
 void GameScreen::ScanTurnMarkers(std::string& state, bool userTurn) {
     const bool b = game_.scan.PlusLayout;
     if (!userTurn) {
-        if (b) clickTargets_[PosPartnerToPlay] = scale_.Clickable(searchAreas_[EntryPartnerTurnB]);
+        if (b) ClickWithin(PosPartnerToPlay, EntryPartnerTurnB);
         const int entry = b ? int{EntryPartnerTurnB} : int{PosPartnerToPlay};
         TestTemplate(state, PosPartnerToPlay, entry, b ? picture::kPartnerTurnB : picture::kPartnerTurnA, 25);
         return;
     }
-    if (b) clickTargets_[PosUserToPlay] = scale_.Clickable(searchAreas_[EntryUserTurnB]);
+    if (b) ClickWithin(PosUserToPlay, EntryUserTurnB);
     if (b ? TestTemplate(state, PosUserToPlay, EntryUserTurnB, picture::kUserTurnB, 25)
           : TestTemplate(state, PosUserToPlay, PosUserToPlay, picture::kUserTurnA, 0)) {
         return;
@@ -185,7 +187,7 @@ void GameScreen::ScanBidding(std::string& state) {
     if (game_.scan.Kind == ScreenKind::BiddingB) {
         static constexpr int kFrom[] = {EntrySpadesB, EntryHeartsB, EntryDiamondsB, EntryClubsB, EntryNoTrumpB};
         for (int i = 0; i < 5; ++i) {
-            clickTargets_[PosBidSpade + i] = scale_.Clickable(searchAreas_[kFrom[i]]);
+            ClickWithin(PosBidSpade + i, kFrom[i]);
             TestTemplate(state, PosBidSpade + i, kFrom[i], picture::kStrainsB[i], 25);
         }
     }
@@ -339,7 +341,7 @@ std::string GameScreen::ScanScreen() {
     const ScreenKind kind = game_.scan.Kind;
     ScanKindMainButton(state);
     if (kind == ScreenKind::WhiteCorner) {
-        clickTargets_[PosPlayTypeButton] = scale_.Clickable(searchAreas_[EntryPlayTypeKind7]);
+        ClickWithin(PosPlayTypeButton, EntryPlayTypeKind7);
         TestTemplate(state, PosPlayTypeButton, EntryPlayTypeKind7, picture::kPlayTypeKind7, 25);
     }
     if (kind == ScreenKind::BiddingB) ReadHandFan(false);
