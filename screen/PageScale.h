@@ -61,9 +61,15 @@ public:
         const int inset = percent_ == 100 || r.right - r.left <= 2 || r.bottom - r.top <= 2 ? 0 : 1;
         return ElementRect{r.left + inset, r.top + inset, r.right - inset, r.bottom - inset};
     }
-    // A box to click in around a point.
+    // A box to click in around a point, its offsets rounded towards its
+    // inside: the point is a found picture's corner, itself up to a pixel
+    // off the page grid where a page pixel is not a whole screen pixel.
     constexpr ElementRect ClickArea(Point p, int left, int top, int right, int bottom) const {
-        return Clickable(Around(p, left, top, right, bottom));
+        const auto in = [this](int page, bool up) {
+            const int scaled = page * percent_, below = scaled >= 0 ? scaled / 100 : -((99 - scaled) / 100);
+            return below + (up && below * 100 != scaled ? 1 : 0);
+        };
+        return Clickable(ElementRect{p.x + in(left, true), p.y + in(top, true), p.x + in(right, false), p.y + in(bottom, false)});
     }
     friend bool operator==(const PageScale&, const PageScale&) = default;
 

@@ -39,6 +39,8 @@ TEST(PageScaleTest, AreasCountByTheSquareAndClicksNarrowOffOneHundred) {
     EXPECT_EQ(PageScale(200).Around(anchor, -14, -125, 353, 117), (ElementRect{372, 50, 1106, 534}));
     EXPECT_EQ(PageScale(100).ClickArea(anchor, -15, -10, 15, 10), (ElementRect{385, 290, 415, 310}));
     EXPECT_EQ(PageScale(200).ClickArea(anchor, -15, -10, 15, 10), (ElementRect{371, 281, 429, 319}));
+    // 17.5 screen pixels either side: rounded inwards, then a pixel in.
+    EXPECT_EQ(PageScale(175).ClickArea(anchor, -10, -10, 10, 10), (ElementRect{384, 284, 416, 316}));
     // The reader's "not found" box is no element: it is never turned inside out.
     EXPECT_EQ(PageScale(150).Clickable(ElementRect{0, 10, 0, 10}), (ElementRect{0, 10, 0, 10}));
 }
