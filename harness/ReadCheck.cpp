@@ -1,11 +1,13 @@
 #include "harness/ReadCheck.h"
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <sstream>
 
 #include "config/Settings.h"
 #include "harness/PracticeTable.h"
+#include "harness/Progress.h"
 #include "harness/ReadComparison.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "screen/GameScreen.h"
@@ -237,4 +239,35 @@ GameView ReadCheckScene(std::uint32_t seed, int index) {
 
 Awkward ReadCheckCase(int index) {
     return static_cast<Awkward>(index % static_cast<int>(Awkward::Count));
+}
+
+ReadCheckRun RunReadCheck(ReadCheck& check, std::uint32_t seed, int scenes) {
+    constexpr std::size_t kDetailsShown = 20;
+    ReadCheckRun run;
+    run.scenes = scenes;
+    Progress progress("read-check: scenes", scenes);
+    for (int i = 0; i < scenes; ++i) {
+        progress.Done(i);
+        const Awkward how = ReadCheckCase(i);
+        const std::vector<std::string> found = check.Check(ReadCheckScene(seed, i), how);
+        if (found.empty()) continue;
+        ++run.mismatched;
+        for (const std::string& line : found) {
+            ++run.byField[line.substr(0, line.find_first_of(" :"))];
+            if (run.details.size() < kDetailsShown) {
+                run.details.push_back("scene " + std::to_string(i) + " (" + AwkwardName(how) + "): " + line);
+            }
+        }
+    }
+    return run;
+}
+
+void ReadCheckRun::Print() const {
+    std::printf("read-check: scenes %d, mismatches %d\n", scenes, mismatched);
+    if (!byField.empty()) {
+        std::string fields;
+        for (const auto& [field, count] : byField) fields += (fields.empty() ? "" : ", ") + field + " " + std::to_string(count);
+        std::printf("  misread: %s\n", fields.c_str());
+    }
+    for (const std::string& line : details) std::printf("  %s\n", line.c_str());
 }

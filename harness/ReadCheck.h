@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -67,3 +68,15 @@ private:
 // The scene and the case of the check numbered `index` of a run with this seed.
 GameView ReadCheckScene(std::uint32_t seed, int index);
 Awkward ReadCheckCase(int index);
+
+// What a run of the read check found.
+struct ReadCheckRun {
+    int scenes = 0, mismatched = 0;
+    std::vector<std::string> details;  // the first few lines, each with its scene
+    std::map<std::string, int> byField;  // the thing misread, e.g. SeatNumbers: how often
+    // "read-check: scenes N, mismatches M", then what was misread.
+    void Print() const;
+};
+
+// The check's scenes 0 to `scenes` - 1 of a seed, each in its awkward case.
+ReadCheckRun RunReadCheck(ReadCheck& check, std::uint32_t seed, int scenes);

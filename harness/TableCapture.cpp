@@ -23,28 +23,14 @@ constexpr ChecksumCorner kChecksumCorners[] = {
     {kAdjustPlusPosition, Point{159, 145}},
 };
 
-// Takes from one screen every missing piece it shows; the screen's image is
-// the page drawn at the capture's scale, each offset scaled as the reader
-// scales it.
+// Takes from one screen every missing piece it shows.
 int TakeFrom(const TableScreen& screen, PackCapture& capture) {
-    const PageScale s(capture.ScalePercent());
+    const PageScale scale(capture.ScalePercent());
     int taken = 0;
     std::string message;
     for (std::size_t i : capture.Missing()) {
-        const PackPiece& piece = capture.Pieces()[i];
-        if (piece.kind == PackPiece::Kind::kPicture) {
-            for (const PlacedPicture& placed : screen.pictures) {
-                if (placed.id != piece.id) continue;
-                if (capture.Take(i, screen.image, Point{s(placed.left), s(placed.top)}, message)) ++taken;
-                break;
-            }
-            continue;
-        }
-        for (const ChecksumCorner& c : kChecksumCorners) {
-            if (c.position != piece.id || screen.truth.state[static_cast<std::size_t>(c.position)] != 'X') continue;
-            const Point corner{s(kDialogLeft) + s(c.offset.x), s(kDialogTop) + s(c.offset.y)};
-            if (capture.Take(i, screen.image, corner, message)) ++taken;
-        }
+        const std::optional<Point> corner = PieceCorner(screen, capture.Pieces()[i], scale);
+        if (corner && capture.Take(i, screen.image, *corner, message)) ++taken;
     }
     if (!message.empty()) std::printf("capture: %s\n", message.c_str());
     return taken;
@@ -76,23 +62,48 @@ std::vector<GameView> Looks(const GameView& view) {
 
 }  // namespace
 
-int CaptureFromTable(PackCapture& capture, std::shared_ptr<const TableLook> look, std::uint32_t seed, int randomScenes) {
-    TableSession session(seed, false, false, look);
-    const PageScale scale(capture.ScalePercent());
-    session.SetScale(scale.Percent());
-    return CaptureFromScreens(capture, [&](const GameView& view) {
-        TableScreen screen = DrawTableScreen(view, session.Look());
-        session.ShowScene(view);
+std::optional<Point> PieceCorner(const TableScreen& screen, const PackPiece& piece, const PageScale& s) {
+    if (piece.kind == PackPiece::Kind::kPicture) {
+        for (const PlacedPicture& placed : screen.pictures) {
+            if (placed.id == piece.id) return Point{s(placed.left), s(placed.top)};
+        }
+        return std::nullopt;
+    }
+    for (const ChecksumCorner& c : kChecksumCorners) {
+        if (c.position == piece.id && screen.truth.state[static_cast<std::size_t>(c.position)] == 'X') {
+            return Point{s(kDialogLeft) + s(c.offset.x), s(kDialogTop) + s(c.offset.y)};
+        }
+    }
+    return std::nullopt;
+}
+
+ScreenOf WindowScreens(TableSession& table) {
+    return [&table](const GameView& view) {
+        const PageScale scale(table.ScalePercent());
+        TableScreen screen = DrawTableScreen(view, table.Look());
+        table.ShowScene(view);
         screen.image.Create(scale(kTableWidth), scale(kTableHeight), 24, 0);
-        session.Paint(screen.image);
+        table.Paint(screen.image);
         return std::optional(std::move(screen));
-    }, seed, randomScenes);
+    };
+}
+
+int CaptureFromTable(PackCapture& capture, std::shared_ptr<const TableLook> look, std::uint32_t seed, int randomScenes) {
+    TableSession table(seed, false, false, look);
+    table.SetScale(capture.ScalePercent());
+    return CaptureFromScreens(capture, WindowScreens(table), seed, randomScenes);
 }
 
 int CaptureFromScreens(PackCapture& capture, const ScreenOf& screenOf, std::uint32_t seed, int randomScenes) {
+    return CaptureFromScreens(capture, screenOf, [&capture](const TableScreen& screen) { return TakeFrom(screen, capture); },
+                              seed, randomScenes);
+}
+
+int CaptureFromScreens(const PackCapture& capture, const ScreenOf& screenOf, const PieceTaker& take, std::uint32_t seed,
+                       int randomScenes) {
     const auto takeFrom = [&](const GameView& view) {
         const std::optional<TableScreen> screen = screenOf(view);
-        return screen && TakeFrom(*screen, capture) > 0;
+        return screen && take(*screen) > 0;
     };
     int shown = 0;
     std::vector<GameView> scenes;

@@ -6,8 +6,10 @@
 #include <optional>
 
 #include "pack/PackCapture.h"
+#include "screen/PageScale.h"
 #include "sim/TableLook.h"
 #include "sim/TableScreen.h"
+#include "sim/TableSession.h"
 
 // The capture workflow on the practice table's screens, drawn in `look` at
 // the capture's display scale as the table's window draws them:
@@ -24,3 +26,15 @@ int CaptureFromTable(PackCapture& capture, std::shared_ptr<const TableLook> look
 // nothing when it could not be had.
 using ScreenOf = std::function<std::optional<TableScreen>(const GameView&)>;
 int CaptureFromScreens(PackCapture& capture, const ScreenOf& screenOf, std::uint32_t seed, int randomScenes);
+// The screens as the table's window shows them, at the table's scale.
+ScreenOf WindowScreens(TableSession& table);
+
+// The same screens, in the same order, each given to someone else who takes
+// the pieces it shows into `capture` and says how many it took.
+using PieceTaker = std::function<int(const TableScreen&)>;
+int CaptureFromScreens(const PackCapture& capture, const ScreenOf& screenOf, const PieceTaker& take, std::uint32_t seed,
+                       int randomScenes);
+
+// Where a screen shows a piece: its top-left corner at the scale, as the
+// table drew it; nothing when the screen does not show it.
+std::optional<Point> PieceCorner(const TableScreen& screen, const PackPiece& piece, const PageScale& scale);

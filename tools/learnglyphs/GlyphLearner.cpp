@@ -57,7 +57,8 @@ public:
     }
 
     LearnedGlyphs Result() const {
-        return LearnedGlyphs{labelling_.Table(), labelling_.Labelled(), static_cast<int>(conflicts_.size())};
+        return LearnedGlyphs{labelling_.Table(), labelling_.Labelled(), static_cast<int>(labelling_.Glyphs().size()),
+                             static_cast<int>(conflicts_.size())};
     }
     int Records() const { return labelling_.Labelled(); }
 

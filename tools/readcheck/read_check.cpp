@@ -4,12 +4,9 @@
 //                          [--scale R] (the table's window drawn at that display scale; the pack taken at it)
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "harness/LookOption.h"
-#include "harness/Progress.h"
 #include "harness/ReadCheck.h"
 #include "harness/ToolOptions.h"
 #include "pack/PicturePack.h"
@@ -21,8 +18,6 @@ struct Options {
     std::uint32_t seed = 1;
     SecondMonitor monitor = SecondMonitor::None;
 };
-
-constexpr std::size_t kDetailsShown = 20;
 
 }  // namespace
 
@@ -65,33 +60,8 @@ int main(int argc, char** argv) {
         }
         check.UsePack(std::move(pack));
     }
-    int mismatched = 0;
-    std::vector<std::string> details;
-    std::map<std::string, int> byField;  // the thing misread, e.g. SeatNumbers: how often
-    {
-        Progress progress("read-check: scenes", options.scenes);
-        for (int i = 0; i < options.scenes; ++i) {
-            progress.Done(i);
-            const Awkward how = ReadCheckCase(i);
-            const std::vector<std::string> found = check.Check(ReadCheckScene(options.seed, i), how);
-            if (found.empty()) continue;
-            ++mismatched;
-            for (const std::string& line : found) {
-                ++byField[line.substr(0, line.find_first_of(" :"))];
-                if (details.size() < kDetailsShown) {
-                    details.push_back("scene " + std::to_string(i) + " (" + AwkwardName(how) +
-                                      "): " + line);
-                }
-            }
-        }
-    }
+    const ReadCheckRun run = RunReadCheck(check, options.seed, options.scenes);
     std::printf("covered: %s\n", check.Coverage().Describe().c_str());
-    std::printf("read-check: scenes %d, mismatches %d\n", options.scenes, mismatched);
-    if (!byField.empty()) {
-        std::string fields;
-        for (const auto& [field, count] : byField) fields += (fields.empty() ? "" : ", ") + field + " " + std::to_string(count);
-        std::printf("  misread: %s\n", fields.c_str());
-    }
-    for (const std::string& line : details) std::printf("  %s\n", line.c_str());
-    return mismatched > 0 ? 1 : 0;
+    run.Print();
+    return run.mismatched > 0 ? 1 : 0;
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "pack/CaptureSession.h"
+#include "screen/PageScale.h"
+#include "sim/TableScreen.h"
+
+// What a user does at the capture window, one count per click or key.
+struct CaptureActions {
+    int pictures = 0;     // "Picture of the game"
+    int pieceClicks = 0;  // a corner clicked, Skip pressed
+    int pieceKeys = 0;    // an arrow nudge, Enter
+    int glyphKeys = 0;    // one per glyph drawing the labelling asks about
+    int Total() const { return pictures + pieceClicks + pieceKeys + glyphKeys; }
+    // "actions A (pictures P, piece clicks K, piece keys N, glyph keys G)"
+    std::string Describe() const;
+};
+
+// A careful user at the capture window's session. When the game shows a
+// screen with pieces still missing, the user takes its picture; presses
+// Skip past each piece the prompt names that the screen does not show;
+// clicks the named piece's top-left corner in the overview as closely as
+// the overview's scale lets a click land, then brings the corner onto the
+// piece with the fewer actions of arrow nudges or one click in the
+// enlarged view; and takes it with Enter.
+class CarefulUser {
+public:
+    // The overview's client area in the capture window at 96 dots per inch.
+    static constexpr int kOverviewWidth = 328, kOverviewHeight = 284;
+
+    CarefulUser(CaptureSession& session, CaptureActions& actions) : session_(session), actions_(actions) {}
+
+    // The user at a screen the game shows now, drawn at the scale, where
+    // the table's account says where each piece stands; the pieces taken.
+    int TakePieces(const TableScreen& screen, int scalePercent);
+
+private:
+    bool ShowsMissingPiece(const TableScreen& screen, const PageScale& scale) const;
+    // Places the corner as the user does, counting the clicks and keys.
+    bool PlaceCorner(Point corner);
+    // The point an overview click lands on nearest to a screen coordinate.
+    static int NearestOverviewPoint(int at, double overviewScale, int overviewSize);
+
+    CaptureSession& session_;
+    CaptureActions& actions_;
+};

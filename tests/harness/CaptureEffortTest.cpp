@@ -1,0 +1,55 @@
+#include "harness/CaptureEffort.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "harness/TableCapture.h"
+#include "pack/PicturePack.h"
+
+namespace {
+
+bool SamePixels(const DibImage& a, const DibImage& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y) {
+        if (std::memcmp(a.RowPointer(y), b.RowPointer(y), static_cast<std::size_t>(a.Width()) * 3) != 0) return false;
+    }
+    return true;
+}
+
+// The careful user, clicking in the overview (a click there lands a pixel
+// or two off the corner) and nudging through the capture window's session,
+// takes every piece at the very corner the table drew it at: the pieces are
+// those cut at the table's own account of each screen. Every piece costs
+// at least its Enter.
+TEST(CarefulUser, TakesEveryPieceWhereTheTableDrewIt) {
+    constexpr int kScale = 100;
+    CaptureSession session;
+    CaptureActions actions;
+    CarefulUser user(session, actions);
+    PackCapture cut(kScale);
+    TableSession table(1, false, false, nullptr);
+    table.SetScale(kScale);
+    const PageScale scale(kScale);
+    std::string message;
+    const int shown = CaptureFromScreens(session.Capture(), WindowScreens(table), [&](const TableScreen& screen) {
+        for (std::size_t i : cut.Missing()) {
+            if (const auto corner = PieceCorner(screen, cut.Pieces()[i], scale)) cut.Take(i, screen.image, *corner, message);
+        }
+        return user.TakePieces(screen, kScale);
+    }, 1, 20);
+    EXPECT_TRUE(session.Capture().Missing().empty());
+    const PicturePack taken = session.Pack(), expected = cut.Pack();
+    EXPECT_EQ(taken.scalePercent, kScale);
+    EXPECT_EQ(taken.checksums, expected.checksums);
+    ASSERT_EQ(taken.pictures.size(), expected.pictures.size());
+    for (const auto& [id, picture] : expected.pictures) {
+        ASSERT_TRUE(taken.pictures.count(id)) << id;
+        EXPECT_TRUE(SamePixels(taken.pictures.at(id), picture)) << "picture " << id;
+    }
+    EXPECT_EQ(actions.pictures, shown);
+    EXPECT_GE(actions.pieceKeys, static_cast<int>(session.Capture().Pieces().size()));
+    EXPECT_GT(actions.pieceClicks, 0);
+}
+
+}  // namespace
