@@ -229,3 +229,12 @@ DibImage BrowserTable::Page() const {
         for (int x = 0; x < width; ++x) RasterPut(page, x, y, RasterGet(window_, origin_->x + x, origin_->y + y));
     return page;
 }
+
+ScreenOf BrowserScreens(BrowserTable& table) {
+    return [&table](const GameView& view) -> std::optional<TableScreen> {
+        if (!table.Show(view)) return std::nullopt;
+        TableScreen screen = DrawTableScreen(view, table.Look());
+        screen.image = table.Page();
+        return screen;
+    };
+}

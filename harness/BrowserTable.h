@@ -7,6 +7,7 @@
 
 #include "harness/LoopbackHttp.h"
 #include "harness/SceneShow.h"
+#include "harness/TableCapture.h"
 #include "harness/TableSite.h"
 #include "platform/x11/X11Platform.h"
 #include "screen/PageScale.h"
@@ -54,3 +55,7 @@ private:
     bool lost_ = false;
     PageScale scale_;
 };
+
+// The screens as the browser shows them: the page's pixels with the table's
+// account of where it drew each piece; nothing for a scene not shown.
+ScreenOf BrowserScreens(BrowserTable& table);

@@ -45,12 +45,7 @@ int main(int argc, char** argv) {
     }
     const auto start = std::chrono::steady_clock::now();
     PackCapture capture(scalePercent);
-    const int shown = CaptureFromScreens(capture, [&](const GameView& view) -> std::optional<TableScreen> {
-        if (!table.Show(view)) return std::nullopt;
-        TableScreen screen = DrawTableScreen(view, table.Look());
-        screen.image = table.Page();
-        return screen;
-    }, seed, scenes);
+    const int shown = CaptureFromScreens(capture, BrowserScreens(table), seed, scenes);
     const auto lost = [&table] {
         if (!table.Lost()) return false;
         std::fprintf(stderr, "capture: the browser did not show a screen (no drawn version within 10 s, or not on the"

@@ -5,13 +5,10 @@
 // Usage: capture-effort [--look NAME|DIR] [--seed S] [--scale R] [--scenes N]
 #include <cstdio>
 
-#include "harness/CaptureEffort.h"
 #include "harness/LookOption.h"
 #include "harness/ReadCheck.h"
-#include "harness/TableCapture.h"
 #include "harness/ToolOptions.h"
-#include "pack/PicturePack.h"
-#include "tools/learnglyphs/GlyphLearner.h"
+#include "tools/capture/EffortCapture.h"
 
 int main(int argc, char** argv) {
     std::string lookName;
@@ -30,31 +27,15 @@ int main(int argc, char** argv) {
     std::shared_ptr<const TableLook> look;
     if (!LoadLookOption("capture-effort", lookName, look)) return 2;
 
-    CaptureSession session;
-    CaptureActions actions;
-    CarefulUser user(session, actions);
     TableSession table(seed, false, false, look);
     table.SetScale(scalePercent);
-    // The screens the capture goes through, as the table's window shows them.
-    constexpr int kRandomScreens = 2000;
-    CaptureFromScreens(session.Capture(), WindowScreens(table),
-                       [&](const TableScreen& screen) { return user.TakePieces(screen, scalePercent); }, seed,
-                       kRandomScreens);
-    // The glyphs are read where the pictures just taken find the cards.
-    PicturePack pack = session.Pack();
-    InstallPicturePack(pack);
-    const LearnedGlyphs glyphs = LearnGlyphsFromTable(look, scalePercent);
-    actions.glyphKeys = glyphs.collected;
-    pack.glyphs = glyphs.table;
-
+    const CapturedWithEffort captured = CaptureWithEffort(WindowScreens(table), scalePercent, seed,
+                                                          [&] { return LearnGlyphsFromTable(look, scalePercent); });
     ReadCheck check;
     check.UseLook(look);
     check.UseScale(scalePercent);
-    check.UsePack(pack);
+    check.UsePack(captured.pack);
     const ReadCheckRun run = RunReadCheck(check, seed, scenes);
-    std::printf("capture-effort: pack %s\n", session.Capture().Summary(glyphs.records).c_str());
-    std::printf("capture-effort: %s, read-check: scenes %d, mismatches %d\n", actions.Describe().c_str(), run.scenes,
-                run.mismatched);
     for (const std::string& line : run.details) std::printf("  %s\n", line.c_str());
-    return session.Capture().Missing().empty() && run.mismatched == 0 ? 0 : 1;
+    return PrintEffort(captured, run.scenes, run.mismatched);
 }

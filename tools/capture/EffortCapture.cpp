@@ -1,0 +1,29 @@
+#include "tools/capture/EffortCapture.h"
+
+#include <cstdio>
+
+CapturedWithEffort CaptureWithEffort(const ScreenOf& screens, int scalePercent, std::uint32_t seed,
+                                     const std::function<LearnedGlyphs()>& learnGlyphs) {
+    constexpr int kRandomScreens = 2000;  // as the capture tools go through
+    CaptureSession session;
+    CapturedWithEffort result;
+    CarefulUser user(session, result.actions);
+    CaptureFromScreens(session.Capture(), screens,
+                       [&](const TableScreen& screen) { return user.TakePieces(screen, scalePercent); }, seed,
+                       kRandomScreens);
+    result.pack = session.Pack();
+    InstallPicturePack(result.pack);
+    const LearnedGlyphs glyphs = learnGlyphs();
+    result.pack.glyphs = glyphs.table;
+    result.actions.glyphKeys = glyphs.collected;
+    result.summary = session.Capture().Summary(glyphs.records);
+    result.complete = session.Capture().Missing().empty() && glyphs.conflicts == 0;
+    return result;
+}
+
+int PrintEffort(const CapturedWithEffort& captured, int scenes, int mismatched) {
+    std::printf("capture-effort: pack %s\n", captured.summary.c_str());
+    std::printf("capture-effort: %s, read-check: scenes %d, mismatches %d\n", captured.actions.Describe().c_str(), scenes,
+                mismatched);
+    return captured.complete && mismatched == 0 ? 0 : 1;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "harness/CaptureEffort.h"
+#include "harness/TableCapture.h"
+#include "pack/PicturePack.h"
+#include "tools/learnglyphs/GlyphLearner.h"
+
+// A pack as the careful user captures it, and what it took.
+struct CapturedWithEffort {
+    PicturePack pack;
+    CaptureActions actions;
+    std::string summary;    // the capture's summary line
+    bool complete = false;  // nothing is missing, no glyph labelled twice
+};
+
+// The pieces from the capture's screens, taken by the careful user; then
+// the glyphs `learnGlyphs` collects reading with the pieces just taken,
+// each drawing the labelling asks about a key.
+CapturedWithEffort CaptureWithEffort(const ScreenOf& screens, int scalePercent, std::uint32_t seed,
+                                     const std::function<LearnedGlyphs()>& learnGlyphs);
+
+// "capture-effort: actions A (...), read-check: scenes N, mismatches M" and
+// the pack's summary; the tool's exit code.
+int PrintEffort(const CapturedWithEffort& captured, int scenes, int mismatched);
