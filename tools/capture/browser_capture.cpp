@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
                 glyphs.conflicts, out.c_str());
     std::printf("capture: pieces in %.0f s, glyphs in %.0f s over %zu screens\n", pictureSeconds, seconds - pictureSeconds,
                 screens.size());
+    for (const std::string& note : glyphs.conflictNotes) std::printf("capture: glyph %s\n", note.c_str());
     std::printf("capture: %s\n", capture.Summary(glyphs.records).c_str());
     return capture.Missing().empty() && glyphs.conflicts == 0 ? 0 : 1;
 }

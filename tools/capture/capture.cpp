@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     }
     std::printf("capture: %d screens gave pieces, %d glyphs labelled twice differently, pack in %s\n", shown,
                 glyphs.conflicts, out.c_str());
+    for (const std::string& note : glyphs.conflictNotes) std::printf("capture: glyph %s\n", note.c_str());
     std::printf("capture: %s\n", capture.Summary(glyphs.records).c_str());
     return capture.Missing().empty() && glyphs.conflicts == 0 ? 0 : 1;
 }

@@ -5,7 +5,6 @@
 #include <map>
 #include <queue>
 #include <random>
-#include <set>
 #include <string>
 
 #include "diag/DebugLog.h"
@@ -57,8 +56,10 @@ public:
     }
 
     LearnedGlyphs Result() const {
+        std::vector<std::string> notes;
+        for (const auto& [index, note] : conflicts_) notes.push_back(note);
         return LearnedGlyphs{labelling_.Table(), labelling_.Labelled(), static_cast<int>(labelling_.Glyphs().size()),
-                             static_cast<int>(conflicts_.size())};
+                             static_cast<int>(conflicts_.size()), std::move(notes)};
     }
     int Records() const { return labelling_.Labelled(); }
 
@@ -120,7 +121,8 @@ private:
         const char given = labelling_.Glyphs()[*collected].label;
         std::string message;
         if (given && given != label) {
-            conflicts_.insert(*collected);
+            conflicts_.emplace(*collected, "font " + std::to_string(font) + " at place " + std::to_string(place) +
+                                               ": labelled " + given + " and " + label);
         } else {
             labelling_.Label(*collected, label, message);
         }
@@ -135,7 +137,7 @@ private:
     ScreenTruth truth_;
     bool unknown_ = false;
     GlyphLabelling labelling_;
-    std::set<std::size_t> conflicts_;
+    std::map<std::size_t, std::string> conflicts_;  // the first two labels of each
 };
 
 // n cards in `groups` runs of one suit, split at places the shift picks: a

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "harness/SceneShow.h"
@@ -16,6 +17,7 @@ struct LearnedGlyphs {
     int records = 0;
     int collected = 0;  // drawings the labelling asked about, labelled or not
     int conflicts = 0;  // glyphs that were given two labels
+    std::vector<std::string> conflictNotes;  // each: the font, the place and both labels
 };
 
 // The table is drawn in `look` (look 1 when null) at a display scale, in percent.
