@@ -242,24 +242,25 @@ Awkward ReadCheckCase(int index) {
 }
 
 ReadCheckRun RunReadCheck(ReadCheck& check, std::uint32_t seed, int scenes) {
-    constexpr std::size_t kDetailsShown = 20;
     ReadCheckRun run;
-    run.scenes = scenes;
     Progress progress("read-check: scenes", scenes);
     for (int i = 0; i < scenes; ++i) {
         progress.Done(i);
         const Awkward how = ReadCheckCase(i);
-        const std::vector<std::string> found = check.Check(ReadCheckScene(seed, i), how);
-        if (found.empty()) continue;
-        ++run.mismatched;
-        for (const std::string& line : found) {
-            ++run.byField[line.substr(0, line.find_first_of(" :"))];
-            if (run.details.size() < kDetailsShown) {
-                run.details.push_back("scene " + std::to_string(i) + " (" + AwkwardName(how) + "): " + line);
-            }
-        }
+        run.Add("scene " + std::to_string(i) + " (" + AwkwardName(how) + ")", check.Check(ReadCheckScene(seed, i), how));
     }
     return run;
+}
+
+void ReadCheckRun::Add(const std::string& scene, const std::vector<std::string>& found) {
+    constexpr std::size_t kDetailsShown = 20;
+    ++scenes;
+    if (found.empty()) return;
+    ++mismatched;
+    for (const std::string& line : found) {
+        ++byField[line.substr(0, line.find_first_of(" :"))];
+        if (details.size() < kDetailsShown) details.push_back(scene + ": " + line);
+    }
 }
 
 void ReadCheckRun::Print() const {

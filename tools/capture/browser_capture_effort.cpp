@@ -40,21 +40,19 @@ int main(int argc, char** argv) {
         return LearnGlyphsFrom(table, table.Look(), GlyphCoveringScreens(), Rereading::kAtOnce);
     });
     BrowserReadCheck check(table, captured.pack);
-    int mismatched = 0;
+    ReadCheckRun run;
     {
         Progress progress("read-check: scenes", scenes);
         for (int i = 0; i < scenes && !table.Lost(); ++i) {
             progress.Done(i);
             DibImage shot;
-            const std::vector<std::string> found = check.Check(ReadCheckScene(seed, i), shot);
-            if (found.empty()) continue;
-            ++mismatched;
-            std::printf("  scene %d: %s\n", i, found.front().c_str());
+            run.Add("scene " + std::to_string(i), check.Check(ReadCheckScene(seed, i), shot));
         }
     }
     if (table.Lost()) {
         std::fprintf(stderr, "capture-effort: the browser did not show a screen; stopped\n");
         return 1;
     }
-    return PrintEffort(captured, scenes, mismatched);
+    run.Print();
+    return PrintEffort(captured, run.scenes, run.mismatched);
 }

@@ -36,6 +36,6 @@ int main(int argc, char** argv) {
     check.UseScale(scalePercent);
     check.UsePack(captured.pack);
     const ReadCheckRun run = RunReadCheck(check, seed, scenes);
-    for (const std::string& line : run.details) std::printf("  %s\n", line.c_str());
+    run.Print();
     return PrintEffort(captured, run.scenes, run.mismatched);
 }

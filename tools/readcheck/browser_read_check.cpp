@@ -14,12 +14,12 @@
 #include "harness/BrowserReadCheck.h"
 #include "harness/LookOption.h"
 #include "harness/Progress.h"
+#include "harness/ReadCheck.h"
 #include "harness/ToolOptions.h"
 #include "image/PngFile.h"
 
 namespace {
 
-constexpr std::size_t kDetailsShown = 20;
 constexpr int kShotsKept = 5;
 
 struct Options {
@@ -90,8 +90,8 @@ int main(int argc, char** argv) {
     }
     BrowserReadCheck check(table, std::move(pack));
     if (!o.shots.empty()) std::filesystem::create_directories(o.shots);
-    int mismatched = 0, shots = 0;
-    std::vector<std::string> details;
+    int shots = 0;
+    ReadCheckRun run;
     Scenes scenes(o.seed, o.layoutB);
     const auto start = std::chrono::steady_clock::now();
     {
@@ -104,21 +104,16 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "read-check: scene %d: %s; stopped\n", i, found.front().c_str());
                 return 1;
             }
-            if (found.empty()) continue;
-            ++mismatched;
-            if (!o.shots.empty() && shots < kShotsKept && !shot.IsEmpty()) {
+            run.Add("scene " + std::to_string(i), found);
+            if (!found.empty() && !o.shots.empty() && shots < kShotsKept && !shot.IsEmpty()) {
                 SavePng(shot, o.shots + "/scene-" + std::to_string(i) + ".png");
                 ++shots;
-            }
-            for (const std::string& line : found) {
-                if (details.size() < kDetailsShown) details.push_back("scene " + std::to_string(i) + ": " + line);
             }
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("covered: %s\n", check.Coverage().Describe().c_str());
     std::printf("speed: %.1f scenes a second\n", o.scenes / seconds);
-    std::printf("read-check: scenes %d, mismatches %d\n", o.scenes, mismatched);
-    for (const std::string& line : details) std::printf("  %s\n", line.c_str());
-    return mismatched > 0 ? 1 : 0;
+    run.Print();
+    return run.mismatched > 0 ? 1 : 0;
 }
