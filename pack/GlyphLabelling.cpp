@@ -81,6 +81,10 @@ bool GlyphLabelling::Label(std::size_t index, char key, std::string& message) {
     return true;
 }
 
+void GlyphLabelling::MarkAmbiguous(std::size_t index) {
+    if (index < glyphs_.size()) glyphs_[index].label = kAmbiguous;
+}
+
 int GlyphLabelling::Labelled() const {
     return static_cast<int>(std::count_if(glyphs_.begin(), glyphs_.end(), [](const UnknownGlyph& g) { return g.label != 0; }));
 }

@@ -40,6 +40,10 @@ public:
     // is refused with the reason in `message`.
     bool Label(std::size_t index, char key, std::string& message);
     int Labelled() const;
+    // A drawing that stands for more than one character (given two labels):
+    // it is kept labelled '.', so the reader takes it as unknown and never
+    // as one of them or as the nearest other record.
+    void MarkAmbiguous(std::size_t index);
 
     // The reader's sections in their order, each with its lowest score, and
     // the labelled glyphs as records.

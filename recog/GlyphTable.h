@@ -25,6 +25,9 @@ constexpr std::int32_t kSectionEnd = 2000;
 
 // A record's label: '0' has one of its own, as 0 would read as a row's end.
 constexpr std::int32_t kZeroLabel = -9999;
+// The label of a drawing that stands for more than one character: it reads
+// as what an unknown glyph reads as.
+constexpr char kAmbiguous = '.';
 
 inline char LabelChar(std::int32_t label) {
     if (label == kZeroLabel) return '0';

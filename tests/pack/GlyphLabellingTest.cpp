@@ -122,3 +122,35 @@ TEST(GlyphLabellingTest, KeptRecordsMakeTheSameTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// A drawing given two labels stands for neither: kept as unknown it reads
+// as unknown, where a section that takes any score would otherwise answer
+// with the nearest record.
+TEST(GlyphLabellingTest, ADrawingOfTwoCharactersReadsAsUnknown) {
+    VirtualPlatform world;
+    WindowCapture capture(world.desktop, world.desktop);
+    TextRecog reader(capture, world.services);
+    const DibImage word = Word("KQ");
+    for (bool ambiguous : {false, true}) {
+        GlyphLabelling labelling;
+        reader.UseTable(ShareGlyphTable(labelling.Table()));
+        reader.Configure(0, FontId::RankA);
+        reader.SetObserver([&](const DibImage& glyph, ColorRef background, int index) {
+            const std::size_t at = *labelling.Collect(FontId::RankA, index, glyph, background);
+            std::string message;
+            if (index == 1) labelling.Label(at, 'Q', message);
+            if (index == 0 && ambiguous) labelling.MarkAmbiguous(at);
+        });
+        Read(reader, word, true);
+        reader.SetObserver(nullptr);
+        reader.UseTable(ShareGlyphTable(labelling.Table()));
+        EXPECT_EQ(Read(reader, word), ambiguous ? ".Q" : "QQ");
+        GlyphLabelling resumed;
+        resumed.Keep(labelling.Table());
+        EXPECT_EQ(resumed.Table(), labelling.Table());
+    }
+}
+
+}  // namespace

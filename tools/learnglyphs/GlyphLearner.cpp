@@ -120,9 +120,11 @@ private:
         if (!label || label == '?' || !collected) return;
         const char given = labelling_.Glyphs()[*collected].label;
         std::string message;
+        if (given == kAmbiguous) return;
         if (given && given != label) {
             conflicts_.emplace(*collected, "font " + std::to_string(font) + " at place " + std::to_string(place) +
-                                               ": labelled " + given + " and " + label);
+                                               ": shows " + given + " and " + label + ", kept as unknown");
+            labelling_.MarkAmbiguous(*collected);
         } else {
             labelling_.Label(*collected, label, message);
         }

@@ -16,7 +16,7 @@ struct LearnedGlyphs {
     std::vector<std::int32_t> table;  // sections in the reader's order
     int records = 0;
     int collected = 0;  // drawings the labelling asked about, labelled or not
-    int conflicts = 0;  // glyphs that were given two labels
+    int conflicts = 0;  // glyphs given two labels, kept as unknown
     std::vector<std::string> conflictNotes;  // each: the font, the place and both labels
 };
 
