@@ -9,7 +9,6 @@
 #include "screen/PageScale.h"
 #include "sim/TableLook.h"
 #include "sim/TableScreen.h"
-#include "sim/TableSession.h"
 
 // The capture workflow on the practice table's screens, drawn in `look` at
 // the capture's display scale as the table's window draws them:
@@ -24,6 +23,7 @@ int CaptureFromTable(PackCapture& capture, std::shared_ptr<const TableLook> look
 // The same from screens had another way (a browser's pixels): the screen a
 // scene shows, with the table's account of where it drew each piece, or
 // nothing when it could not be had.
+class TableSession;
 using ScreenOf = std::function<std::optional<TableScreen>(const GameView&)>;
 int CaptureFromScreens(PackCapture& capture, const ScreenOf& screenOf, std::uint32_t seed, int randomScenes);
 // The screens as the table's window shows them, at the table's scale.

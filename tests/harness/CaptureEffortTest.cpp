@@ -6,6 +6,7 @@
 
 #include "harness/TableCapture.h"
 #include "pack/PicturePack.h"
+#include "sim/TableSession.h"
 
 namespace {
 

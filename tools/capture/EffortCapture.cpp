@@ -17,7 +17,8 @@ CapturedWithEffort CaptureWithEffort(const ScreenOf& screens, int scalePercent, 
     result.pack.glyphs = glyphs.table;
     result.actions.glyphKeys = glyphs.collected;
     result.summary = session.Capture().Summary(glyphs.records);
-    result.complete = session.Capture().Missing().empty() && glyphs.conflicts == 0;
+    if (!session.Capture().Missing().empty()) result.problems.push_back("pieces missing");
+    for (const std::string& note : glyphs.conflictNotes) result.problems.push_back("glyph " + note);
     return result;
 }
 
@@ -25,5 +26,10 @@ int PrintEffort(const CapturedWithEffort& captured, int scenes, int mismatched) 
     std::printf("capture-effort: pack %s\n", captured.summary.c_str());
     std::printf("capture-effort: %s, read-check: scenes %d, mismatches %d\n", captured.actions.Describe().c_str(), scenes,
                 mismatched);
-    return captured.complete && mismatched == 0 ? 0 : 1;
+    std::vector<std::string> problems = captured.problems;
+    if (mismatched > 0) problems.push_back(std::to_string(mismatched) + " scenes misread");
+    std::string verdict = problems.empty() ? "passed" : "failed:";
+    for (const std::string& problem : problems) verdict += " " + problem + ";";
+    std::printf("capture-effort: %s\n", verdict.c_str());
+    return problems.empty() ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "harness/CaptureEffort.h"
 #include "harness/TableCapture.h"
@@ -13,8 +14,8 @@
 struct CapturedWithEffort {
     PicturePack pack;
     CaptureActions actions;
-    std::string summary;    // the capture's summary line
-    bool complete = false;  // nothing is missing, no glyph labelled twice
+    std::string summary;                // the capture's summary line
+    std::vector<std::string> problems;  // pieces missing, drawings given two labels
 };
 
 // The pieces from the capture's screens, taken by the careful user; then
@@ -23,6 +24,7 @@ struct CapturedWithEffort {
 CapturedWithEffort CaptureWithEffort(const ScreenOf& screens, int scalePercent, std::uint32_t seed,
                                      const std::function<LearnedGlyphs()>& learnGlyphs);
 
-// "capture-effort: actions A (...), read-check: scenes N, mismatches M" and
-// the pack's summary; the tool's exit code.
+// The pack's summary, "capture-effort: actions A (...), read-check: scenes
+// N, mismatches M", then whether it passed, its problems named; the tool's
+// exit code.
 int PrintEffort(const CapturedWithEffort& captured, int scenes, int mismatched);

@@ -8,6 +8,7 @@
 #include "harness/LookOption.h"
 #include "harness/ReadCheck.h"
 #include "harness/ToolOptions.h"
+#include "sim/TableSession.h"
 #include "tools/capture/EffortCapture.h"
 
 int main(int argc, char** argv) {

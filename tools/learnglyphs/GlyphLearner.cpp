@@ -119,8 +119,8 @@ private:
         const std::optional<std::size_t> collected = labelling_.Collect(font, place, glyph, background);
         if (!label || label == '?' || !collected) return;
         const char given = labelling_.Glyphs()[*collected].label;
-        std::string message;
         if (given == kAmbiguous) return;
+        std::string message;
         if (given && given != label) {
             conflicts_.emplace(*collected, "font " + std::to_string(font) + " at place " + std::to_string(place) +
                                                ": shows " + given + " and " + label + ", kept as unknown");
