@@ -31,16 +31,23 @@ start_browser() {
 # would silently draw another font).
 declare -A FONT_PACKAGE=(["Liberation Serif"]=fonts-liberation ["Liberation Sans"]=fonts-liberation
                          ["Liberation Mono"]=fonts-liberation ["DejaVu Sans"]=fonts-dejavu-core
-                         ["DejaVu Serif"]=fonts-dejavu-core ["DejaVu Sans Mono"]=fonts-dejavu-core)
+                         ["DejaVu Serif"]=fonts-dejavu-core ["DejaVu Sans Mono"]=fonts-dejavu-core
+                         ["C059"]=fonts-urw-base35 ["P052"]=fonts-urw-base35 ["URW Bookman"]=fonts-urw-base35
+                         ["URW Gothic"]=fonts-urw-base35 ["Nimbus Sans"]=fonts-urw-base35
+                         ["Nimbus Sans Narrow"]=fonts-urw-base35 ["Nimbus Roman"]=fonts-urw-base35)
 check_look_fonts() {
-    local folder=$1 family package
+    local folder=$1 family package like files=()
     [ -f "$folder/look.txt" ] || return 0
+    files=("$folder/look.txt")
+    # A look like another draws that one's fonts where it names none.
+    like=$(sed -n 's/^like[[:space:]]*\([^[:space:]#]*\).*/\1/p' "$folder/look.txt")
+    [ -n "$like" ] && [ -f "$(dirname "$folder")/$like/look.txt" ] && files+=("$(dirname "$folder")/$like/look.txt")
     while IFS= read -r family; do
         [ -n "$(fc-list ":family=$family" family)" ] && continue
         package=${FONT_PACKAGE[$family]:-that holds it}
         echo "run: the look's font \"$family\" is not installed: install the Debian package $package" >&2
         return 1
-    done < <(sed -n 's/^font [a-z-]* "\([^"]*\)".*/\1/p' "$folder/look.txt" | sort -u)
+    done < <(sed -n 's/^font [a-z-]* "\([^"]*\)".*/\1/p' "${files[@]}" | sort -u)
 }
 
 # browser_screen [SCALE]: the size of a screen that holds the browser's

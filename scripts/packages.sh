@@ -5,7 +5,7 @@ NATIVE_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev googletest libb
 DISPLAY_PACKAGES=(xvfb xauth)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 imagemagick fonts-dejavu-extra
                   debian-archive-keyring)
-BROWSER_PACKAGES=(chromium openbox fonts-liberation fonts-dejavu-core)
+BROWSER_PACKAGES=(chromium openbox fonts-liberation fonts-dejavu-core fonts-urw-base35)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 PACKAGE_PACKAGES=(zip unzip)
 

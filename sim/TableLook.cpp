@@ -138,25 +138,44 @@ void ReadFont(const std::string& line, const std::string& where, TableLook& look
     }
 }
 
-bool ReadColours(const std::filesystem::path& path, TableLook& look, std::vector<std::string>& problems) {
+std::string CharFileName(char c) { return std::string(1, c) + ".bmp"; }
+
+// The lines of look.txt, each split off its comment, with its number.
+template <typename Each>
+bool ForEachLine(const std::filesystem::path& path, Each each) {
     std::ifstream in(path);
-    if (!in) {
-        problems.push_back("look.txt: missing");
-        return false;
-    }
-    std::array<bool, kLookColours> given{};
+    if (!in) return false;
     int number = 0;
     for (std::string line; std::getline(in, line);) {
-        ++number;
         std::istringstream fields(line.substr(0, line.find('#')));
-        std::string name, rest;
-        int r = -1, g = -1, b = -1;
-        if (!(fields >> name)) continue;
-        const std::string where = "look.txt: line " + std::to_string(number);
+        std::string word;
+        if (fields >> word) each(word, fields, line, "look.txt: line " + std::to_string(++number));
+        else ++number;
+    }
+    return true;
+}
+
+// "like <look>": the look this one starts from; empty when it names none.
+std::string LikeOf(const std::filesystem::path& path) {
+    std::string like;
+    ForEachLine(path, [&](const std::string& word, std::istringstream& fields, const std::string&, const std::string&) {
+        if (word == "like") fields >> like;
+    });
+    return like;
+}
+
+// Colour and font lines; every colour must be given unless the look starts from another.
+bool ReadColours(const std::filesystem::path& path, TableLook& look, bool everyColour, std::vector<std::string>& problems) {
+    std::array<bool, kLookColours> given{};
+    const bool read = ForEachLine(path, [&](const std::string& name, std::istringstream& fields, const std::string& line,
+                                            const std::string& where) {
+        if (name == "like") return;
         if (name == "font") {
             ReadFont(line, where, look, problems);
-            continue;
+            return;
         }
+        std::string rest;
+        int r = -1, g = -1, b = -1;
         int i = 0;
         while (i < kLookColours && name != kColourNames[i]) ++i;
         if (i == kLookColours) {
@@ -167,14 +186,74 @@ bool ReadColours(const std::filesystem::path& path, TableLook& look, std::vector
             look.colours[i] = Rgb(r, g, b);
             given[i] = true;
         }
+    });
+    if (!read) {
+        problems.push_back("look.txt: missing");
+        return false;
     }
-    for (int i = 0; i < kLookColours; ++i) {
+    for (int i = 0; i < kLookColours && everyColour; ++i) {
         if (!given[i]) problems.push_back(std::string("look.txt: no colour \"") + kColourNames[i] + "\"");
     }
     return true;
 }
 
-std::string CharFileName(char c) { return std::string(1, c) + ".bmp"; }
+// The look a "like" line names: a folder beside this one, itself a whole look.
+bool ReadLikeLook(const std::filesystem::path& root, const std::string& like, TableLook& look, std::vector<std::string>& problems) {
+    if (like.find_first_of("/\\") != std::string::npos || like == "." || like == "..") {
+        problems.push_back("look.txt: \"like " + like + "\" names a folder beside this one by its name alone");
+        return false;
+    }
+    const std::filesystem::path base = root.parent_path() / like;
+    if (!LikeOf(base / "look.txt").empty()) {
+        problems.push_back("look.txt: look " + like + " is itself like another: name that one");
+        return false;
+    }
+    std::vector<std::string> found;
+    if (ReadTableLook(base.string(), look, found)) return true;
+    for (const std::string& problem : found) problems.push_back("like " + like + ": " + problem);
+    return false;
+}
+
+// The pictures and glyphs of a whole look, from their files.
+void ReadArt(const std::filesystem::path& root, TableLook& look, std::vector<std::string>& problems) {
+    std::string problem;
+    for (const LookPictureSize& size : LookPictureSizes()) {
+        const std::string name = "pictures/" + std::to_string(size.id) + ".bmp";
+        if (!ReadBmp(root / name, look.pictures[size.id], problem)) problems.push_back(name + ": " + problem);
+    }
+    for (int p = 0; p < kGlyphPlaces; ++p) {
+        for (char c : GlyphCharacters(static_cast<GlyphPlace>(p))) {
+            const std::string name = std::string("glyphs/") + kPlaceNames[p] + "/" + CharFileName(c);
+            if (!ReadBmp(root / name, look.glyphs[p][c], problem)) problems.push_back(name + ": " + problem);
+        }
+    }
+}
+
+// look.txt; a look like `base` gives only the colours it changes.
+bool WriteLookText(const std::filesystem::path& root, const TableLook& look, const TableLook* base, const std::string& like,
+                   std::string& problem) {
+    std::ofstream text(root / "look.txt", std::ios::binary | std::ios::trunc);
+    if (base) {
+        text << "# Look " << like << " with other colours or fonts.\nlike " << like << '\n';
+    } else {
+        text << "# The practice table's colours: name, red, green, blue.\n";
+    }
+    for (int i = 0; i < kLookColours; ++i) {
+        const ColorRef c = look.colours[i];
+        if (base && base->colours[i] == c) continue;
+        text << kColourNames[i] << ' ' << RedOf(c) << ' ' << GreenOf(c) << ' ' << BlueOf(c) << '\n';
+    }
+    for (int p = 0; p < kGlyphPlaces; ++p) {
+        if (!look.fonts[p]) continue;
+        const LookFont& font = *look.fonts[p];
+        text << "font " << kPlaceNames[p] << ' ' << std::quoted(font.family) << ' ' << (font.bold ? "bold" : "normal")
+             << ' ' << font.pixels << '\n';
+    }
+    text.close();
+    if (text) return true;
+    problem = "cannot write " + (root / "look.txt").string();
+    return false;
+}
 
 }  // namespace
 
@@ -259,25 +338,18 @@ std::string LookProblem(const TableLook& look) {
 }
 
 bool ReadTableLook(const std::string& folder, TableLook& look, std::vector<std::string>& problems) {
-    const std::filesystem::path root(folder);
+    std::filesystem::path root = std::filesystem::path(folder).lexically_normal();
+    if (!root.has_filename()) root = root.parent_path();
     problems.clear();
     if (!std::filesystem::is_directory(root)) {
         problems.push_back(folder + ": no such folder");
         return false;
     }
     look = TableLook{};
-    ReadColours(root / "look.txt", look, problems);
-    std::string problem;
-    for (const LookPictureSize& size : LookPictureSizes()) {
-        const std::string name = "pictures/" + std::to_string(size.id) + ".bmp";
-        if (!ReadBmp(root / name, look.pictures[size.id], problem)) problems.push_back(name + ": " + problem);
-    }
-    for (int p = 0; p < kGlyphPlaces; ++p) {
-        for (char c : GlyphCharacters(static_cast<GlyphPlace>(p))) {
-            const std::string name = std::string("glyphs/") + kPlaceNames[p] + "/" + CharFileName(c);
-            if (!ReadBmp(root / name, look.glyphs[p][c], problem)) problems.push_back(name + ": " + problem);
-        }
-    }
+    const std::string like = LikeOf(root / "look.txt");
+    if (!like.empty() && !ReadLikeLook(root, like, look, problems)) return false;
+    ReadColours(root / "look.txt", look, like.empty(), problems);
+    if (like.empty()) ReadArt(root, look, problems);
     if (problems.empty()) {
         if (const std::string fault = LookProblem(look); !fault.empty()) problems.push_back(fault);
     }
@@ -289,23 +361,7 @@ bool WriteTableLook(const std::string& folder, const TableLook& look, std::strin
     std::error_code error;
     for (int p = 0; p < kGlyphPlaces; ++p) std::filesystem::create_directories(root / "glyphs" / kPlaceNames[p], error);
     std::filesystem::create_directories(root / "pictures", error);
-    std::ofstream colours(root / "look.txt", std::ios::binary | std::ios::trunc);
-    colours << "# The practice table's colours: name, red, green, blue.\n";
-    for (int i = 0; i < kLookColours; ++i) {
-        const ColorRef c = look.colours[i];
-        colours << kColourNames[i] << ' ' << RedOf(c) << ' ' << GreenOf(c) << ' ' << BlueOf(c) << '\n';
-    }
-    for (int p = 0; p < kGlyphPlaces; ++p) {
-        if (!look.fonts[p]) continue;
-        const LookFont& font = *look.fonts[p];
-        colours << "font " << kPlaceNames[p] << ' ' << std::quoted(font.family) << ' ' << (font.bold ? "bold" : "normal")
-                << ' ' << font.pixels << '\n';
-    }
-    colours.close();
-    if (!colours) {
-        problem = "cannot write " + (root / "look.txt").string();
-        return false;
-    }
+    if (!WriteLookText(root, look, nullptr, "", problem)) return false;
     const auto save = [&](const DibImage& image, const std::filesystem::path& path) {
         DibImage copy(image);
         if (copy.SaveToFile(path.string().c_str(), DibImage::kTypeBmp)) return true;
@@ -321,4 +377,12 @@ bool WriteTableLook(const std::string& folder, const TableLook& look, std::strin
         }
     }
     return true;
+}
+
+bool WriteLikeLook(const std::string& folder, const std::string& like, const TableLook& base, const TableLook& look,
+                   std::string& problem) {
+    const std::filesystem::path root(folder);
+    std::error_code error;
+    std::filesystem::create_directories(root, error);
+    return WriteLookText(root, look, &base, like, problem);
 }

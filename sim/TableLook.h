@@ -15,7 +15,10 @@
 //
 // As a folder:
 //   look.txt                   "<colour> <red> <green> <blue>" lines, '#' comments,
-//                              and "font <place> "<family>" bold|normal <pixels>" lines
+//                              and "font <place> "<family>" bold|normal <pixels>" lines;
+//                              or "like <look>": the look folder beside this one it
+//                              starts from, the lines that follow changing it, with
+//                              no pictures or glyphs of its own
 //   pictures/<id>.bmp          every picture the table draws, 24-bit, its id's size
 //   glyphs/<place>/<char>.bmp  rank, suit and digit images, black ink on white
 
@@ -85,3 +88,7 @@ std::string LookProblem(const TableLook& look);
 // A look folder, checked; on failure `problems` holds "file: reason" lines.
 bool ReadTableLook(const std::string& folder, TableLook& look, std::vector<std::string>& problems);
 bool WriteTableLook(const std::string& folder, const TableLook& look, std::string& problem);
+// A look that has `base`'s pictures and glyphs, as a folder beside base's
+// (named `like`) that gives only the colours and fonts: "like <look>".
+bool WriteLikeLook(const std::string& folder, const std::string& like, const TableLook& base, const TableLook& look,
+                   std::string& problem);

@@ -11,6 +11,7 @@
 #include "sim/TableScreen.h"
 #include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
+#include "tools/looks/FontLooks.h"
 #include "tools/looks/SecondLook.h"
 #include "tools/looks/ThirdLook.h"
 
@@ -34,6 +35,47 @@ TEST(LooksTest, CommittedLooksAreWhatTheCodeDraws) {
         ASSERT_TRUE(ReadTableLook(std::string(BV_SOURCE_DIR) + "/looks/" + name, read, problems))
             << (problems.empty() ? "" : problems[0]);
         ExpectSameLook(read, drawn);
+    }
+    for (const FontLook& font : FontLooks()) {
+        SCOPED_TRACE(font.name);
+        TableLook read;
+        std::vector<std::string> problems;
+        ASSERT_TRUE(ReadTableLook(std::string(BV_SOURCE_DIR) + "/looks/" + font.name, read, problems))
+            << (problems.empty() ? "" : problems[0]);
+        ExpectSameLook(read, font.look);
+    }
+}
+
+// A look like another is read as that look with its own colours and fonts;
+// it names a look beside it, and one that is itself whole.
+TEST(LooksTest, ALookLikeAnotherTakesItsArtAndChangesItsFontsAndColours) {
+    TempDir dir;
+    const TableLook third = ThirdLook();
+    TableLook changed = third;
+    changed.fonts[static_cast<int>(GlyphPlace::kTokens)] = LookFont{"DejaVu Serif", false, 14};
+    changed.colours[static_cast<int>(LookColour::kFelt)] = Rgb(1, 2, 3);
+    std::string problem;
+    ASSERT_TRUE(WriteTableLook(dir.File("3"), third, problem)) << problem;
+    ASSERT_TRUE(WriteLikeLook(dir.File("9"), "3", third, changed, problem)) << problem;
+    TableLook read;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(ReadTableLook(dir.File("9") + "/", read, problems)) << problems[0];
+    ExpectSameLook(read, changed);
+
+    struct Case {
+        const char* like;
+        const char* expected;
+    } cases[] = {
+        {"../3", "look.txt: \"like ../3\" names a folder beside this one by its name alone"},
+        {"9", "look.txt: look 9 is itself like another: name that one"},
+        {"7", "like 7: "},
+    };
+    std::filesystem::create_directories(dir.File("10"));
+    for (const Case& c : cases) {
+        std::ofstream(dir.File("10/look.txt"), std::ios::trunc) << "like " << c.like << "\n";
+        EXPECT_FALSE(ReadTableLook(dir.File("10"), read, problems)) << c.like;
+        ASSERT_FALSE(problems.empty());
+        EXPECT_EQ(problems[0].rfind(c.expected, 0), 0u) << problems[0];
     }
 }
 

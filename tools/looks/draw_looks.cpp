@@ -1,10 +1,11 @@
 // Writes the practice table's looks: looks/1 (what the table draws by
-// default), looks/2 (the second look) and looks/3 (the look a browser draws
-// in fonts), or under the folder given.
+// default), looks/2 (the second look), looks/3 (the look a browser draws
+// in fonts) and looks/4 to 8 (look 3 in other fonts), or under the folder given.
 #include <cstdio>
 #include <string>
 
 #include "sim/TableLook.h"
+#include "tools/looks/FontLooks.h"
 #include "tools/looks/SecondLook.h"
 #include "tools/looks/ThirdLook.h"
 
@@ -21,6 +22,13 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::printf("draw-looks: wrote looks 1, 2 and 3 under %s\n", folder.c_str());
+    const TableLook third = ThirdLook();
+    for (const FontLook& font : FontLooks()) {
+        if (!WriteLikeLook(folder + "/" + font.name, "3", third, font.look, problem)) {
+            std::fprintf(stderr, "draw-looks: %s\n", problem.c_str());
+            return 1;
+        }
+    }
+    std::printf("draw-looks: wrote looks 1 to 8 under %s\n", folder.c_str());
     return 0;
 }
