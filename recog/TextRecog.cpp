@@ -10,6 +10,9 @@
 
 namespace {
 
+// How far the best character's score must stand above any other's.
+constexpr int kScoreMargin = 10;
+
 bool ColumnHasInk(const DibImage& image, int x, int y1, int y2, ColorRef text) {
     for (int y = 0; y <= y2 - y1; ++y) {
         if (RasterGet(image, x, y) == text) return true;
@@ -90,25 +93,35 @@ char TextRecog::RecogniseGlyph(const DibImage& glyph, ColorRef background, bool 
     const RunRows rows = SplitRows(runs);
     const long ink = InkOf(rows);
     const FontRecords& font = RecordsOf(fontId_);
-    const int minScore = learn ? 100 : font.minScore;
     // The first record with the same ink scores 100, and nothing beats it.
     if (ink > 0) {
         const auto perfect = font.perfect.find(InkPlaces(rows));
         if (perfect != font.perfect.end()) return font.records[perfect->second].label;
     }
-    int best = 0;
+    // Learning takes only drawings identical to a record.
+    if (learn) return '.';
+    // The best label, its score, and the best score of any other label.
     char answer = '.';
-    // Records whose ink alone keeps them below the best so far are skipped.
+    int best = -1, rival = -1;
+    const int floor = font.minScore - kScoreMargin;
     for (const Record& record : font.records) {
+        // Records whose ink alone keeps them from changing either score are skipped.
         const int bound = ScoreBound(ink, record.ink);
-        if (bound < minScore || bound <= best) continue;
+        if (bound < floor || bound <= (record.label == answer ? best : rival)) continue;
         const int score = GlyphScore(rows, record.rows);
-        if (score >= minScore && score > best) {
+        if (record.label == answer) {
+            best = std::max(best, score);
+        } else if (score > best) {
+            rival = best;
             best = score;
             answer = record.label;
+        } else {
+            rival = std::max(rival, score);
         }
     }
-    return answer;
+    // A drawing near two characters is one the table never learned: unknown, so
+    // learning asks about it, rather than the nearer character.
+    return best > 0 && best >= font.minScore && best - rival >= kScoreMargin ? answer : '.';
 }
 
 std::string TextRecog::ReadText(int x1, int y1, int x2, int y2, ColorRef text, ColorRef background, bool learn,

@@ -102,11 +102,11 @@ TEST(InkPlaces, EqualExactlyWhenTheScoreIsPerfect) {
     EXPECT_GT(perfect, 100);  // the cases met both answers
 }
 
-// A glyph one row high, five wide, with ink from `from` up to `to`.
-DibImage OneRowGlyph(int from, int to) {
+// A glyph one row high, with ink from `from` up to `to`.
+DibImage OneRowGlyph(int from, int to, int width = 5) {
     DibImage glyph;
-    glyph.Create(5, 1, 24, 0);
-    FillBox(glyph, 0, 0, 5, 1, kPaper);
+    glyph.Create(width, 1, 24, 0);
+    FillBox(glyph, 0, 0, width, 1, kPaper);
     FillBox(glyph, from, 0, to, 1, kInk);
     return glyph;
 }
@@ -123,19 +123,37 @@ TEST_F(TextRecogTest, SectionsAreFoundByWalkingTheTable) {
 }
 
 TEST_F(TextRecogTest, RecognitionUsesTheFontsSectionAndThreshold) {
-    // Section 2002 accepts at 50: an exact '7' record, a 'K' that shares
-    // half, and a '0' identical to the 'K' but later (ties keep the earlier).
+    // Section 2002 accepts at 50: an exact '7' record and a 'K' that shares half.
     recog_.UseTable(ShareGlyphTable({
         2001, 99, 0, 1, 2, 1, 0, -9999, kSectionEnd,
-        2002, 50, 0, 1, 3, 1, 0, -7, 1, 1, 3, 0, -75, 1, 1, 3, 0, -9999, kSectionEnd,
+        2002, 50, 0, 1, 3, 1, 0, -7, 1, 1, 3, 0, -75, kSectionEnd,
     }));
     recog_.Configure(0, 2002);
     EXPECT_EQ(recog_.RecogniseGlyph(OneRowGlyph(1, 4), kPaper, false), '7');  // runs 1, 3, 1
-    const DibImage glyph = OneRowGlyph(2, 4);  // runs 2, 2, 1: shares 2 of 3 with every record
-    EXPECT_EQ(recog_.RecogniseGlyph(glyph, kPaper, false), '7');  // equal scores: the first record
+    const DibImage glyph = OneRowGlyph(1, 3);  // runs 1, 2, 2: 2 of 3 with the 7, 1 of 2 with the K
+    EXPECT_EQ(recog_.RecogniseGlyph(glyph, kPaper, false), '7');  // 66 against 50
     EXPECT_EQ(recog_.RecogniseGlyph(glyph, kPaper, true), '.');   // learning takes only perfect matches
     recog_.Configure(0, 2001);
-    EXPECT_EQ(recog_.RecogniseGlyph(glyph, kPaper, false), '.');  // 66 is below 99
+    EXPECT_EQ(recog_.RecogniseGlyph(OneRowGlyph(1, 4), kPaper, false), '.');  // 66 is below 99
+}
+
+// A drawing two characters score alike is unknown, not the nearer or the earlier one.
+TEST_F(TextRecogTest, ADrawingNearTwoCharactersIsUnknown) {
+    struct Case {
+        int from, to;
+        char read;
+    } cases[] = {
+        {1, 13, '.'},  // 83 with both
+        {1, 12, '.'},  // 90 with the 7, 81 with the K
+        {2, 11, '7'},  // 90 against 80
+        {4, 13, 'K'},  // 70 against 90
+    };
+    // The 7 has ink in columns 1 to 10, the K in 3 to 12.
+    recog_.UseTable(ShareGlyphTable({2002, 50, 0, 1, 10, 3, 0, -7, 3, 10, 1, 0, -75, kSectionEnd}));
+    recog_.Configure(0, 2002);
+    for (const Case& c : cases) {
+        EXPECT_EQ(recog_.RecogniseGlyph(OneRowGlyph(c.from, c.to, 14), kPaper, false), c.read) << c.from << ".." << c.to;
+    }
 }
 
 TEST_F(TextRecogTest, ParseNumber) {
