@@ -84,7 +84,13 @@ std::string GameScreen::ReadGlyphs(int fontId, int place, const DibImage* cut, i
                                    ColorRef text, ColorRef background, int tolerance) {
     const bool learning = static_cast<bool>(learner_);
     if (learning) {
-        textRecog_.SetObserver([&](const DibImage& glyph, ColorRef bg, int index) { learner_(fontId, place, index, glyph, bg); });
+        // A card is named by its read's first glyph; what follows it is a piece
+        // of something else, not worth a label. A number or the trump sign is
+        // all of its glyphs.
+        const bool everyGlyph = fontId == FontId::Tokens || fontId == FontId::TrumpSignA;
+        textRecog_.SetObserver([&, everyGlyph](const DibImage& glyph, ColorRef bg, int index) {
+            if (everyGlyph || index == 0) learner_(fontId, place, index, glyph, bg);
+        });
     }
     textRecog_.Configure(gameWindow_, fontId);
     const std::string read =

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
+#include <set>
 
 #include "config/Settings.h"
 #include "harness/PracticeTable.h"
 #include "image/Raster.h"
 #include "platform/BrowserWindows.h"
 #include "platform/virtual/VirtualPlatform.h"
+#include "recog/GlyphTable.h"
+#include "recog/TextRecog.h"
 #include "screen/GameScreen.h"
 #include "sim/SceneCatalogue.h"
 #include "state/ProcessState.h"
@@ -101,6 +105,32 @@ TEST_F(ScreenScanTest, YesOrNoFollowsTheCancelSetting) {
     g_settings.Cancel = false;
     ASSERT_TRUE(IsFound(screen_.ScanScreen(), PosDialogYesNo));
     EXPECT_EQ(answered(), element::kDialogNo);
+}
+
+// Learning asks about a card's first glyph only (what follows is a piece of
+// something else) and about every digit of a number.
+TEST_F(ScreenScanTest, LearningCollectsACardsFirstGlyphAndEveryDigit) {
+    std::vector<std::int32_t> empty;
+    for (int font : {FontId::Tokens, FontId::RankA, FontId::SuitA, FontId::FanRank, FontId::FanSuit}) {
+        empty.insert(empty.end(), {font, 50, 0, kSectionEnd});
+    }
+    screen_.UseGlyphTable(ShareGlyphTable(empty));
+    std::map<int, std::set<int>> indices;  // by font
+    screen_.SetGlyphLearner([&](int font, int, int index, const DibImage&, ColorRef) { indices[font].insert(index); });
+    for (std::uint32_t seed = 100; seed < 140; ++seed) {
+        table_->ShowScene(RandomScene(seed));
+        screen_.UnlockArea();
+        Scan();
+    }
+    GameView results = *FindScene("results-won");
+    results.tokensWon = 1234;
+    table_->ShowScene(results);
+    screen_.UnlockArea();
+    Scan();
+    screen_.ReadTokensWon();
+    // A fan's suits are read only once its ranks are known, so none here.
+    for (int font : {FontId::RankA, FontId::SuitA, FontId::FanRank}) EXPECT_EQ(indices[font], std::set<int>{0}) << font;
+    EXPECT_EQ(indices[FontId::Tokens], (std::set<int>{0, 1, 2, 3}));
 }
 
 }  // namespace
