@@ -258,7 +258,14 @@ void ReadCheckRun::Add(const std::string& scene, const std::vector<std::string>&
     if (found.empty()) return;
     ++mismatched;
     for (const std::string& line : found) {
-        ++byField[line.substr(0, line.find_first_of(" :"))];
+        const std::string field = line.substr(0, line.find_first_of(" :"));
+        ++byField[field];
+        // "HandCards 3: read KS, truth QS": a card the reader was sure of, and wrong.
+        const std::size_t read = line.find(": read ");
+        if ((field == "HandCards" || field == "TableCards") && read != std::string::npos &&
+            line.compare(read + 7, 1, ",") != 0) {
+            ++otherCards;
+        }
         if (details.size() < kDetailsShown) details.push_back(scene + ": " + line);
     }
 }
@@ -268,7 +275,7 @@ void ReadCheckRun::Print() const {
     if (!byField.empty()) {
         std::string fields;
         for (const auto& [field, count] : byField) fields += (fields.empty() ? "" : ", ") + field + " " + std::to_string(count);
-        std::printf("  misread: %s\n", fields.c_str());
+        std::printf("  misread: %s; cards read as another card: %d\n", fields.c_str(), otherCards);
     }
     for (const std::string& line : details) std::printf("  %s\n", line.c_str());
 }

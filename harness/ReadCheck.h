@@ -74,9 +74,11 @@ struct ReadCheckRun {
     int scenes = 0, mismatched = 0;
     std::vector<std::string> details;  // the first few lines, each with its scene
     std::map<std::string, int> byField;  // the thing misread, e.g. SeatNumbers: how often
+    int otherCards = 0;  // cards read as another card (not as unknown): the silent misreads
     // One scene checked, named as the details show it, and what it found.
     void Add(const std::string& scene, const std::vector<std::string>& found);
-    // "read-check: scenes N, mismatches M", then what was misread.
+    // "read-check: scenes N, mismatches M", then what was misread and how
+    // many cards of it were read as another card.
     void Print() const;
 };
 
