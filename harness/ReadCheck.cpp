@@ -260,10 +260,11 @@ void ReadCheckRun::Add(const std::string& scene, const std::vector<std::string>&
     for (const std::string& line : found) {
         const std::string field = line.substr(0, line.find_first_of(" :"));
         ++byField[field];
-        // "HandCards 3: read KS, truth QS": a card the reader was sure of, and wrong.
-        const std::size_t read = line.find(": read ");
-        if ((field == "HandCards" || field == "TableCards") && read != std::string::npos &&
-            line.compare(read + 7, 1, ",") != 0) {
+        // "HandCards 3: read KS, truth QS": a card the reader was sure of, and
+        // wrong ("read .S" or "read ," is a card it could not tell).
+        const std::size_t read = line.find(": read "), end = line.find(", truth");
+        if ((field == "HandCards" || field == "TableCards") && read != std::string::npos && end > read + 7 &&
+            line.substr(read + 7, end - read - 7).find('.') == std::string::npos) {
             ++otherCards;
         }
         if (details.size() < kDetailsShown) details.push_back(scene + ": " + line);

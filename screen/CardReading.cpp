@@ -97,17 +97,18 @@ std::string GameScreen::ReadGlyphs(int fontId, int place, const DibImage* cut, i
         cut ? textRecog_.ReadTextInBitmap(x1, y1, x2, y2, *cut, text, background, learning, tolerance, 1, true)
             : textRecog_.ReadText(x1, y1, x2, y2, text, background, learning, tolerance, 1, true);
     textRecog_.SetObserver(nullptr);
-    return WithoutDots(read);
+    return read;
 }
 
-// The glyph is read in the ink of its core alone: off 100 % a black glyph's
+// The glyph is read in the ink of its core alone: a black glyph's smoothed
 // grey edges lie as near dark red as black, and read in both inks it came
-// apart into fragments. Off 100 % the box reaches a pixel further right:
-// a glyph's smoothed last column may fall on the box's own last one, and a
-// glyph with no blank column after it is never read (nor one filling the
-// box at 200 %: a blank column is added after it). And off 100 % the
-// smoothed foot of a rank reaches into the first row of the suit's box; a
-// row of ink parted from the glyph by a blank one is left out.
+// apart into fragments. Where smoothed edges count as ink the glyph is
+// cleaned as a smoothed one: its foot may reach into the first row of the
+// box below (a row of ink parted from the glyph by a blank one is left
+// out), and its last column may fall on the box's own last one (a blank
+// column is added after it, as a glyph with none after it is never read).
+// Off 100 % every glyph is a smoothed one, and the box reaches a pixel
+// further right.
 char GameScreen::ReadGlyph(int fontId, int place, ElementRect box, std::initializer_list<ColorRef> colours,
                            ColorRef background, int tolerance) {
     static constexpr int kCoreInk = 64, kNeighbourRows = 2;
@@ -118,21 +119,22 @@ char GameScreen::ReadGlyph(int fontId, int place, ElementRect box, std::initiali
     const std::optional<ColorRef> ink =
         DominantInk(cut, std::span<const ColorRef>(colours.begin(), colours.size()), std::min(tolerance, kCoreInk));
     if (!ink) return '.';
-    if (scaled) {
+    if (scaled || tolerance > kCoreInk) {
         TwoColourFilter(cut, *ink, background, cut, tolerance);
         ClearDetachedEdgeRows(cut, *ink, background, kNeighbourRows);
         cut = WithBlankColumn(cut, background);
         ++box.right;
     }
     const std::string read =
-        ReadGlyphs(fontId, place, &cut, box.left, box.top, box.right, box.bottom, *ink, background, tolerance);
+        WithoutDots(ReadGlyphs(fontId, place, &cut, box.left, box.top, box.right, box.bottom, *ink, background, tolerance));
     return read.empty() ? '.' : read[0];
 }
 
 void GameScreen::ReadCornerCard(int place, Point mark, CCard& card) {
     static constexpr std::initializer_list<ColorRef> kInks = {0x0000FF, 0x0000CC, 0x000000};
     const ElementRect rank = scale_.Around(mark, 0, 1, 10, 13), suit = scale_.Around(mark, 0, 13, 10, 23);
-    const int ink = scale_.InkTolerance(1);
+    // In the exact ink alone a thin face's ranks keep a pixel or two, the same for several.
+    const int ink = scale_.Percent() == 100 ? PageScale::kQuarterInk : scale_.InkTolerance(1);
     card.rank = ReadGlyph(FontId::RankA, place, rank, kInks, kWhite, ink);
     card.suit = ReadGlyph(FontId::SuitA, place, suit, kInks, kWhite, ink);
 }
@@ -223,7 +225,7 @@ std::string GameScreen::ReadFanBox(int position, const DibImage& fan, float angl
     DibImage cut;
     RotateAndCrop(fan, angle, box.left, box.top, box.right, box.bottom, cut);
     FrameBox(cut, 0, 0, cut.Width(), cut.Height(), kGreen);
-    return ReadGlyphs(fontId, position, &cut, box.left, box.top, box.right, box.bottom, 0x000000, kFace, 95);
+    return WithoutDots(ReadGlyphs(fontId, position, &cut, box.left, box.top, box.right, box.bottom, 0x000000, kFace, 95));
 }
 
 void GameScreen::UpdateDeck() {
@@ -257,10 +259,12 @@ bool GameScreen::IsMatchWon() {
     return Search(picture::kMatchWon, 0, r, p);
 }
 
+// A number with a digit the reader could not tell is no number: without
+// that digit it would be another one.
 int GameScreen::ReadTokensWon() {
     const ElementRect r = scale_.Around(anchor_, -183, -37, -65, -13);
-    return TextRecog::ParseNumber(
-        ReadGlyphs(FontId::Tokens, 0, nullptr, r.left, r.top, r.right, r.bottom, 0x84F0FF, 0, 50));
+    const std::string read = ReadGlyphs(FontId::Tokens, 0, nullptr, r.left, r.top, r.right, r.bottom, 0x84F0FF, 0, 50);
+    return read.find('.') != std::string::npos ? -1 : TextRecog::ParseNumber(read);
 }
 
 void GameScreen::ReadCards(const std::string& state) {

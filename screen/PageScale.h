@@ -20,6 +20,9 @@ public:
     // Off 100 %, an exact colour is a pixel the drawing covers at least half
     // with it: how far a channel may stray then.
     static constexpr int kHalfInk = 127;
+    // At 100 % a browser smooths text too: where a read must keep a thin
+    // face's strokes, a pixel the ink covers a quarter of counts as ink.
+    static constexpr int kQuarterInk = 191;
     // Off 100 %, how far a channel of a picture may differ from one place to
     // another: a browser's smoothing depends on where it lands.
     static constexpr int kSmoothing = 32;

@@ -35,13 +35,14 @@ TEST(ReadCheck, ReportsAScreenItCannotRead) {
 // is the misread nobody would notice.
 TEST(ReadCheck, TheRunCountsCardsReadAsAnotherCard) {
     ReadCheckRun run;
-    run.Add("scene 0", {"HandCards 3: read KS, truth QS", "TableCards 1: read , truth AD", "TrumpSuit: read H, truth S"});
+    run.Add("scene 0", {"HandCards 3: read KS, truth QS", "TableCards 1: read , truth AD", "HandCards 4: read .S, truth 4S",
+                        "TrumpSuit: read H, truth S"});
     run.Add("scene 1", {});
     run.Add("scene 2", {"TableCards 0: read 7C, truth "});
     EXPECT_EQ(run.scenes, 3);
     EXPECT_EQ(run.mismatched, 2);
     EXPECT_EQ(run.otherCards, 2);
-    EXPECT_EQ(run.byField, (std::map<std::string, int>{{"HandCards", 1}, {"TableCards", 2}, {"TrumpSuit", 1}}));
+    EXPECT_EQ(run.byField, (std::map<std::string, int>{{"HandCards", 2}, {"TableCards", 2}, {"TrumpSuit", 1}}));
 }
 
 // A pack captured from the table's screens reads every case as the

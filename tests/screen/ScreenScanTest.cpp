@@ -3,6 +3,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <span>
 
 #include "config/Settings.h"
 #include "harness/PracticeTable.h"
@@ -131,6 +132,29 @@ TEST_F(ScreenScanTest, LearningCollectsACardsFirstGlyphAndEveryDigit) {
     // A fan's suits are read only once its ranks are known, so none here.
     for (int font : {FontId::RankA, FontId::SuitA, FontId::FanRank}) EXPECT_EQ(indices[font], std::set<int>{0}) << font;
     EXPECT_EQ(indices[FontId::Tokens], (std::set<int>{0, 1, 2, 3}));
+}
+
+// A number with a digit the table does not know is no number, not the
+// number of the digits it knows.
+TEST_F(ScreenScanTest, TokensWithAnUnknownDigitAreUnknown) {
+    // The built-in table with the tokens' 3 left out.
+    const std::span<const std::int32_t> tokens = GlyphSection(GlyphTable(), FontId::Tokens);
+    std::vector<std::int32_t> table{FontId::Tokens, tokens[0], 0};
+    std::vector<std::int32_t> record;
+    for (std::int32_t value : tokens.subspan(2)) {
+        record.push_back(value);
+        if (value >= 0) continue;
+        if (value != LabelValue('3')) table.insert(table.end(), record.begin(), record.end());
+        record.clear();
+    }
+    table.push_back(kSectionEnd);
+    GameView results = *FindScene("results-won");
+    results.tokensWon = 1234;
+    table_->ShowScene(results);
+    Scan();
+    ASSERT_EQ(screen_.ReadTokensWon(), 1234);
+    screen_.UseGlyphTable(ShareGlyphTable(table));
+    EXPECT_EQ(screen_.ReadTokensWon(), -1);
 }
 
 }  // namespace

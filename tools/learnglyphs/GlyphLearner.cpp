@@ -174,6 +174,19 @@ GameView PlayView(bool layoutB, SimHand hand, SimHand top, bool topPlays, std::a
     return v;
 }
 
+// The view with every card's suit moved `turn` places on in clubs, diamonds,
+// hearts, spades.
+GameView SuitsTurned(GameView view, int turn) {
+    const auto turned = [turn](SimCard& card) {
+        card.suit = kSuits[(std::string(kSuits).find(card.suit) + static_cast<std::size_t>(turn)) % 4];
+    };
+    for (SimCard& card : view.hand) turned(card);
+    for (SimCard& card : view.topHand) turned(card);
+    for (auto& card : view.table)
+        if (card) turned(*card);
+    return view;
+}
+
 // Every screen the reader must know the glyphs of.
 std::vector<GameView> EveryScreen() {
     std::vector<GameView> views;
@@ -192,13 +205,15 @@ std::vector<GameView> EveryScreen() {
                 views.back().trump = "SHDCN"[shift % 5];
             }
         }
-        // The bidding screens read the hand again from their own row or fan.
+        // The bidding screens read the hand again from their own row or fan,
+        // on grey cards: each rank in both inks.
         GameView bidding = PlayView(b, GroupedCards(13, 0, 13), {}, false, {});
         bidding.stage = Stage::Bidding;
         bidding.anchorId = b ? 292 : 276;
         bidding.screenKind = b ? 10 : 9;
         bidding.elements = {};
         views.push_back(bidding);
+        views.push_back(SuitsTurned(bidding, 2));
     }
     for (int tokens : {0, 1234, 5678, 90, 25, 30}) {
         GameView results;
@@ -210,19 +225,6 @@ std::vector<GameView> EveryScreen() {
         views.push_back(results);
     }
     return views;
-}
-
-// The view with every card's suit moved `turn` places on in clubs, diamonds,
-// hearts, spades.
-GameView SuitsTurned(GameView view, int turn) {
-    const auto turned = [turn](SimCard& card) {
-        card.suit = kSuits[(std::string(kSuits).find(card.suit) + static_cast<std::size_t>(turn)) % 4];
-    };
-    for (SimCard& card : view.hand) turned(card);
-    for (SimCard& card : view.topHand) turned(card);
-    for (auto& card : view.table)
-        if (card) turned(*card);
-    return view;
 }
 
 // What a screen shows of the glyphs, one key per drawing that could differ:
