@@ -28,8 +28,9 @@ std::vector<FontLook> FontLooks() {
                          {P::kFanRank, "C059", false, 19}, {P::kFanSuit, "URW Gothic", false, 20},
                          {P::kBoxRank, "C059", false, 19}, {P::kBoxSuit, "URW Gothic", false, 20},
                          {P::kTokens, "C059", false, 18}})},
-        // A heavy, wide serif at the largest sizes.
-        {"5", WithFonts({{P::kCornerRank, "P052", true, 10}, {P::kCornerSuit, "Nimbus Sans", false, 12},
+        // A heavy, wide serif at the largest sizes (a corner suit larger than
+        // 10 px would reach over its card's edge).
+        {"5", WithFonts({{P::kCornerRank, "P052", true, 10}, {P::kCornerSuit, "Nimbus Sans", false, 10},
                          {P::kFanRank, "P052", true, 21}, {P::kFanSuit, "Nimbus Sans", false, 19},
                          {P::kBoxRank, "P052", true, 21}, {P::kBoxSuit, "Nimbus Sans", false, 19},
                          {P::kTokens, "P052", true, 21}})},
