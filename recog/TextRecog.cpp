@@ -12,6 +12,10 @@ namespace {
 
 // How far the best character's score must stand above any other's.
 constexpr int kScoreMargin = 10;
+// The lowest score a drawing other than a record's own reads at, whatever
+// its section takes: a section that takes any score reads a drawing the
+// pack never learned as whatever it overlaps most.
+constexpr int kLowestScore = 75;
 
 bool ColumnHasInk(const DibImage& image, int x, int y1, int y2, ColorRef text) {
     for (int y = 0; y <= y2 - y1; ++y) {
@@ -103,7 +107,8 @@ char TextRecog::RecogniseGlyph(const DibImage& glyph, ColorRef background, bool 
     // The best label, its score, and the best score of any other label.
     char answer = '.';
     int best = -1, rival = -1;
-    const int floor = font.minScore - kScoreMargin;
+    const int minScore = std::max(font.minScore, kLowestScore);
+    const int floor = minScore - kScoreMargin;
     for (const Record& record : font.records) {
         // Records whose ink alone keeps them from changing either score are skipped.
         const int bound = ScoreBound(ink, record.ink);
@@ -121,7 +126,7 @@ char TextRecog::RecogniseGlyph(const DibImage& glyph, ColorRef background, bool 
     }
     // A drawing near two characters is one the table never learned: unknown, so
     // learning asks about it, rather than the nearer character.
-    return best > 0 && best >= font.minScore && best - rival >= kScoreMargin ? answer : '.';
+    return best >= minScore && best - rival >= kScoreMargin ? answer : '.';
 }
 
 std::string TextRecog::ReadText(int x1, int y1, int x2, int y2, ColorRef text, ColorRef background, bool learn,

@@ -130,9 +130,11 @@ TEST_F(TextRecogTest, RecognitionUsesTheFontsSectionAndThreshold) {
     }));
     recog_.Configure(0, 2002);
     EXPECT_EQ(recog_.RecogniseGlyph(OneRowGlyph(1, 4), kPaper, false), '7');  // runs 1, 3, 1
-    const DibImage glyph = OneRowGlyph(1, 3);  // runs 1, 2, 2: 2 of 3 with the 7, 1 of 2 with the K
-    EXPECT_EQ(recog_.RecogniseGlyph(glyph, kPaper, false), '7');  // 66 against 50
+    const DibImage glyph = OneRowGlyph(1, 5);  // 3 of 4 with the 7, 1 of 4 with the K
+    EXPECT_EQ(recog_.RecogniseGlyph(glyph, kPaper, false), '7');  // 75 against 25
     EXPECT_EQ(recog_.RecogniseGlyph(glyph, kPaper, true), '.');   // learning takes only perfect matches
+    // The section takes 50, yet a drawing other than a record's own needs 75.
+    EXPECT_EQ(recog_.RecogniseGlyph(OneRowGlyph(1, 3), kPaper, false), '.');  // 66 against 50
     recog_.Configure(0, 2001);
     EXPECT_EQ(recog_.RecogniseGlyph(OneRowGlyph(1, 4), kPaper, false), '.');  // 66 is below 99
 }
