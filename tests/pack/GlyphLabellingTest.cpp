@@ -126,8 +126,7 @@ TEST(GlyphLabellingTest, KeptRecordsMakeTheSameTable) {
 namespace {
 
 // A drawing given two labels stands for neither: kept as unknown it reads
-// as unknown, where a section that takes any score would otherwise answer
-// with the nearest record.
+// as unknown, and is kept so through a resumed labelling.
 TEST(GlyphLabellingTest, ADrawingOfTwoCharactersReadsAsUnknown) {
     VirtualPlatform world;
     WindowCapture capture(world.desktop, world.desktop);
@@ -142,11 +141,12 @@ TEST(GlyphLabellingTest, ADrawingOfTwoCharactersReadsAsUnknown) {
             std::string message;
             if (index == 1) labelling.Label(at, 'Q', message);
             if (index == 0 && ambiguous) labelling.MarkAmbiguous(at);
+            if (index == 0 && !ambiguous) labelling.Label(at, 'K', message);
         });
         Read(reader, word, true);
         reader.SetObserver(nullptr);
         reader.UseTable(ShareGlyphTable(labelling.Table()));
-        EXPECT_EQ(Read(reader, word), ambiguous ? ".Q" : "QQ");
+        EXPECT_EQ(Read(reader, word), ambiguous ? ".Q" : "KQ");
         GlyphLabelling resumed;
         resumed.Keep(labelling.Table());
         EXPECT_EQ(resumed.Table(), labelling.Table());
