@@ -147,10 +147,10 @@ bool ForEachLine(const std::filesystem::path& path, Each each) {
     if (!in) return false;
     int number = 0;
     for (std::string line; std::getline(in, line);) {
+        ++number;
         std::istringstream fields(line.substr(0, line.find('#')));
         std::string word;
-        if (fields >> word) each(word, fields, line, "look.txt: line " + std::to_string(++number));
-        else ++number;
+        if (fields >> word) each(word, fields, line, "look.txt: line " + std::to_string(number));
     }
     return true;
 }
