@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
-#include <set>
 
 #include "harness/TableCapture.h"
 
@@ -25,28 +24,61 @@ int CarefulUser::TakePieces(const TableScreen& screen, int scalePercent) {
     const PageScale scale(scalePercent);
     if (!ShowsMissingPiece(screen, scale)) return 0;
     ++actions_.pictures;
-    session_.SetScreen(screen.image, scalePercent);
-    int taken = 0;
+    // Nothing moves on the practice table between the two pictures.
+    session_.SetScreen(screen.image, scalePercent, screen.image);
+    const std::size_t before = session_.Capture().Pieces().size() - session_.Capture().Missing().size();
     std::string message;
-    std::set<std::size_t> named;  // each missing piece is named once a screen
-    while (ShowsMissingPiece(screen, scale)) {
-        const std::optional<std::size_t> current = session_.Current();
-        if (!current || !named.insert(*current).second) break;
-        const std::optional<Point> corner = PieceCorner(screen, session_.Capture().Pieces()[*current], scale);
-        if (!corner) {
-            session_.Skip();
-            ++actions_.pieceClicks;
-            continue;
+    for (;;) {
+        if (MendAFrame(screen, scale)) continue;
+        if (!session_.Proposals().empty()) {
+            ++actions_.pieceKeys;  // Accept screen
+            if (session_.AcceptScreen(message) > 0) continue;
+            std::printf("capture-effort: %s\n", message.c_str());
+            break;
         }
-        ++actions_.pieceKeys;  // Enter
-        if (!PlaceCorner(*corner) || !session_.Take(message)) {
-            std::printf("capture-effort: piece %d not taken: %s\n", session_.Capture().Pieces()[*current].id, message.c_str());
-            session_.Skip();
-            continue;
-        }
-        ++taken;
+        if (!TakeByHand(screen, scale)) break;
     }
-    return taken;
+    return static_cast<int>(session_.Capture().Pieces().size() - session_.Capture().Missing().size() - before);
+}
+
+bool CarefulUser::MendAFrame(const TableScreen& screen, const PageScale& scale) {
+    const std::vector<ProposedFrame>& frames = session_.Proposals();
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const std::optional<Point> truth = PieceCorner(screen, session_.Capture().Pieces()[frames[i].piece], scale);
+        if (truth == frames[i].corner) continue;
+        ++actions_.pieceClicks;  // a right-click drops it, a click selects it
+        if (!truth) {
+            session_.DropProposal(i);
+            return true;
+        }
+        session_.SelectProposal(i);
+        if (BringCorner(frames[i].corner, *truth)) return true;
+        std::printf("capture-effort: frame of piece %d not moved onto it\n", session_.Capture().Pieces()[frames[i].piece].id);
+        session_.DropProposal(i);
+        return true;
+    }
+    return false;
+}
+
+bool CarefulUser::TakeByHand(const TableScreen& screen, const PageScale& scale) {
+    const PackCapture& capture = session_.Capture();
+    std::optional<std::size_t> chosen;
+    for (std::size_t i : capture.Missing()) {
+        if (!PieceCorner(screen, capture.Pieces()[i], scale)) continue;
+        const bool locates = PlacesOf(capture.Pieces()[i]).size() == 1;
+        if (!chosen || (locates && PlacesOf(capture.Pieces()[*chosen]).size() != 1)) chosen = i;
+    }
+    if (!chosen) return false;
+    ++actions_.pieceClicks;  // chosen in the list
+    session_.Select(*chosen);
+    const Point corner = *PieceCorner(screen, capture.Pieces()[*chosen], scale);
+    std::string message;
+    ++actions_.pieceKeys;  // Enter
+    if (!PlaceCorner(corner) || !session_.Take(message)) {
+        std::printf("capture-effort: piece %d not taken: %s\n", capture.Pieces()[*chosen].id, message.c_str());
+        return false;
+    }
+    return true;
 }
 
 int CarefulUser::NearestOverviewPoint(int at, double overviewScale, int overviewSize) {
@@ -68,8 +100,12 @@ bool CarefulUser::PlaceCorner(Point corner) {
                         NearestOverviewPoint(corner.y, overviewScale, kOverviewHeight)};
     std::string message;
     ++actions_.pieceClicks;
-    if (!session_.PlaceAt(clicked, message)) return false;
-    const int nudges = std::abs(corner.x - clicked.x) + std::abs(corner.y - clicked.y);
+    return session_.PlaceAt(clicked, message) && BringCorner(clicked, corner);
+}
+
+bool CarefulUser::BringCorner(Point from, Point corner) {
+    std::string message;
+    const int nudges = std::abs(corner.x - from.x) + std::abs(corner.y - from.y);
     if (nudges == 0) return true;
     // The enlarged view shows the corner's surroundings: one click there
     // puts it on the very pixel.
@@ -78,5 +114,5 @@ bool CarefulUser::PlaceCorner(Point corner) {
         return session_.PlaceAt(corner, message);
     }
     ++actions_.pieceKeys;
-    return session_.Nudge(corner.x - clicked.x, corner.y - clicked.y, message);
+    return session_.Nudge(corner.x - from.x, corner.y - from.y, message);
 }

@@ -18,12 +18,15 @@ struct CaptureActions {
 };
 
 // A careful user at the capture window's session. When the game shows a
-// screen with pieces still missing, the user takes its picture; presses
-// Skip past each piece the prompt names that the screen does not show;
-// clicks the named piece's top-left corner in the overview as closely as
-// the overview's scale lets a click land, then brings the corner onto the
-// piece with the fewer actions of arrow nudges or one click in the
-// enlarged view; and takes it with Enter.
+// screen with pieces still missing, the user takes its picture (the window
+// takes a second one by itself a moment later). Each frame the session
+// proposes is checked against the screen: one whose piece is not there is
+// right-clicked away, one that is off is clicked and its corner brought
+// onto the piece; then one key accepts the screen. A shown piece no frame
+// holds is chosen in the list of missing pieces (one that locates the game
+// first), its corner clicked in the overview as closely as the overview's
+// scale lets a click land, brought onto the piece with the fewer actions
+// of arrow nudges or one click in the enlarged view, and taken with Enter.
 class CarefulUser {
 public:
     // The overview's client area in the capture window at 96 dots per inch.
@@ -37,8 +40,14 @@ public:
 
 private:
     bool ShowsMissingPiece(const TableScreen& screen, const PageScale& scale) const;
+    // Drops or moves the first frame that is wrong; false when none is.
+    bool MendAFrame(const TableScreen& screen, const PageScale& scale);
+    // Takes a shown piece no frame holds; false when there is none.
+    bool TakeByHand(const TableScreen& screen, const PageScale& scale);
     // Places the corner as the user does, counting the clicks and keys.
     bool PlaceCorner(Point corner);
+    // Brings a selected corner a few pixels onto `corner`.
+    bool BringCorner(Point from, Point corner);
     // The point an overview click lands on nearest to a screen coordinate.
     static int NearestOverviewPoint(int at, double overviewScale, int overviewSize);
 

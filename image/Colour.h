@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 // A Windows COLORREF: 0x00BBGGRR, red in the low byte.
 using ColorRef = std::uint32_t;
@@ -11,6 +13,10 @@ constexpr ColorRef Rgb(int red, int green, int blue) {
 constexpr int RedOf(ColorRef c) { return static_cast<int>(c & 0xFF); }
 constexpr int GreenOf(ColorRef c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr int BlueOf(ColorRef c) { return static_cast<int>((c >> 16) & 0xFF); }
+// How far two colours lie apart: their largest channel difference.
+inline int ChannelDistance(ColorRef a, ColorRef b) {
+    return std::max({std::abs(RedOf(a) - RedOf(b)), std::abs(GreenOf(a) - GreenOf(b)), std::abs(BlueOf(a) - BlueOf(b))});
+}
 
 // A palette entry or pixel colour in DIB order: blue, green, red, reserved.
 struct RgbQuad {

@@ -1,11 +1,39 @@
 #include "pack/CaptureSession.h"
 
+#include <algorithm>
 #include <sstream>
+
+#include "image/Raster.h"
+#include "recog/PixelHelpers.h"
+#include "screen/PageScale.h"
+
+namespace {
+
+// A frame of one colour shows no piece: the game's background where an
+// element is not drawn now.
+bool Plain(const DibImage& screen, Point corner, int width, int height) {
+    constexpr int kNoise = 8;  // per channel
+    const ColorRef first = RasterGet(screen, corner.x, corner.y);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (ChannelDistance(RasterGet(screen, corner.x + x, corner.y + y), first) > kNoise) return false;
+        }
+    }
+    return true;
+}
+
+bool Contains(const Rect& r, Point p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+
+}  // namespace
 
 CaptureSession::CaptureSession() { StartAtFirstMissing(); }
 
 void CaptureSession::StartAtFirstMissing() {
     current_.reset();
+    if (!proposals_.empty()) {
+        SelectProposal(0);
+        return;
+    }
     const std::vector<std::size_t> missing = capture_.Missing();
     if (!missing.empty()) current_ = missing.front();
 }
@@ -16,11 +44,167 @@ void CaptureSession::Resume(const PicturePack& pack) {
     StartAtFirstMissing();
 }
 
-void CaptureSession::SetScreen(DibImage screen, int scalePercent) {
+void CaptureSession::SetScreen(DibImage screen, int scalePercent, DibImage again) {
     screen_ = std::move(screen);
-    if (scalePercent == capture_.ScalePercent()) return;
-    capture_ = PackCapture(scalePercent);
+    again_ = std::move(again);
+    if (scalePercent != capture_.ScalePercent()) {
+        capture_ = PackCapture(scalePercent);
+        StartAtFirstMissing();
+    }
+    shifts_.clear();
+    moved_.clear();
+    dropped_.clear();
+    Locate();
+    Propose();
+}
+
+std::optional<std::size_t> CaptureSession::IndexOf(PackPiece::Kind kind, int id) const {
+    const std::vector<PackPiece>& pieces = capture_.Pieces();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].kind == kind && pieces[i].id == id) return i;
+    }
+    return std::nullopt;
+}
+
+void CaptureSession::Locate() {
+    origins_.clear();
+    Point corner;
+    if (FindDialogCorner(screen_, screen_.Width(), screen_.Height(), corner)) origins_[PiecePlace::Origin::kDialog] = corner;
+    if (const auto anchor = AnchorFromTakenPiece()) origins_[PiecePlace::Origin::kAnchor] = *anchor;
+}
+
+std::optional<Point> CaptureSession::AnchorFromTakenPiece() const {
+    const PageScale s(capture_.ScalePercent());
+    for (const PiecePlace& place : PiecePlaces()) {
+        const auto index = IndexOf(place.kind, place.id);
+        const DibImage* picture = index ? capture_.Picture(*index) : nullptr;
+        if (place.origin != PiecePlace::Origin::kAnchor || !picture || PlacesOf(capture_.Pieces()[*index]).size() != 1 ||
+            Plain(*picture, Point{0, 0}, picture->Width(), picture->Height())) {
+            continue;
+        }
+        Point centre;
+        if (MatchTemplate(screen_, *picture, centre, s.PictureTolerance(0))) {
+            return Point{centre.x - picture->Width() / 2 - s(place.offset.x), centre.y - picture->Height() / 2 - s(place.offset.y)};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Point> CaptureSession::FrameCorner(const PiecePlace& place) const {
+    const auto origin = origins_.find(place.origin);
+    if (origin == origins_.end()) return std::nullopt;
+    const PageScale s(capture_.ScalePercent());
+    const auto shift = shifts_.find(place.origin);
+    const Point by = shift == shifts_.end() ? Point{0, 0} : shift->second;
+    return Point{origin->second.x + by.x + s(place.offset.x), origin->second.y + by.y + s(place.offset.y)};
+}
+
+// The areas where taken pieces show on the picture: no missing piece is
+// drawn there.
+std::vector<Rect> CaptureSession::ShownTakenPieces() const {
+    std::vector<Rect> shown;
+    for (const PiecePlace& place : PiecePlaces()) {
+        const auto index = IndexOf(place.kind, place.id);
+        const std::optional<Point> corner = FrameCorner(place);
+        if (index && corner && capture_.Taken(*index) && capture_.SameAsTaken(*index, screen_, *corner)) {
+            shown.push_back(FrameArea(*index, *corner));
+        }
+    }
+    return shown;
+}
+
+bool CaptureSession::Framable(std::size_t piece, Point corner) const {
+    const PackPiece& p = capture_.Pieces()[piece];
+    return corner.x >= 0 && corner.y >= 0 && corner.x + p.width <= screen_.Width() && corner.y + p.height <= screen_.Height() &&
+           !Plain(screen_, corner, p.width, p.height);
+}
+
+void CaptureSession::Propose() {
+    proposals_.clear();
+    std::vector<Rect> drawn = ShownTakenPieces();
+    const auto overlaps = [&](const Rect& a) {
+        return std::any_of(drawn.begin(), drawn.end(), [&](const Rect& b) {
+            return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+        });
+    };
+    for (const PiecePlace& place : PiecePlaces()) {
+        const auto index = IndexOf(place.kind, place.id);
+        // Which of the anchors a screen shows, the user tells.
+        if (!index || place.anchor || capture_.Taken(*index) || ProposalOf(*index)) continue;
+        const auto moved = moved_.find(*index);
+        const std::optional<Point> corner = moved != moved_.end() ? std::optional(moved->second) : FrameCorner(place);
+        if (!corner || std::count(dropped_.begin(), dropped_.end(), std::pair(*index, *corner))) continue;
+        // The game draws no two pieces over each other: of frames that
+        // would overlap, the first in the layout stands.
+        const Rect area = FrameArea(*index, *corner);
+        if (overlaps(area) || !Framable(*index, *corner)) continue;
+        proposals_.push_back(ProposedFrame{*index, *corner, place.origin});
+        drawn.push_back(area);
+    }
+}
+
+std::optional<std::size_t> CaptureSession::ProposalOf(std::size_t piece) const {
+    for (std::size_t i = 0; i < proposals_.size(); ++i) {
+        if (proposals_[i].piece == piece) return i;
+    }
+    return std::nullopt;
+}
+
+Rect CaptureSession::FrameArea(std::size_t piece, Point corner) const {
+    const PackPiece& p = capture_.Pieces()[piece];
+    return Rect{corner.x, corner.y, corner.x + p.width, corner.y + p.height};
+}
+
+std::optional<std::size_t> CaptureSession::ProposalAt(Point at) const {
+    for (std::size_t i = 0; i < proposals_.size(); ++i) {
+        if (Contains(FrameArea(proposals_[i].piece, proposals_[i].corner), at)) return i;
+    }
+    return std::nullopt;
+}
+
+void CaptureSession::SelectProposal(std::size_t proposal) {
+    if (proposal >= proposals_.size()) return;
+    current_ = proposals_[proposal].piece;
+    corner_ = proposals_[proposal].corner;
+}
+
+void CaptureSession::DropProposal(std::size_t proposal) {
+    if (proposal >= proposals_.size()) return;
+    dropped_.emplace_back(proposals_[proposal].piece, proposals_[proposal].corner);
+    moved_.erase(proposals_[proposal].piece);
+    Propose();
+    if (!proposals_.empty()) SelectProposal(0);
+}
+
+int CaptureSession::AcceptScreen(std::string& message) {
+    if (proposals_.empty()) {
+        message = "no piece is framed on this picture";
+        return 0;
+    }
+    int taken = 0, changed = 0;
+    for (const ProposedFrame& frame : proposals_) {
+        const PackPiece& p = capture_.Pieces()[frame.piece];
+        DibImage later;
+        CropBitmap(again_, frame.corner.x, frame.corner.y, frame.corner.x + p.width - 1, frame.corner.y + p.height - 1, later);
+        std::string refused;
+        const bool still = again_.Width() == screen_.Width() && again_.Height() == screen_.Height() &&
+                           SameAt(screen_, later, frame.corner.x, frame.corner.y);
+        if (!still) {
+            ++changed;
+        } else if (capture_.Take(frame.piece, screen_, frame.corner, refused)) {
+            ++taken;
+        }
+    }
+    message = "Took " + std::to_string(taken) + (taken == 1 ? " piece" : " pieces");
+    if (changed > 0) {
+        message += "; " + std::to_string(changed) +
+                   " changed between the two pictures and were not taken: take a picture when the screen is still";
+    }
+    message += ".";
+    Locate();
+    Propose();
     StartAtFirstMissing();
+    return taken;
 }
 
 PicturePack CaptureSession::Pack() const { return capture_.Pack(); }
@@ -62,6 +246,15 @@ bool CaptureSession::PlaceAt(Point corner, std::string& message) {
                   ") would reach outside the game window: choose its top-left corner again";
         return false;
     }
+    if (const auto proposal = ProposalOf(*current_)) {
+        // The game stands off the layout by as much as the user moved this
+        // frame: the frames not moved yet follow.
+        ProposedFrame& frame = proposals_[*proposal];
+        Point& shift = shifts_[frame.origin];
+        shift = Point{shift.x + corner.x - frame.corner.x, shift.y + corner.y - frame.corner.y};
+        moved_[*current_] = corner;
+        Propose();
+    }
     corner_ = corner;
     message.clear();
     return true;
@@ -78,17 +271,34 @@ bool CaptureSession::Take(std::string& message) {
     }
     // The corner may stand from an earlier, larger piece: check it for this one.
     if (!PlaceAt(corner_, message) || !capture_.Take(*current_, screen_, corner_, message)) return false;
-    Skip();
+    const std::size_t taken = *current_;
+    // A piece of one place, placed by hand, locates the game on this picture.
+    const std::vector<PiecePlace> places = PlacesOf(capture_.Pieces()[taken]);
+    if (places.size() == 1 && !origins_.count(places.front().origin)) {
+        const PageScale s(capture_.ScalePercent());
+        origins_[places.front().origin] = Point{corner_.x - s(places.front().offset.x), corner_.y - s(places.front().offset.y)};
+    }
+    Propose();
+    if (!proposals_.empty()) {
+        SelectProposal(0);
+    } else {
+        Skip();
+    }
     return true;
 }
 
 std::string CaptureSession::Prompt() const {
     if (!current_) return "Nothing is missing: save the pack.";
+    if (!proposals_.empty()) {
+        return std::to_string(proposals_.size()) +
+               " pieces framed where the game puts them: click a frame that is off and move it (the others follow), "
+               "right-click one whose piece is not there; Accept screen takes them all.";
+    }
     const PackPiece& piece = capture_.Pieces()[*current_];
     std::ostringstream text;
     text << (piece.kind == PackPiece::Kind::kPicture ? "Picture " : "Dialog area ") << piece.id << ", " << piece.role
          << ", " << piece.width << " x " << piece.height
-         << ": click its top-left corner, move it with the arrow keys, Enter takes it; Skip leaves it for later.";
+         << ": click its top-left corner, move it with the arrow keys, Enter takes it; Skip or the list chooses another.";
     return text.str();
 }
 

@@ -1,19 +1,36 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "image/DibImage.h"
 #include "pack/PackCapture.h"
 #include "pack/PicturePack.h"
+#include "pack/PieceLayout.h"
 #include "platform/PlatformTypes.h"
+
+// A missing piece framed where the game's layout puts it on the picture.
+struct ProposedFrame {
+    std::size_t piece;
+    Point corner;
+    PiecePlace::Origin origin;
+};
 
 // What the capture window does, apart from the window: a picture of the
 // game window, the piece the user is placing and where its top-left corner
-// stands, and the pieces still missing. The user clicks a corner, nudges
-// it with the arrow keys and takes the piece; a piece whose screen is not
-// shown now is skipped and stays missing.
+// stands, and the pieces still missing.
+//
+// Once a piece of the picture has located the game (a taken anchor found
+// again, the dialog's title, or a piece the user places by hand), every
+// missing piece the layout puts on it is framed there; the user drops a
+// frame whose piece the screen does not show, moves one that is off (the
+// other frames move with it) and accepts the screen's frames at once. A
+// piece not framed is placed by hand: its corner clicked, nudged with the
+// arrow keys, taken with Enter.
 class CaptureSession {
 public:
     CaptureSession();
@@ -22,10 +39,12 @@ public:
     // last one stopped).
     void Resume(const PicturePack& pack);
 
-    // A fresh picture of the game window, drawn at that display scale; the
-    // corner stays where it was. Pieces of another scale cannot join them:
-    // at a new scale the capture starts again.
-    void SetScreen(DibImage screen, int scalePercent = 100);
+    // A fresh picture of the game window, drawn at that display scale, and
+    // `again`, the same window a moment later: a framed piece is taken only
+    // where both show the same pixels, never cut mid-animation. The corner
+    // stays where it was. Pieces of another scale cannot join them: at a
+    // new scale the capture starts again.
+    void SetScreen(DibImage screen, int scalePercent = 100, DibImage again = DibImage());
     bool HasScreen() const { return !screen_.IsEmpty(); }
     const DibImage& Screen() const { return screen_; }
 
@@ -48,6 +67,21 @@ public:
     // Takes the current piece at the corner and moves on to the next missing one.
     bool Take(std::string& message);
 
+    // The frames on the picture, at most one a piece, none over another.
+    const std::vector<ProposedFrame>& Proposals() const { return proposals_; }
+    // The frame holding a point of the picture.
+    std::optional<std::size_t> ProposalAt(Point at) const;
+    // Makes a frame's piece the current one, its corner the frame's; moving
+    // the corner then moves the frame and, by as much, the frames not yet
+    // moved that stand from the same origin.
+    void SelectProposal(std::size_t proposal);
+    // The screen does not show that piece there: the frame goes, and another
+    // piece the layout puts at that corner, if missing, is framed instead.
+    void DropProposal(std::size_t proposal);
+    // Takes every framed piece the two pictures show alike; says how many
+    // it took and why the others were not.
+    int AcceptScreen(std::string& message);
+
     // "anchor of screen kind 3, 23 x 23: click its top-left corner ..." or
     // that nothing is missing.
     std::string Prompt() const;
@@ -56,9 +90,26 @@ public:
 
 private:
     void StartAtFirstMissing();
+    std::optional<std::size_t> IndexOf(PackPiece::Kind kind, int id) const;
+    // The anchor and the dialog's corner on the picture, where found.
+    void Locate();
+    // The anchor, from a taken piece that stands at one place only.
+    std::optional<Point> AnchorFromTakenPiece() const;
+    void Propose();
+    std::optional<Point> FrameCorner(const PiecePlace& place) const;
+    std::vector<Rect> ShownTakenPieces() const;
+    bool Framable(std::size_t piece, Point corner) const;
+    std::optional<std::size_t> ProposalOf(std::size_t piece) const;
+    Rect FrameArea(std::size_t piece, Point corner) const;
 
     PackCapture capture_;
     DibImage screen_;
+    DibImage again_;
     std::optional<std::size_t> current_;
     Point corner_{0, 0};
+    std::map<PiecePlace::Origin, Point> origins_;  // located on this picture
+    std::map<PiecePlace::Origin, Point> shifts_;   // by the user's moves
+    std::map<std::size_t, Point> moved_;           // frames the user placed
+    std::vector<std::pair<std::size_t, Point>> dropped_;  // on this picture
+    std::vector<ProposedFrame> proposals_;
 };

@@ -45,6 +45,24 @@ PackCapture::PackCapture(int scalePercent) : scalePercent_(scalePercent), pieces
 
 bool PackCapture::Taken(std::size_t index) const { return pictures_.count(index) || checksums_.count(index); }
 
+const DibImage* PackCapture::Picture(std::size_t index) const {
+    const auto found = pictures_.find(index);
+    return found == pictures_.end() ? nullptr : &found->second;
+}
+
+bool PackCapture::SameAsTaken(std::size_t index, const DibImage& screen, Point corner) const {
+    const DibImage* picture = Picture(index);
+    const auto checksum = checksums_.find(index);
+    if (!picture && checksum == checksums_.end()) return false;
+    if (picture) return SameAt(screen, *picture, corner.x, corner.y);
+    const PackPiece& piece = pieces_[index];
+    DibImage cut;
+    CropBitmap(screen, corner.x, corner.y, corner.x + piece.width - 1, corner.y + piece.height - 1, cut);
+    std::uint32_t sum = 0;
+    PixelChecksum(cut, sum);
+    return sum == checksum->second;
+}
+
 std::vector<std::size_t> PackCapture::Missing() const {
     std::vector<std::size_t> missing;
     for (std::size_t i = 0; i < pieces_.size(); ++i) {

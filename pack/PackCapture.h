@@ -36,6 +36,10 @@ public:
     int ScalePercent() const { return scalePercent_; }
     const std::vector<PackPiece>& Pieces() const { return pieces_; }
     bool Taken(std::size_t index) const;
+    // The picture taken for a piece; null for a checksum or a piece not taken.
+    const DibImage* Picture(std::size_t index) const;
+    // Whether a piece, taken, is what `screen` shows at `corner`.
+    bool SameAsTaken(std::size_t index, const DibImage& screen, Point corner) const;
     std::vector<std::size_t> Missing() const;
 
     // The pieces a pack already holds count as taken.

@@ -23,11 +23,6 @@ bool IsDirect(const DibImage& image) { return image.BitsPerPixel() == 24; }
 
 bool Near(int a, int b, int tolerance) { return std::abs(a - b) <= tolerance; }
 
-// How far two colours lie apart: their largest channel difference.
-int ChannelDistance(ColorRef a, ColorRef b) {
-    return std::max({std::abs(RedOf(a) - RedOf(b)), std::abs(GreenOf(a) - GreenOf(b)), std::abs(BlueOf(a) - BlueOf(b))});
-}
-
 bool NearColour(ColorRef a, ColorRef b, int tolerance) { return ChannelDistance(a, b) <= tolerance; }
 
 const std::uint8_t* TopRow(const DibImage& image, int y) {
@@ -357,6 +352,20 @@ bool FindColourInBitmap(const DibImage& bitmap, ColorRef colour, Point& point, i
     if (scanMode == ScanMode::All) ScanEveryPixel(bitmap, colour, point, xs, ys, xe, ye, scanOrder);
     if (scanMode == ScanMode::First) ScanToFirst(bitmap, colour, point, xs, ys, xe, ye, scanOrder);
     return point.x != -1;
+}
+
+bool FindDialogCorner(const DibImage& window, int width, int height, Point& corner) {
+    constexpr ColorRef kNavy = 0x800000;
+    for (int x = 100; x < width; x += 100) {
+        Point top{-1, -1};
+        if (!FindColourInBitmap(window, kNavy, top, x, 0, x + 1, height, ScanMode::First, ScanOrder::Forward, true)) continue;
+        Point left{-1, -1};
+        if (FindColourInBitmap(window, kNavy, left, 0, top.y, width, top.y + 1, ScanMode::All, ScanOrder::Forward, true)) {
+            corner = left;
+            return true;
+        }
+    }
+    return false;
 }
 
 int CountColourInBitmap(const DibImage& bitmap, ColorRef colour, int tolerance) {

@@ -63,6 +63,10 @@ bool LoadTemplateBitmap(int resourceId, DibImage& image);
 bool FindColourInBitmap(const DibImage& bitmap, ColorRef colour, Point& point, int x1, int y1,
                         int x2, int y2, ScanMode scanMode, ScanOrder scanOrder, bool inclusive);
 int CountColourInBitmap(const DibImage& bitmap, ColorRef colour, int tolerance);
+// The top-left corner of a dialog's navy title bar in a picture of the game
+// window `width` x `height`: the topmost navy pixel of the first column
+// x = 100, 200, ... that has one, then the leftmost navy pixel of its row.
+bool FindDialogCorner(const DibImage& window, int width, int height, Point& corner);
 // Text-coloured pixels become exactly the text colour, all others the
 // background; true when any pixel was text. `source` and `out` may be one image.
 bool TwoColourFilter(const DibImage& source, ColorRef textColour, ColorRef backgroundColour,

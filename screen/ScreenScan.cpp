@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr ColorRef kNavy = 0x800000;  // the dialogs' title bar
 constexpr ColorRef kBlack = 0x000000;
 constexpr ColorRef kRed = 0x0000FF;
 
@@ -199,17 +198,7 @@ void GameScreen::ScanBidding(std::string& state) {
 bool GameScreen::FindDialogCorner(Point& corner) {
     Rect r;
     platform_.windows.GetWindowRect(gameWindow_, r);
-    const int w = r.Width(), h = r.Height();
-    for (int x = 100; x < w; x += 100) {
-        Point top{-1, -1};
-        if (!capture_.FindColour(gameWindow_, kNavy, top, x, 0, x + 1, h, ScanMode::First, ScanOrder::Forward)) continue;
-        Point left{-1, -1};
-        if (capture_.FindColour(gameWindow_, kNavy, left, 0, top.y, w, top.y + 1, ScanMode::All, ScanOrder::Forward)) {
-            corner = left;
-            return true;
-        }
-    }
-    return false;
+    return ::FindDialogCorner(capture_.Snapshot(), r.Width(), r.Height(), corner);
 }
 
 void GameScreen::ScanDialogs(std::string& state) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "harness/TableCapture.h"
 #include "pack/PicturePack.h"
+#include "pack/PieceLayout.h"
 #include "sim/TableSession.h"
 
 namespace {
@@ -18,11 +20,11 @@ bool SamePixels(const DibImage& a, const DibImage& b) {
     return true;
 }
 
-// The careful user, clicking in the overview (a click there lands a pixel
-// or two off the corner) and nudging through the capture window's session,
-// takes every piece at the very corner the table drew it at: the pieces are
-// those cut at the table's own account of each screen. Every piece costs
-// at least its Enter.
+// The careful user, accepting frames, clicking in the overview (a click
+// there lands a pixel or two off the corner) and nudging through the
+// capture window's session, takes every piece at the very corner the table
+// drew it at: the pieces are those cut at the table's own account of each
+// screen. Framed pieces come several to a key.
 TEST(CarefulUser, TakesEveryPieceWhereTheTableDrewIt) {
     constexpr int kScale = 100;
     CaptureSession session;
@@ -55,8 +57,31 @@ TEST(CarefulUser, TakesEveryPieceWhereTheTableDrewIt) {
         EXPECT_TRUE(SamePixels(taken.pictures.at(id), picture)) << "picture " << id;
     }
     EXPECT_EQ(actions.pictures, shown);
-    EXPECT_GE(actions.pieceKeys, static_cast<int>(taken.pictures.size() + taken.checksums.size()));
-    EXPECT_GT(actions.pieceClicks, actions.pictures);
+    EXPECT_LT(actions.pieceKeys, static_cast<int>(taken.pictures.size() + taken.checksums.size()));
+}
+
+// The capture's layout is the game's: every piece the practice table draws
+// on its named screens stands at one of the places the layout gives it,
+// from the anchor or from the dialog's corner.
+TEST(PieceLayout, EveryPieceTheTableDrawsStandsAtOneOfItsPlaces) {
+    const PackCapture capture(100);
+    int placed = 0;
+    const ScreenOf drawn = [](const GameView& view) { return std::optional(DrawTableScreen(view)); };
+    CaptureFromScreens(capture, drawn, [&](const TableScreen& screen) {
+        for (const PackPiece& piece : capture.Pieces()) {
+            const std::vector<PiecePlace> places = PlacesOf(piece);
+            const std::optional<Point> corner = PieceCorner(screen, piece, PageScale(100));
+            if (!corner || places.empty()) continue;
+            const Point origin = places.front().origin == PiecePlace::Origin::kAnchor ? Point{kAnchorX, kAnchorY}
+                                                                                       : Point{kDialogLeft, kDialogTop};
+            const Point offset{corner->x - origin.x, corner->y - origin.y};
+            EXPECT_TRUE(std::any_of(places.begin(), places.end(), [&](const PiecePlace& p) { return p.offset == offset; }))
+                << "piece " << piece.id << " at (" << offset.x << ", " << offset.y << ")";
+            ++placed;
+        }
+        return 0;
+    }, 3, 0);
+    EXPECT_GT(placed, 100);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "image/Painter.h"
 #include "image/Raster.h"
 #include "res/PictureTable.h"
@@ -102,6 +104,158 @@ TEST(CaptureSessionTest, ResumingAPackKeepsWhatItHolds) {
     EXPECT_EQ(resumed.Capture().Missing().size(), f.session.Capture().Missing().size() - 2);
     EXPECT_NE(resumed.Capture().Pieces()[*resumed.Current()].id, first.id);
     EXPECT_EQ(resumed.MissingText().find(" " + std::to_string(first.id) + " "), std::string::npos);
+}
+
+// A game screen as the layout draws it: the anchor of screen kind 1
+// centred on (440, 300), pictures at their places from it.
+struct LaidOutScreen {
+    static constexpr Point kAnchor{440, 300};
+    DibImage image;
+    LaidOutScreen() {
+        image.Create(1000, 800, 24, 0);
+        FillBox(image, 0, 0, 1000, 800, Rgb(20, 110, 50));
+        Draw(321, AnchorCorner());
+    }
+    static Point AnchorCorner() {
+        DibImage anchor;
+        LoadPicture(321, anchor);
+        return Point{kAnchor.x - anchor.Width() / 2, kAnchor.y - anchor.Height() / 2};
+    }
+    // The picture at its one place from the anchor, moved by `shift`.
+    Point DrawAtPlace(int id, Point shift = {0, 0}) {
+        const PiecePlace place = PlacesOf(PackPiece{PackPiece::Kind::kPicture, id, "", 0, 0}).front();
+        const Point corner{kAnchor.x + place.offset.x + shift.x, kAnchor.y + place.offset.y + shift.y};
+        Draw(id, corner);
+        return corner;
+    }
+    void Draw(int id, Point corner) {
+        DibImage picture;
+        EXPECT_TRUE(LoadPicture(id, picture));
+        RasterBlit(image, corner.x, corner.y, picture);
+    }
+};
+
+std::size_t IndexOf(const CaptureSession& session, int id) {
+    const std::vector<PackPiece>& pieces = session.Capture().Pieces();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].kind == PackPiece::Kind::kPicture && pieces[i].id == id) return i;
+    }
+    ADD_FAILURE() << "no piece " << id;
+    return 0;
+}
+
+// The framed pieces as id -> corner.
+std::map<int, Point> Frames(const CaptureSession& session) {
+    std::map<int, Point> frames;
+    for (const ProposedFrame& f : session.Proposals()) frames[session.Capture().Pieces()[f.piece].id] = f.corner;
+    return frames;
+}
+
+// The user places the screen's anchor by hand.
+void TakeAnchor(CaptureSession& session) {
+    std::string message;
+    session.Select(IndexOf(session, 321));
+    ASSERT_TRUE(session.PlaceAt(LaidOutScreen::AnchorCorner(), message) && session.Take(message)) << message;
+}
+
+bool TakenAsDrawn(const CaptureSession& session, int id, const LaidOutScreen& screen, Point corner) {
+    const DibImage* picture = session.Capture().Picture(IndexOf(session, id));
+    return picture && SameAt(screen.image, *picture, corner.x, corner.y);
+}
+
+// Once the anchor is placed, the screen's other pieces are framed where the
+// layout puts them and one accept takes them all; the next picture is
+// located by the anchor taken, with no click.
+TEST(CaptureSessionTest, FramesStandWhereTheLayoutPutsThemAndOneAcceptTakesThem) {
+    LaidOutScreen screen;
+    const std::map<int, Point> drawn = {{322, screen.DrawAtPlace(322)}, {255, screen.DrawAtPlace(255)}, {275, screen.DrawAtPlace(275)}};
+    CaptureSession session;
+    session.SetScreen(DibImage(screen.image), 100, DibImage(screen.image));
+    EXPECT_TRUE(session.Proposals().empty());  // nothing locates the game yet
+    TakeAnchor(session);
+    EXPECT_EQ(Frames(session), drawn);
+    std::string message;
+    EXPECT_EQ(session.AcceptScreen(message), 3) << message;
+    for (const auto& [id, corner] : drawn) EXPECT_TRUE(TakenAsDrawn(session, id, screen, corner)) << id;
+    EXPECT_TRUE(session.Proposals().empty());
+
+    LaidOutScreen next;
+    const Point ok = next.DrawAtPlace(288);
+    session.SetScreen(DibImage(next.image), 100, DibImage(next.image));
+    EXPECT_EQ(Frames(session), (std::map<int, Point>{{288, ok}}));
+}
+
+// A game a few pixels off the layout: the frame the user moves is kept and
+// the others move with it.
+TEST(CaptureSessionTest, MovingOneFrameMovesTheOthersWithIt) {
+    LaidOutScreen screen;
+    const Point shift{2, 1};
+    const std::map<int, Point> drawn = {{322, screen.DrawAtPlace(322, shift)}, {255, screen.DrawAtPlace(255, shift)},
+                                        {275, screen.DrawAtPlace(275, shift)}};
+    CaptureSession session;
+    session.SetScreen(DibImage(screen.image), 100, DibImage(screen.image));
+    TakeAnchor(session);
+    const auto frame = session.ProposalAt(Point{drawn.at(322).x + 5, drawn.at(322).y + 5});
+    ASSERT_TRUE(frame);
+    session.SelectProposal(*frame);
+    std::string message;
+    ASSERT_TRUE(session.PlaceAt(drawn.at(322), message)) << message;
+    EXPECT_EQ(Frames(session), drawn);
+    EXPECT_EQ(session.AcceptScreen(message), 3);
+    for (const auto& [id, corner] : drawn) EXPECT_TRUE(TakenAsDrawn(session, id, screen, corner)) << id;
+}
+
+// A piece cut mid-animation is never saved: what differs between the two
+// pictures stays missing, and the user is told why.
+TEST(CaptureSessionTest, AFrameThatChangesBetweenThePicturesIsNotTaken) {
+    LaidOutScreen screen;
+    screen.DrawAtPlace(322);
+    const Point turn = screen.DrawAtPlace(275);
+    DibImage later(screen.image);
+    RasterPut(later, turn.x + 1, turn.y + 1, Rgb(255, 255, 255));
+    CaptureSession session;
+    session.SetScreen(DibImage(screen.image), 100, std::move(later));
+    TakeAnchor(session);
+    std::string message;
+    EXPECT_EQ(session.AcceptScreen(message), 1);
+    EXPECT_NE(message.find("1 changed between the two pictures"), std::string::npos) << message;
+    EXPECT_TRUE(session.Capture().Taken(IndexOf(session, 322)));
+    EXPECT_FALSE(session.Capture().Taken(IndexOf(session, 275)));
+    // Without a second picture nothing framed is taken.
+    session.SetScreen(DibImage(screen.image));
+    EXPECT_EQ(session.AcceptScreen(message), 0);
+    EXPECT_FALSE(session.Capture().Taken(IndexOf(session, 275)));
+}
+
+// Several pieces stand at one place (a button's wordings): a frame dropped
+// gives its place to the next of them.
+TEST(CaptureSessionTest, ADroppedFrameGivesItsPlaceToTheNextPieceThere) {
+    LaidOutScreen screen;
+    const Point yes = screen.DrawAtPlace(289);
+    CaptureSession session;
+    session.SetScreen(DibImage(screen.image), 100, DibImage(screen.image));
+    TakeAnchor(session);
+    EXPECT_EQ(Frames(session), (std::map<int, Point>{{223, yes}}));
+    session.DropProposal(0);
+    EXPECT_EQ(Frames(session), (std::map<int, Point>{{289, yes}}));
+    std::string message;
+    EXPECT_EQ(session.AcceptScreen(message), 1);
+    EXPECT_TRUE(TakenAsDrawn(session, 289, screen, yes));
+    EXPECT_FALSE(session.Capture().Taken(IndexOf(session, 223)));
+}
+
+// A dialog is found by its navy title, with no anchor.
+TEST(CaptureSessionTest, ADialogsPiecesAreFramedFromItsTitle) {
+    DibImage screen;
+    screen.Create(600, 400, 24, 0);
+    FillBox(screen, 0, 0, 600, 400, Rgb(230, 230, 230));
+    FillBox(screen, 40, 140, 252, 158, Rgb(0, 0, 128));
+    DibImage ok;
+    ASSERT_TRUE(LoadPicture(229, ok));
+    RasterBlit(screen, 140, 183, ok);
+    CaptureSession session;
+    session.SetScreen(DibImage(screen), 100, DibImage(screen));
+    EXPECT_EQ(Frames(session), (std::map<int, Point>{{229, Point{140, 183}}}));
 }
 
 }  // namespace
