@@ -63,6 +63,8 @@
 #define IDC_LABEL 1409
 #define IDC_SAVE 1410
 #define IDC_GLYPH_COUNTS 1411
+#define IDC_ACCEPT 1412
+#define IDC_PIECES 1413
 
 // Menu commands.
 #define ID_PROGRAM_OPTIONS 32771

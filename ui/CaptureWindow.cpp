@@ -24,6 +24,8 @@ constexpr int kMissing = IDC_MISSING;
 constexpr int kMessage = IDC_MESSAGE;
 constexpr int kPictureOfTheGame = IDC_PICTURE_OF_THE_GAME;
 constexpr int kSkip = IDC_SKIP;
+constexpr int kAccept = IDC_ACCEPT;
+constexpr int kPieces = IDC_PIECES;
 constexpr int kLearn = IDC_LEARN;
 constexpr int kLabel = IDC_LABEL;
 constexpr int kSave = IDC_SAVE;
@@ -36,10 +38,15 @@ constexpr int kGlyphZoom = 10;
 // picture shows the game and not them.
 constexpr UINT_PTR kSnapshotTimer = 1;
 constexpr UINT kSnapshotDelay = 400;
+// A second picture this much later: a piece is taken only where the two
+// agree, so nothing is cut mid-animation.
+constexpr UINT_PTR kSecondSnapshotTimer = 3;
+constexpr UINT kSecondSnapshotDelay = 500;
 // Learning goes on behind the window: its counts are shown anew each second.
 constexpr UINT_PTR kCountsTimer = 2;
 constexpr UINT kCountsPeriod = 1000;
 constexpr COLORREF kFrame = RGB(255, 0, 255);
+constexpr COLORREF kProposedFrame = RGB(255, 220, 0);
 
 const char* FontName(int font) {
     switch (font) {
@@ -67,8 +74,8 @@ void StretchImage(HDC dc, const RECT& to, const DibImage& image) {
                   image.RowPointer(0), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
-void Frame(HDC dc, int left, int top, int right, int bottom) {
-    HBRUSH brush = CreateSolidBrush(kFrame);
+void Frame(HDC dc, int left, int top, int right, int bottom, COLORREF colour = kFrame) {
+    HBRUSH brush = CreateSolidBrush(colour);
     const RECT r{left, top, right, bottom};
     FrameRect(dc, &r, brush);
     DeleteObject(brush);
@@ -123,9 +130,10 @@ BOOL CaptureWindow::OnInitDialog(HWND window) {
 
 INT_PTR CaptureWindow::OnMessage(UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
-        case WM_COMMAND: OnCommand(LOWORD(wParam)); return TRUE;
+        case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return TRUE;
         case WM_TIMER:
-            if (wParam == kSnapshotTimer) SnapshotGameWindow();
+            if (wParam == kSnapshotTimer) TakeFirstPicture();
+            if (wParam == kSecondSnapshotTimer) TakeSecondPicture();
             if (wParam == kCountsTimer) ShowGlyphCounts();
             return TRUE;
         case WM_CLOSE: EndDialog(window_, IDCANCEL); return TRUE;
@@ -133,7 +141,16 @@ INT_PTR CaptureWindow::OnMessage(UINT message, WPARAM wParam, LPARAM) {
     }
 }
 
-void CaptureWindow::OnCommand(int id) {
+void CaptureWindow::OnCommand(int id, int code) {
+    if (id == kPieces) {
+        HWND list = GetDlgItem(window_, kPieces);
+        const auto row = SendMessageA(list, LB_GETCURSEL, 0, 0);
+        if (code == LBN_SELCHANGE && row != LB_ERR && !labelling_) {
+            work_.pictures.Select(static_cast<std::size_t>(SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(row), 0)));
+            Refresh();
+        }
+        return;
+    }
     switch (id) {
         case IDOK:
             if (!labelling_) TakePiece();
@@ -147,6 +164,9 @@ void CaptureWindow::OnCommand(int id) {
             }
             break;
         case kPictureOfTheGame: PictureOfTheGame(); break;
+        case kAccept:
+            if (!labelling_) AcceptScreen();
+            break;
         case kSkip:
             if (labelling_) {
                 LabelWith(' ');
@@ -170,8 +190,7 @@ void CaptureWindow::PictureOfTheGame() {
     SetTimer(window_, kSnapshotTimer, kSnapshotDelay, nullptr);
 }
 
-void CaptureWindow::SnapshotGameWindow() {
-    KillTimer(window_, kSnapshotTimer);
+DibImage CaptureWindow::SnapshotGameWindow() {
     GameScreen& screen = dialog_.Screen();
     WindowHandle game = 0;
     for (WindowHandle candidate : screen.CandidateWindows()) {
@@ -180,16 +199,35 @@ void CaptureWindow::SnapshotGameWindow() {
         break;
     }
     WindowCapture capture(platform_.windows, platform_.screen);
-    const bool taken = game && capture.SnapshotWindow(game);
+    if (!game || !capture.SnapshotWindow(game)) return DibImage();
+    gameScale_ = ScalePercentOf(platform_.windows.GetDpiForWindow(game));
+    gameTitle_ = platform_.windows.GetWindowTextA(game);
+    return std::move(capture.Snapshot());
+}
+
+void CaptureWindow::TakeFirstPicture() {
+    KillTimer(window_, kSnapshotTimer);
+    firstPicture_ = SnapshotGameWindow();
+    if (!firstPicture_.IsEmpty()) {
+        SetTimer(window_, kSecondSnapshotTimer, kSecondSnapshotDelay, nullptr);
+        return;
+    }
+    TakeSecondPicture();
+}
+
+void CaptureWindow::TakeSecondPicture() {
+    KillTimer(window_, kSecondSnapshotTimer);
+    DibImage second = firstPicture_.IsEmpty() ? DibImage() : SnapshotGameWindow();
     if (ownerShown_) ShowWindow(owner_, SW_SHOW);  // one in the tray stays there
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
-    if (!taken) {
+    if (firstPicture_.IsEmpty()) {
         Say("No game window found: open the game in the browser, then take its picture again.");
         return;
     }
-    work_.pictures.SetScreen(std::move(capture.Snapshot()), ScalePercentOf(platform_.windows.GetDpiForWindow(game)));
-    Say("Picture of \"" + platform_.windows.GetWindowTextA(game) + "\" taken.");
+    work_.pictures.SetScreen(std::move(firstPicture_), gameScale_, std::move(second));
+    firstPicture_ = DibImage();
+    Say("Picture of \"" + gameTitle_ + "\" taken.");
     Refresh();
     SetFocus(GetDlgItem(window_, kZoom));
 }
@@ -205,6 +243,13 @@ void CaptureWindow::TakePiece() {
     Refresh();
 }
 
+void CaptureWindow::AcceptScreen() {
+    std::string message;
+    work_.pictures.AcceptScreen(message);
+    Say(message);
+    Refresh();
+}
+
 void CaptureWindow::OnKey(int key) {
     std::string message;
     const int dx = key == VK_LEFT ? -1 : key == VK_RIGHT ? 1 : 0;
@@ -214,22 +259,45 @@ void CaptureWindow::OnKey(int key) {
     Refresh();
 }
 
-void CaptureWindow::OnViewClick(HWND view, int x, int y) {
-    SetFocus(view);
+Point CaptureWindow::PicturePoint(HWND view, int x, int y) const {
     const DibImage& screen = work_.pictures.Screen();
-    if (labelling_ || screen.IsEmpty()) return;
     RECT client;
     GetClientRect(view, &client);
-    POINT at{};
     if (GetDlgCtrlID(view) == kOverview) {
         const double scale = std::min(static_cast<double>(client.right) / screen.Width(), static_cast<double>(client.bottom) / screen.Height());
-        at = POINT{static_cast<LONG>(x / scale), static_cast<LONG>(y / scale)};
-    } else {
-        const POINT origin = ZoomOrigin(client);
-        at = POINT{origin.x + x / kZoomFactor, origin.y + y / kZoomFactor};
+        return Point{static_cast<int>(x / scale), static_cast<int>(y / scale)};
+    }
+    const POINT origin = ZoomOrigin(client);
+    return Point{origin.x + x / kZoomFactor, origin.y + y / kZoomFactor};
+}
+
+void CaptureWindow::OnViewClick(HWND view, int x, int y) {
+    SetFocus(view);
+    if (labelling_ || work_.pictures.Screen().IsEmpty()) return;
+    const Point at = PicturePoint(view, x, y);
+    // In the overview a click on a frame chooses it; anywhere else it moves
+    // the corner of the piece chosen.
+    const auto frame = GetDlgCtrlID(view) == kOverview ? work_.pictures.ProposalAt(at) : std::nullopt;
+    const auto current = work_.pictures.Current();
+    if (frame && (!current || work_.pictures.Proposals()[*frame].piece != *current)) {
+        work_.pictures.SelectProposal(*frame);
+        Say("Frame of " + std::to_string(work_.pictures.Capture().Pieces()[*work_.pictures.Current()].id) +
+            " chosen: click where its corner belongs in the enlarged view, or move it with the arrow keys.");
+        Refresh();
+        return;
     }
     std::string message;
-    Say(work_.pictures.PlaceAt(Point{at.x, at.y}, message) ? CornerText() : message);
+    Say(work_.pictures.PlaceAt(at, message) ? CornerText() : message);
+    Refresh();
+}
+
+void CaptureWindow::OnViewRightClick(HWND view, int x, int y) {
+    if (labelling_ || work_.pictures.Screen().IsEmpty() || GetDlgCtrlID(view) != kOverview) return;
+    const auto frame = work_.pictures.ProposalAt(PicturePoint(view, x, y));
+    if (!frame) return;
+    const int id = work_.pictures.Capture().Pieces()[work_.pictures.Proposals()[*frame].piece].id;
+    work_.pictures.DropProposal(*frame);
+    Say("Dropped the frame of " + std::to_string(id) + ".");
     Refresh();
 }
 
@@ -323,6 +391,12 @@ void CaptureWindow::PaintOverview(HDC dc, const RECT& client) {
     if (screen.IsEmpty()) return;
     const double scale = std::min(static_cast<double>(client.right) / screen.Width(), static_cast<double>(client.bottom) / screen.Height());
     StretchImage(dc, RECT{0, 0, static_cast<LONG>(screen.Width() * scale), static_cast<LONG>(screen.Height() * scale)}, screen);
+    for (const ProposedFrame& f : work_.pictures.Proposals()) {
+        const PackPiece& piece = work_.pictures.Capture().Pieces()[f.piece];
+        Frame(dc, static_cast<int>(f.corner.x * scale) - 1, static_cast<int>(f.corner.y * scale) - 1,
+              static_cast<int>((f.corner.x + piece.width) * scale) + 2, static_cast<int>((f.corner.y + piece.height) * scale) + 2,
+              kProposedFrame);
+    }
     if (!work_.pictures.Current()) return;
     const Rect a = work_.pictures.PieceArea();
     Frame(dc, static_cast<int>(a.left * scale) - 1, static_cast<int>(a.top * scale) - 1, static_cast<int>(a.right * scale) + 2,
@@ -355,6 +429,7 @@ LRESULT CaptureWindow::OnViewMessage(HWND view, UINT message, WPARAM wParam, LPA
     switch (message) {
         case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
         case WM_LBUTTONDOWN: OnViewClick(view, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))); return 0;
+        case WM_RBUTTONDOWN: OnViewRightClick(view, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))); return 0;
         case WM_KEYDOWN: OnKey(static_cast<int>(wParam)); return 0;
         case WM_CHAR:
             if (labelling_ && wParam > ' ' && wParam < 127) LabelWith(static_cast<char>(wParam));
@@ -393,9 +468,28 @@ void CaptureWindow::Refresh() {
     }
     SetDlgItemTextA(window_, kPrompt, prompt.c_str());
     SetDlgItemTextA(window_, kMissing, (work_.pictures.MissingText() + ".").c_str());
+    EnableWindow(GetDlgItem(window_, kAccept), !work_.pictures.Proposals().empty());
+    ShowPieceList();
     ShowGlyphCounts();
     InvalidateRect(GetDlgItem(window_, kOverview), nullptr, FALSE);
     InvalidateRect(GetDlgItem(window_, kZoom), nullptr, FALSE);
+}
+
+// The missing pieces, the chosen one selected; a click chooses another.
+void CaptureWindow::ShowPieceList() {
+    HWND list = GetDlgItem(window_, kPieces);
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    const PackCapture& capture = work_.pictures.Capture();
+    for (std::size_t i : capture.Missing()) {
+        const PackPiece& piece = capture.Pieces()[i];
+        const std::string line = std::to_string(piece.id) + "  " + piece.role;
+        const auto row = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+        SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(row), static_cast<LPARAM>(i));
+        if (work_.pictures.Current() == i) SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+    }
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
 }
 
 void CaptureWindow::ShowGlyphCounts() {

@@ -21,8 +21,11 @@ struct PackWork {
 };
 
 // The capture window: a picture of the game window, in full and enlarged
-// around the corner of the piece being placed; the user clicks the piece's
-// top-left corner, nudges it with the arrow keys and takes it with Enter.
+// around the corner of the piece being placed. Pieces the game's layout
+// puts on the picture are framed: the user right-clicks a frame whose
+// piece is not there, clicks one that is off and moves it, and accepts the
+// screen. Any other piece, chosen in the list, is placed by hand: its
+// top-left corner clicked, nudged with the arrow keys, taken with Enter.
 // Learning collects the glyphs the reader cannot tell while the user plays;
 // the labelling view shows each enlarged and takes its key. Save writes
 // the pack the program reads at start-up and puts it in place at once.
@@ -40,11 +43,19 @@ private:
     BOOL OnInitDialog(HWND window);
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnViewMessage(HWND view, UINT message, WPARAM wParam, LPARAM lParam);
-    void OnCommand(int id);
+    void OnCommand(int id, int code);
 
     void PictureOfTheGame();
-    void SnapshotGameWindow();
+    // The game window's picture, or an empty one with the reason said.
+    DibImage SnapshotGameWindow();
+    void TakeFirstPicture();
+    void TakeSecondPicture();
     void TakePiece();
+    void AcceptScreen();
+    void OnViewRightClick(HWND view, int x, int y);
+    // The picture's pixel under a point of a view.
+    Point PicturePoint(HWND view, int x, int y) const;
+    void ShowPieceList();
     void OnKey(int key);
     void OnViewClick(HWND view, int x, int y);
     void StartLabelling();
@@ -67,6 +78,9 @@ private:
     HWND window_ = nullptr;
     HWND owner_ = nullptr;
     bool ownerShown_ = true;  // the main window was on screen when the picture was taken
+    DibImage firstPicture_;   // until the second is taken
+    int gameScale_ = 100;
+    std::string gameTitle_;
     bool labelling_ = false;
     std::size_t glyph_ = 0;  // the glyph being labelled
 };
