@@ -290,8 +290,9 @@ bool CaptureSession::Take(std::string& message) {
 std::string CaptureSession::Prompt() const {
     if (!current_) return "Nothing is missing: save the pack.";
     if (!proposals_.empty()) {
-        return std::to_string(proposals_.size()) +
-               " pieces framed where the game puts them: click a frame that is off and move it (the others follow), "
+        const std::size_t n = proposals_.size();
+        return std::to_string(n) + (n == 1 ? " piece" : " pieces") +
+               " framed where the game puts them: click a frame that is off and move it (the others follow), "
                "right-click one whose piece is not there; Accept screen takes them all.";
     }
     const PackPiece& piece = capture_.Pieces()[*current_];

@@ -28,7 +28,7 @@ constexpr const char* kNoNews = "[LINKS]\r\nTickerAddress=http://127.0.0.1:1/t.t
 enum CaptureControl {
     kPrompt = IDC_PROMPT, kOverview = IDC_OVERVIEW, kMissing = IDC_MISSING, kMessage = IDC_MESSAGE,
     kPictureOfTheGame = IDC_PICTURE_OF_THE_GAME, kLearn = IDC_LEARN, kLabel = IDC_LABEL, kSave = IDC_SAVE,
-    kGlyphCounts = IDC_GLYPH_COUNTS
+    kGlyphCounts = IDC_GLYPH_COUNTS, kAccept = IDC_ACCEPT, kPieces = IDC_PIECES
 };
 
 // A frameless browser window at the screen's corner showing one screen of the table.
@@ -155,6 +155,96 @@ TEST(CaptureWindowTest, APieceIsPlacedWithTheMouseAndArrowsAndSavedWithTheGamesP
 
     Press(capture, IDCANCEL);
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(capture); }, 3000));
+}
+
+// Chooses a piece in the list of missing pieces with a click on its row.
+void ChoosePiece(HWND capture, int id) {
+    HWND list = GetDlgItem(capture, kPieces);
+    const std::string start = std::to_string(id) + " ";
+    const auto row = SendMessageA(list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(start.c_str()));
+    ASSERT_NE(row, LB_ERR) << id;
+    SendMessageA(list, LB_SETTOPINDEX, static_cast<WPARAM>(row), 0);
+    RECT r;
+    SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+    POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ClientToScreen(list, &at);
+    ClickAt(at, PointerRest(), kBriskPace);
+    ASSERT_TRUE(WaitFor([&] { return Starts(TextOf(GetDlgItem(capture, kPrompt)), "Picture " + std::to_string(id) + ","); }, 3000))
+        << TextOf(GetDlgItem(capture, kPrompt));
+}
+
+// The window's own pixels, as the screen shows them.
+DibImage WindowPicture(HWND window) {
+    RECT r;
+    GetWindowRect(window, &r);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, r.right - r.left, r.bottom - r.top);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, r.right - r.left, r.bottom - r.top, screen, r.left, r.top, SRCCOPY);
+    SelectObject(memory, old);
+    DibImage image;
+    FromBitmapHandle(image, bitmap);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return image;
+}
+
+// Once the anchor is placed by hand, the piece the layout puts on the
+// screen is framed in the overview and Accept screen takes it. With
+// BV_CAPTURE_SHOT set, the window's picture with its frames is saved there
+// (a BMP file).
+TEST(CaptureWindowTest, AScreensFramedPiecesAreTakenWithOneClick) {
+    const auto view = FindScene("intro-1");
+    ASSERT_TRUE(view);
+    const TableScreen screen = DrawTableScreen(*view);
+    const auto placed = [&](int id) {
+        return *std::find_if(screen.pictures.begin(), screen.pictures.end(), [id](const PlacedPicture& p) { return p.id == id; });
+    };
+    GameWindow game(screen.image);
+    Program program(kNoNews);
+    SetWindowPos(program.Main(), nullptr, GetSystemMetrics(SM_CXSCREEN) - 240, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    HWND capture = OpenCaptureWindow(program);
+    ASSERT_TRUE(capture);
+    Press(capture, kPictureOfTheGame);
+    ASSERT_TRUE(WaitFor([&] { return Starts(MessageOf(capture), "Picture of \"Bridge - Pogo"); }, 5000)) << MessageOf(capture);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(capture, kAccept)));  // nothing locates the game yet
+
+    ChoosePiece(capture, 321);
+    const Point size{screen.image.Width() + 1, screen.image.Height() + 1};
+    const PlacedPicture anchor = placed(321);
+    const std::optional<Point> clicked = ClickOverviewNear(capture, Point{anchor.left, anchor.top}, size);
+    ASSERT_TRUE(clicked) << MessageOf(capture);
+    PressTimes(capture, VK_LEFT, VK_RIGHT, anchor.left - clicked->x);
+    PressTimes(capture, VK_UP, VK_DOWN, anchor.top - clicked->y);
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return MessageOf(capture) == "Took 321."; }, 3000)) << MessageOf(capture);
+    ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(GetDlgItem(capture, kAccept)) != FALSE; }, 3000));
+    EXPECT_NE(TextOf(GetDlgItem(capture, kPrompt)).find("framed where the game puts them"), std::string::npos);
+
+    // The overview shows the main button's frame: the frames' yellow, or
+    // the chosen piece's magenta, as the first frame is chosen.
+    HWND overview = GetDlgItem(capture, kOverview);
+    RECT client;
+    GetClientRect(overview, &client);
+    const double shrink = std::min(static_cast<double>(client.right) / size.x, static_cast<double>(client.bottom) / size.y);
+    const PlacedPicture button = placed(322);
+    POINT corner{static_cast<LONG>(button.left * shrink) - 1, static_cast<LONG>(button.top * shrink) - 1};
+    ClientToScreen(overview, &corner);
+    HDC dc = GetDC(nullptr);
+    const COLORREF frame = GetPixel(dc, corner.x, corner.y + 2);
+    ReleaseDC(nullptr, dc);
+    EXPECT_TRUE(frame == RGB(255, 220, 0) || frame == RGB(255, 0, 255)) << std::hex << frame;
+    if (const char* shot = std::getenv("BV_CAPTURE_SHOT")) {
+        DibImage picture = WindowPicture(capture);
+        EXPECT_TRUE(picture.SaveToFile(shot, DibImage::kTypeBmp)) << shot;
+    }
+
+    Press(capture, kAccept);
+    ASSERT_TRUE(WaitFor([&] { return Starts(MessageOf(capture), "Took "); }, 3000)) << MessageOf(capture);
+    EXPECT_EQ(TextOf(GetDlgItem(capture, kMissing)).find(" 322 "), std::string::npos) << TextOf(GetDlgItem(capture, kMissing));
+    Press(capture, IDCANCEL);
 }
 
 // A game picture of blocks, each of its own colour: what the overview shows
