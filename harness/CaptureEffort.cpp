@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "harness/TableCapture.h"
+#include "res/PictureIds.h"
 
 std::string CaptureActions::Describe() const {
     return "actions " + std::to_string(Total()) + " (pictures " + std::to_string(pictures) + ", piece clicks " +
@@ -29,7 +30,7 @@ int CarefulUser::TakePieces(const TableScreen& screen, int scalePercent) {
     const std::size_t before = session_.Capture().Pieces().size() - session_.Capture().Missing().size();
     std::string message;
     for (;;) {
-        if (MendAFrame(screen, scale)) continue;
+        if (MendAFrame(screen, scale) || NameADigit(screen, scale)) continue;
         if (!session_.Proposals().empty()) {
             ++actions_.pieceKeys;  // Accept screen
             if (session_.AcceptScreen(message) > 0) continue;
@@ -44,8 +45,9 @@ int CarefulUser::TakePieces(const TableScreen& screen, int scalePercent) {
 bool CarefulUser::MendAFrame(const TableScreen& screen, const PageScale& scale) {
     const std::vector<ProposedFrame>& frames = session_.Proposals();
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        const std::optional<Point> truth = PieceCorner(screen, session_.Capture().Pieces()[frames[i].piece], scale);
-        if (truth == frames[i].corner) continue;
+        const PackPiece& piece = session_.Capture().Pieces()[frames[i].piece];
+        if (ShowsPieceAt(screen, piece, frames[i].corner, scale)) continue;
+        const std::optional<Point> truth = PieceCorner(screen, piece, scale);
         ++actions_.pieceClicks;  // a right-click drops it, a click selects it
         if (!truth) {
             session_.DropProposal(i);
@@ -56,6 +58,29 @@ bool CarefulUser::MendAFrame(const TableScreen& screen, const PageScale& scale) 
         std::printf("capture-effort: frame of piece %d not moved onto it\n", session_.Capture().Pieces()[frames[i].piece].id);
         session_.DropProposal(i);
         return true;
+    }
+    return false;
+}
+
+bool CarefulUser::NameADigit(const TableScreen& screen, const PageScale& scale) {
+    const PackCapture& capture = session_.Capture();
+    const std::vector<Point>& cells = session_.DigitCells();
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+        for (const PlacedPicture& placed : screen.pictures) {
+            const auto digit = std::find(std::begin(picture::kSeatDigits), std::end(picture::kSeatDigits), placed.id);
+            if (digit == std::end(picture::kSeatDigits)) continue;
+            const std::size_t piece = static_cast<std::size_t>(
+                std::find_if(capture.Pieces().begin(), capture.Pieces().end(), [&](const PackPiece& p) { return p.id == placed.id; }) -
+                capture.Pieces().begin());
+            const Point right{scale(placed.left) + capture.Pieces()[piece].width, scale(placed.top)};
+            const bool framed = std::any_of(session_.Proposals().begin(), session_.Proposals().end(),
+                                            [&](const ProposedFrame& f) { return f.piece == piece; });
+            if (right != cells[cell] || capture.Taken(piece) || framed) continue;
+            actions_.pieceClicks += 1;  // the cell chosen
+            actions_.pieceKeys += 1;    // its digit
+            std::string message;
+            if (session_.NameDigit(cell, static_cast<char>('0' + (digit - std::begin(picture::kSeatDigits))), message)) return true;
+        }
     }
     return false;
 }

@@ -22,7 +22,8 @@ struct CaptureActions {
 // takes a second one by itself a moment later). Each frame the session
 // proposes is checked against the screen: one whose piece is not there is
 // right-clicked away, one that is off is clicked and its corner brought
-// onto the piece; then one key accepts the screen. A shown piece no frame
+// onto the piece, a seat number's digit cell is clicked and its digit's key
+// pressed; then one key accepts the screen. A shown piece no frame
 // holds is chosen in the list of missing pieces (one that locates the game
 // first), its corner clicked in the overview as closely as the overview's
 // scale lets a click land, brought onto the piece with the fewer actions
@@ -42,6 +43,9 @@ private:
     bool ShowsMissingPiece(const TableScreen& screen, const PageScale& scale) const;
     // Drops or moves the first frame that is wrong; false when none is.
     bool MendAFrame(const TableScreen& screen, const PageScale& scale);
+    // Says the digit of a seat number's digit cell whose digit is missing;
+    // false when there is none.
+    bool NameADigit(const TableScreen& screen, const PageScale& scale);
     // Takes a shown piece no frame holds; false when there is none.
     bool TakeByHand(const TableScreen& screen, const PageScale& scale);
     // Places the corner as the user does, counting the clicks and keys.

@@ -77,6 +77,13 @@ std::optional<Point> PieceCorner(const TableScreen& screen, const PackPiece& pie
     return std::nullopt;
 }
 
+bool ShowsPieceAt(const TableScreen& screen, const PackPiece& piece, Point corner, const PageScale& s) {
+    if (piece.kind != PackPiece::Kind::kPicture) return PieceCorner(screen, piece, s) == corner;
+    return std::any_of(screen.pictures.begin(), screen.pictures.end(), [&](const PlacedPicture& placed) {
+        return placed.id == piece.id && Point{s(placed.left), s(placed.top)} == corner;
+    });
+}
+
 ScreenOf WindowScreens(TableSession& table) {
     return [&table](const GameView& view) {
         const PageScale scale(table.ScalePercent());

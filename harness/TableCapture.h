@@ -38,3 +38,6 @@ int CaptureFromScreens(const PackCapture& capture, const ScreenOf& screenOf, con
 // Where a screen shows a piece: its top-left corner at the scale, as the
 // table drew it; nothing when the screen does not show it.
 std::optional<Point> PieceCorner(const TableScreen& screen, const PackPiece& piece, const PageScale& scale);
+// Whether the screen shows the piece at that corner (a picture drawn at
+// several places shows at each).
+bool ShowsPieceAt(const TableScreen& screen, const PackPiece& piece, Point corner, const PageScale& scale);

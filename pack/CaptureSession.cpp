@@ -5,6 +5,7 @@
 
 #include "image/Raster.h"
 #include "recog/PixelHelpers.h"
+#include "res/PictureIds.h"
 #include "screen/PageScale.h"
 
 namespace {
@@ -54,6 +55,7 @@ void CaptureSession::SetScreen(DibImage screen, int scalePercent, DibImage again
     shifts_.clear();
     moved_.clear();
     dropped_.clear();
+    namedDigits_.clear();
     Locate();
     Propose();
 }
@@ -141,6 +143,72 @@ void CaptureSession::Propose() {
         proposals_.push_back(ProposedFrame{*index, *corner, place.origin});
         drawn.push_back(area);
     }
+    for (const auto& [piece, corner] : namedDigits_) {
+        if (capture_.Taken(piece) || ProposalOf(piece)) continue;
+        proposals_.push_back(ProposedFrame{piece, corner, PiecePlace::Origin::kAnchor});
+        drawn.push_back(FrameArea(piece, corner));
+    }
+    FindDigitCells(drawn);
+}
+
+Rect CaptureSession::DigitCellArea(Point cell) const {
+    int width = 0, height = 0;
+    for (int id : picture::kSeatDigits) {
+        const PackPiece& p = capture_.Pieces()[*IndexOf(PackPiece::Kind::kPicture, id)];
+        width = std::max(width, p.width);
+        height = std::max(height, p.height);
+    }
+    return Rect{cell.x - width, cell.y, cell.x, cell.y + height};
+}
+
+// A cell with ink shows a digit, unless it shows a digit taken already.
+void CaptureSession::FindDigitCells(const std::vector<Rect>& drawn) {
+    digitCells_.clear();
+    const auto anchor = origins_.find(PiecePlace::Origin::kAnchor);
+    if (anchor == origins_.end()) return;
+    const PageScale s(capture_.ScalePercent());
+    for (const DigitRow& row : SeatDigitRows()) {
+        for (int k = 0; k < row.count; ++k) {
+            const Point cell{anchor->second.x + s(row.first.x + k * row.step), anchor->second.y + s(row.first.y)};
+            const Rect area = DigitCellArea(cell);
+            const bool framed = std::any_of(drawn.begin(), drawn.end(), [&](const Rect& r) {
+                return area.left < r.right && r.left < area.right && area.top < r.bottom && r.top < area.bottom;
+            });
+            const bool taken = std::any_of(std::begin(picture::kSeatDigits), std::end(picture::kSeatDigits), [&](int id) {
+                const std::size_t i = *IndexOf(PackPiece::Kind::kPicture, id);
+                return capture_.Taken(i) && capture_.SameAsTaken(i, screen_, Point{cell.x - capture_.Pieces()[i].width, cell.y});
+            });
+            if (area.left < 0 || area.bottom > screen_.Height() || area.right > screen_.Width() || framed || taken ||
+                Plain(screen_, Point{area.left, area.top}, area.right - area.left, area.bottom - area.top)) {
+                continue;
+            }
+            digitCells_.push_back(cell);
+        }
+    }
+}
+
+std::optional<std::size_t> CaptureSession::DigitCellAt(Point at) const {
+    for (std::size_t i = 0; i < digitCells_.size(); ++i) {
+        if (Contains(DigitCellArea(digitCells_[i]), at)) return i;
+    }
+    return std::nullopt;
+}
+
+bool CaptureSession::NameDigit(std::size_t cell, char digit, std::string& message) {
+    if (cell >= digitCells_.size() || digit < '0' || digit > '9') {
+        message = "a seat number's digit takes a key 0 to 9";
+        return false;
+    }
+    const std::size_t piece = *IndexOf(PackPiece::Kind::kPicture, picture::kSeatDigits[digit - '0']);
+    if (capture_.Taken(piece) || ProposalOf(piece)) {
+        message = std::string("the digit ") + digit + (capture_.Taken(piece) ? " is taken already" : " is framed already");
+        return false;
+    }
+    const Point corner{digitCells_[cell].x - capture_.Pieces()[piece].width, digitCells_[cell].y};
+    namedDigits_.emplace_back(piece, corner);
+    Propose();
+    message.clear();
+    return true;
 }
 
 std::optional<std::size_t> CaptureSession::ProposalOf(std::size_t piece) const {
@@ -289,12 +357,14 @@ bool CaptureSession::Take(std::string& message) {
 
 std::string CaptureSession::Prompt() const {
     if (!current_) return "Nothing is missing: save the pack.";
+    const std::string digits = digitCells_.empty() ? "" : " A seat number's digit in a blue frame: click it, press its key.";
     if (!proposals_.empty()) {
         const std::size_t n = proposals_.size();
         return std::to_string(n) + (n == 1 ? " piece" : " pieces") +
                " framed where the game puts them: click a frame that is off and move it (the others follow), "
-               "right-click one whose piece is not there; Accept screen takes them all.";
+               "right-click one whose piece is not there; Accept screen takes them all." + digits;
     }
+    if (!digits.empty()) return digits.substr(1);
     const PackPiece& piece = capture_.Pieces()[*current_];
     std::ostringstream text;
     text << (piece.kind == PackPiece::Kind::kPicture ? "Picture " : "Dialog area ") << piece.id << ", " << piece.role

@@ -82,6 +82,18 @@ public:
     // it took and why the others were not.
     int AcceptScreen(std::string& message);
 
+    // The seat numbers' digit cells that show a digit not taken yet, each
+    // by the right edge and top of the digit's picture: which digit it is,
+    // the user says with its key.
+    const std::vector<Point>& DigitCells() const { return digitCells_; }
+    std::optional<std::size_t> DigitCellAt(Point at) const;
+    // The area a digit cell's frame covers: the widest digit's.
+    Rect DigitCellArea(Point cell) const;
+    // Frames the cell's digit as the piece of that digit; refused, with the
+    // reason in `message`, for a key that is no digit or a digit taken or
+    // framed already.
+    bool NameDigit(std::size_t cell, char digit, std::string& message);
+
     // "anchor of screen kind 3, 23 x 23: click its top-left corner ..." or
     // that nothing is missing.
     std::string Prompt() const;
@@ -100,6 +112,7 @@ private:
     std::vector<Rect> ShownTakenPieces() const;
     bool Framable(std::size_t piece, Point corner) const;
     std::optional<std::size_t> ProposalOf(std::size_t piece) const;
+    void FindDigitCells(const std::vector<Rect>& drawn);
     Rect FrameArea(std::size_t piece, Point corner) const;
 
     PackCapture capture_;
@@ -112,4 +125,6 @@ private:
     std::map<std::size_t, Point> moved_;           // frames the user placed
     std::vector<std::pair<std::size_t, Point>> dropped_;  // on this picture
     std::vector<ProposedFrame> proposals_;
+    std::vector<std::pair<std::size_t, Point>> namedDigits_;  // on this picture
+    std::vector<Point> digitCells_;
 };

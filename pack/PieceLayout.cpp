@@ -93,6 +93,13 @@ const std::vector<PiecePlace>& PiecePlaces() {
     return places;
 }
 
+const std::vector<DigitRow>& SeatDigitRows() {
+    // The four seat areas, left, top, right and bottom, each 30 pixels wide.
+    static const std::vector<DigitRow> rows = {
+        {{-113, 24}, 6, 4}, {{206, -97}, 6, 4}, {{277, 24}, 6, 4}, {{106, 245}, 6, 4}};
+    return rows;
+}
+
 std::vector<PiecePlace> PlacesOf(const PackPiece& piece) {
     std::vector<PiecePlace> places;
     for (const PiecePlace& p : PiecePlaces()) {

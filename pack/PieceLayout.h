@@ -25,3 +25,13 @@ const std::vector<PiecePlace>& PiecePlaces();
 
 // The places of one piece.
 std::vector<PiecePlace> PlacesOf(const PackPiece& piece);
+
+// Where a seat number's digits stand, at 100 % from the anchor: each digit
+// picture ends at its cell's right edge, the first cell's right edge
+// (exclusive) and the pictures' top at `first`, the next cells `step` on.
+struct DigitRow {
+    Point first;
+    int step;
+    int count;
+};
+const std::vector<DigitRow>& SeatDigitRows();

@@ -181,14 +181,16 @@ void GameScreen::ReadTableB() {
         {153, 203, 183, 228, 153, 234, 183, 259}, {209, 106, 235, 135, 240, 106, 266, 135},
         {333, 203, 363, 228, 333, 234, 363, 259}, {209, 286, 235, 315, 240, 286, 266, 315}};
     static constexpr std::initializer_list<ColorRef> kInks = {0x181818, 0x1919B9};
+    // As a corner's: a thin face's ring keeps its smoothed pixels only at a quarter's ink.
+    const int ink = scale_.Percent() == 100 ? PageScale::kQuarterInk : 25;
     for (int seat = 0; seat < 4; ++seat) {
         const int* b = kBoxes[seat];
         CCard& card = game_.cards.TableCards[seat];
         card.Clear();
         const ElementRect rank = scale_.Around(anchor_, b[0], b[1], b[2], b[3]);
         const ElementRect suit = scale_.Around(anchor_, b[4], b[5], b[6], b[7]);
-        card.rank = ReadGlyph(FontId::TableRankB, kTablePlace + seat, rank, kInks, kWhite, 25);
-        card.suit = ReadGlyph(FontId::TableSuitB, kTablePlace + seat, suit, kInks, kWhite, 25);
+        card.rank = ReadGlyph(FontId::TableRankB, kTablePlace + seat, rank, kInks, kWhite, ink);
+        card.suit = ReadGlyph(FontId::TableSuitB, kTablePlace + seat, suit, kInks, kWhite, ink);
     }
 }
 

@@ -47,6 +47,7 @@ constexpr UINT_PTR kCountsTimer = 2;
 constexpr UINT kCountsPeriod = 1000;
 constexpr COLORREF kFrame = RGB(255, 0, 255);
 constexpr COLORREF kProposedFrame = RGB(255, 220, 0);
+constexpr COLORREF kDigitFrame = RGB(0, 200, 255);
 
 const char* FontName(int font) {
     switch (font) {
@@ -226,6 +227,7 @@ void CaptureWindow::TakeSecondPicture() {
         return;
     }
     work_.pictures.SetScreen(std::move(firstPicture_), gameScale_, std::move(second));
+    digitCell_.reset();
     firstPicture_ = DibImage();
     Say("Picture of \"" + gameTitle_ + "\" taken.");
     Refresh();
@@ -244,6 +246,7 @@ void CaptureWindow::TakePiece() {
 }
 
 void CaptureWindow::AcceptScreen() {
+    digitCell_.reset();
     std::string message;
     work_.pictures.AcceptScreen(message);
     Say(message);
@@ -277,7 +280,14 @@ void CaptureWindow::OnViewClick(HWND view, int x, int y) {
     const Point at = PicturePoint(view, x, y);
     // In the overview a click on a frame chooses it; anywhere else it moves
     // the corner of the piece chosen.
-    const auto frame = GetDlgCtrlID(view) == kOverview ? work_.pictures.ProposalAt(at) : std::nullopt;
+    const bool overview = GetDlgCtrlID(view) == kOverview;
+    digitCell_ = overview ? work_.pictures.DigitCellAt(at) : std::nullopt;
+    if (digitCell_) {
+        Say("Seat number digit chosen: press its key, 0 to 9.");
+        Refresh();
+        return;
+    }
+    const auto frame = overview ? work_.pictures.ProposalAt(at) : std::nullopt;
     const auto current = work_.pictures.Current();
     if (frame && (!current || work_.pictures.Proposals()[*frame].piece != *current)) {
         work_.pictures.SelectProposal(*frame);
@@ -291,11 +301,23 @@ void CaptureWindow::OnViewClick(HWND view, int x, int y) {
     Refresh();
 }
 
+void CaptureWindow::NameDigit(char key) {
+    std::string message;
+    if (!digitCell_ || !work_.pictures.NameDigit(*digitCell_, key, message)) {
+        Say(digitCell_ ? message : "Click a seat number's digit in a blue frame first.");
+        return;
+    }
+    digitCell_.reset();
+    Say(std::string("Framed as the digit ") + key + ".");
+    Refresh();
+}
+
 void CaptureWindow::OnViewRightClick(HWND view, int x, int y) {
     if (labelling_ || work_.pictures.Screen().IsEmpty() || GetDlgCtrlID(view) != kOverview) return;
     const auto frame = work_.pictures.ProposalAt(PicturePoint(view, x, y));
     if (!frame) return;
     const int id = work_.pictures.Capture().Pieces()[work_.pictures.Proposals()[*frame].piece].id;
+    digitCell_.reset();
     work_.pictures.DropProposal(*frame);
     Say("Dropped the frame of " + std::to_string(id) + ".");
     Refresh();
@@ -397,6 +419,11 @@ void CaptureWindow::PaintOverview(HDC dc, const RECT& client) {
               static_cast<int>((f.corner.x + piece.width) * scale) + 2, static_cast<int>((f.corner.y + piece.height) * scale) + 2,
               kProposedFrame);
     }
+    for (const Point& cell : work_.pictures.DigitCells()) {
+        const Rect a = work_.pictures.DigitCellArea(cell);
+        Frame(dc, static_cast<int>(a.left * scale) - 1, static_cast<int>(a.top * scale) - 1, static_cast<int>(a.right * scale) + 2,
+              static_cast<int>(a.bottom * scale) + 2, kDigitFrame);
+    }
     if (!work_.pictures.Current()) return;
     const Rect a = work_.pictures.PieceArea();
     Frame(dc, static_cast<int>(a.left * scale) - 1, static_cast<int>(a.top * scale) - 1, static_cast<int>(a.right * scale) + 2,
@@ -434,6 +461,7 @@ LRESULT CaptureWindow::OnViewMessage(HWND view, UINT message, WPARAM wParam, LPA
         case WM_CHAR:
             if (labelling_ && wParam > ' ' && wParam < 127) LabelWith(static_cast<char>(wParam));
             if (labelling_ && wParam == ' ') LabelWith(' ');
+            if (!labelling_ && wParam >= '0' && wParam <= '9') NameDigit(static_cast<char>(wParam));
             return 0;
         case WM_PAINT: {
             PAINTSTRUCT ps;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ private:
     void TakePiece();
     void AcceptScreen();
     void OnViewRightClick(HWND view, int x, int y);
+    void NameDigit(char key);
     // The picture's pixel under a point of a view.
     Point PicturePoint(HWND view, int x, int y) const;
     void ShowPieceList();
@@ -83,4 +85,5 @@ private:
     std::string gameTitle_;
     bool labelling_ = false;
     std::size_t glyph_ = 0;  // the glyph being labelled
+    std::optional<std::size_t> digitCell_;  // the seat digit cell whose key is awaited
 };

@@ -8,6 +8,7 @@
 #include "harness/TableCapture.h"
 #include "pack/PicturePack.h"
 #include "pack/PieceLayout.h"
+#include "res/PictureIds.h"
 #include "sim/TableSession.h"
 
 namespace {
@@ -62,7 +63,8 @@ TEST(CarefulUser, TakesEveryPieceWhereTheTableDrewIt) {
 
 // The capture's layout is the game's: every piece the practice table draws
 // on its named screens stands at one of the places the layout gives it,
-// from the anchor or from the dialog's corner.
+// from the anchor or from the dialog's corner, and every seat digit ends at
+// one of the seat numbers' cells.
 TEST(PieceLayout, EveryPieceTheTableDrawsStandsAtOneOfItsPlaces) {
     const PackCapture capture(100);
     int placed = 0;
@@ -77,6 +79,16 @@ TEST(PieceLayout, EveryPieceTheTableDrawsStandsAtOneOfItsPlaces) {
             const Point offset{corner->x - origin.x, corner->y - origin.y};
             EXPECT_TRUE(std::any_of(places.begin(), places.end(), [&](const PiecePlace& p) { return p.offset == offset; }))
                 << "piece " << piece.id << " at (" << offset.x << ", " << offset.y << ")";
+            ++placed;
+        }
+        for (const PlacedPicture& digit : screen.pictures) {
+            if (std::find(std::begin(picture::kSeatDigits), std::end(picture::kSeatDigits), digit.id) == std::end(picture::kSeatDigits)) continue;
+            const Point right{digit.left + FirstLook().Picture(digit.id).Width() - kAnchorX, digit.top - kAnchorY};
+            const std::vector<DigitRow>& rows = SeatDigitRows();
+            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const DigitRow& row) {
+                const int k = (right.x - row.first.x) / row.step;
+                return right.y == row.first.y && k >= 0 && k < row.count && right.x == row.first.x + k * row.step;
+            })) << "digit " << digit.id << " ending at (" << right.x << ", " << right.y << ")";
             ++placed;
         }
         return 0;

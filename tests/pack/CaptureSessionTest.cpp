@@ -6,6 +6,7 @@
 
 #include "image/Painter.h"
 #include "image/Raster.h"
+#include "res/PictureIds.h"
 #include "res/PictureTable.h"
 #include "screen/PageScale.h"
 
@@ -242,6 +243,32 @@ TEST(CaptureSessionTest, ADroppedFrameGivesItsPlaceToTheNextPieceThere) {
     EXPECT_EQ(session.AcceptScreen(message), 1);
     EXPECT_TRUE(TakenAsDrawn(session, 289, screen, yes));
     EXPECT_FALSE(session.Capture().Taken(IndexOf(session, 223)));
+}
+
+// A seat number's digits stand in cells the user names with a key: the
+// digit named is framed at its cell and taken with the screen; a cell
+// showing a digit taken already is not offered again.
+TEST(CaptureSessionTest, ASeatDigitIsFramedByItsKey) {
+    LaidOutScreen screen;
+    const DigitRow& left = SeatDigitRows().front();
+    DibImage seven;
+    ASSERT_TRUE(LoadPicture(picture::kSeatDigits[7], seven));
+    const Point cell{LaidOutScreen::kAnchor.x + left.first.x, LaidOutScreen::kAnchor.y + left.first.y};
+    screen.Draw(picture::kSeatDigits[7], Point{cell.x - seven.Width(), cell.y});
+    CaptureSession session;
+    session.SetScreen(DibImage(screen.image), 100, DibImage(screen.image));
+    TakeAnchor(session);
+    ASSERT_EQ(session.DigitCells(), std::vector<Point>{cell});
+    EXPECT_EQ(session.DigitCellAt(Point{cell.x - 2, cell.y + 3}), std::optional<std::size_t>(0));
+    std::string message;
+    EXPECT_FALSE(session.NameDigit(0, 'x', message));
+    ASSERT_TRUE(session.NameDigit(0, '7', message)) << message;
+    EXPECT_EQ(Frames(session), (std::map<int, Point>{{picture::kSeatDigits[7], Point{cell.x - seven.Width(), cell.y}}}));
+    EXPECT_TRUE(session.DigitCells().empty());
+    EXPECT_EQ(session.AcceptScreen(message), 1);
+    EXPECT_TRUE(TakenAsDrawn(session, picture::kSeatDigits[7], screen, Point{cell.x - seven.Width(), cell.y}));
+    session.SetScreen(DibImage(screen.image), 100, DibImage(screen.image));
+    EXPECT_TRUE(session.DigitCells().empty());
 }
 
 // A dialog is found by its navy title, with no anchor.
