@@ -25,6 +25,12 @@ bool Plain(const DibImage& screen, Point corner, int width, int height) {
 
 bool Contains(const Rect& r, Point p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
+bool Overlap(const Rect& a, const Rect& b) { return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom; }
+
+bool OverlapsAny(const Rect& a, const std::vector<Rect>& others) {
+    return std::any_of(others.begin(), others.end(), [&](const Rect& b) { return Overlap(a, b); });
+}
+
 }  // namespace
 
 CaptureSession::CaptureSession() { StartAtFirstMissing(); }
@@ -124,11 +130,6 @@ bool CaptureSession::Framable(std::size_t piece, Point corner) const {
 void CaptureSession::Propose() {
     proposals_.clear();
     std::vector<Rect> drawn = ShownTakenPieces();
-    const auto overlaps = [&](const Rect& a) {
-        return std::any_of(drawn.begin(), drawn.end(), [&](const Rect& b) {
-            return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-        });
-    };
     for (const PiecePlace& place : PiecePlaces()) {
         const auto index = IndexOf(place.kind, place.id);
         // Which of the anchors a screen shows, the user tells.
@@ -139,12 +140,14 @@ void CaptureSession::Propose() {
         // The game draws no two pieces over each other: of frames that
         // would overlap, the first in the layout stands.
         const Rect area = FrameArea(*index, *corner);
-        if (overlaps(area) || !Framable(*index, *corner)) continue;
+        if (OverlapsAny(area, drawn) || !Framable(*index, *corner)) continue;
         proposals_.push_back(ProposedFrame{*index, *corner, place.origin});
         drawn.push_back(area);
     }
-    for (const auto& [piece, corner] : namedDigits_) {
+    for (const auto& [piece, named] : namedDigits_) {
         if (capture_.Taken(piece) || ProposalOf(piece)) continue;
+        const auto moved = moved_.find(piece);
+        const Point corner = moved != moved_.end() ? moved->second : named;
         proposals_.push_back(ProposedFrame{piece, corner, PiecePlace::Origin::kAnchor});
         drawn.push_back(FrameArea(piece, corner));
     }
@@ -171,9 +174,7 @@ void CaptureSession::FindDigitCells(const std::vector<Rect>& drawn) {
         for (int k = 0; k < row.count; ++k) {
             const Point cell{anchor->second.x + s(row.first.x + k * row.step), anchor->second.y + s(row.first.y)};
             const Rect area = DigitCellArea(cell);
-            const bool framed = std::any_of(drawn.begin(), drawn.end(), [&](const Rect& r) {
-                return area.left < r.right && r.left < area.right && area.top < r.bottom && r.top < area.bottom;
-            });
+            const bool framed = OverlapsAny(area, drawn);
             const bool taken = std::any_of(std::begin(picture::kSeatDigits), std::end(picture::kSeatDigits), [&](int id) {
                 const std::size_t i = *IndexOf(PackPiece::Kind::kPicture, id);
                 return capture_.Taken(i) && capture_.SameAsTaken(i, screen_, Point{cell.x - capture_.Pieces()[i].width, cell.y});
@@ -238,8 +239,10 @@ void CaptureSession::SelectProposal(std::size_t proposal) {
 
 void CaptureSession::DropProposal(std::size_t proposal) {
     if (proposal >= proposals_.size()) return;
-    dropped_.emplace_back(proposals_[proposal].piece, proposals_[proposal].corner);
-    moved_.erase(proposals_[proposal].piece);
+    const std::size_t piece = proposals_[proposal].piece;
+    dropped_.emplace_back(piece, proposals_[proposal].corner);
+    moved_.erase(piece);
+    std::erase_if(namedDigits_, [piece](const auto& named) { return named.first == piece; });
     Propose();
     if (!proposals_.empty()) SelectProposal(0);
 }
