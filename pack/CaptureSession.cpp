@@ -48,22 +48,24 @@ void CaptureSession::StartAtFirstMissing() {
 void CaptureSession::Resume(const PicturePack& pack) {
     capture_ = PackCapture(pack.scalePercent);
     capture_.Keep(pack);
+    // Frames of pieces the pack holds go.
+    Locate();
+    Propose();
     StartAtFirstMissing();
 }
 
 void CaptureSession::SetScreen(DibImage screen, int scalePercent, DibImage again) {
     screen_ = std::move(screen);
     again_ = std::move(again);
-    if (scalePercent != capture_.ScalePercent()) {
-        capture_ = PackCapture(scalePercent);
-        StartAtFirstMissing();
-    }
+    const bool newScale = scalePercent != capture_.ScalePercent();
+    if (newScale) capture_ = PackCapture(scalePercent);
     shifts_.clear();
     moved_.clear();
     dropped_.clear();
     namedDigits_.clear();
     Locate();
     Propose();
+    if (newScale) StartAtFirstMissing();
 }
 
 std::optional<std::size_t> CaptureSession::IndexOf(PackPiece::Kind kind, int id) const {
