@@ -69,9 +69,7 @@ bool CarefulUser::NameADigit(const TableScreen& screen, const PageScale& scale) 
         for (const PlacedPicture& placed : screen.pictures) {
             const auto digit = std::find(std::begin(picture::kSeatDigits), std::end(picture::kSeatDigits), placed.id);
             if (digit == std::end(picture::kSeatDigits)) continue;
-            const std::size_t piece = static_cast<std::size_t>(
-                std::find_if(capture.Pieces().begin(), capture.Pieces().end(), [&](const PackPiece& p) { return p.id == placed.id; }) -
-                capture.Pieces().begin());
+            const std::size_t piece = *capture.IndexOf(PackPiece::Kind::kPicture, placed.id);
             const Point right{scale(placed.left) + capture.Pieces()[piece].width, scale(placed.top)};
             const bool framed = std::any_of(session_.Proposals().begin(), session_.Proposals().end(),
                                             [&](const ProposedFrame& f) { return f.piece == piece; });

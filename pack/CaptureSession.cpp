@@ -68,14 +68,6 @@ void CaptureSession::SetScreen(DibImage screen, int scalePercent, DibImage again
     if (newScale) StartAtFirstMissing();
 }
 
-std::optional<std::size_t> CaptureSession::IndexOf(PackPiece::Kind kind, int id) const {
-    const std::vector<PackPiece>& pieces = capture_.Pieces();
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (pieces[i].kind == kind && pieces[i].id == id) return i;
-    }
-    return std::nullopt;
-}
-
 void CaptureSession::Locate() {
     origins_.clear();
     Point corner;
@@ -86,7 +78,7 @@ void CaptureSession::Locate() {
 std::optional<Point> CaptureSession::AnchorFromTakenPiece() const {
     const PageScale s(capture_.ScalePercent());
     for (const PiecePlace& place : PiecePlaces()) {
-        const auto index = IndexOf(place.kind, place.id);
+        const auto index = capture_.IndexOf(place.kind, place.id);
         const DibImage* picture = index ? capture_.Picture(*index) : nullptr;
         if (place.origin != PiecePlace::Origin::kAnchor || !picture || PlacesOf(capture_.Pieces()[*index]).size() != 1 ||
             Plain(*picture, Point{0, 0}, picture->Width(), picture->Height())) {
@@ -114,7 +106,7 @@ std::optional<Point> CaptureSession::FrameCorner(const PiecePlace& place) const 
 std::vector<Rect> CaptureSession::ShownTakenPieces() const {
     std::vector<Rect> shown;
     for (const PiecePlace& place : PiecePlaces()) {
-        const auto index = IndexOf(place.kind, place.id);
+        const auto index = capture_.IndexOf(place.kind, place.id);
         const std::optional<Point> corner = FrameCorner(place);
         if (index && corner && capture_.Taken(*index) && capture_.SameAsTaken(*index, screen_, *corner)) {
             shown.push_back(FrameArea(*index, *corner));
@@ -133,7 +125,7 @@ void CaptureSession::Propose() {
     proposals_.clear();
     std::vector<Rect> drawn = ShownTakenPieces();
     for (const PiecePlace& place : PiecePlaces()) {
-        const auto index = IndexOf(place.kind, place.id);
+        const auto index = capture_.IndexOf(place.kind, place.id);
         // Which of the anchors a screen shows, the user tells.
         if (!index || place.anchor || capture_.Taken(*index) || ProposalOf(*index)) continue;
         const auto moved = moved_.find(*index);
@@ -159,7 +151,7 @@ void CaptureSession::Propose() {
 Rect CaptureSession::DigitCellArea(Point cell) const {
     int width = 0, height = 0;
     for (int id : picture::kSeatDigits) {
-        const PackPiece& p = capture_.Pieces()[*IndexOf(PackPiece::Kind::kPicture, id)];
+        const PackPiece& p = capture_.Pieces()[*capture_.IndexOf(PackPiece::Kind::kPicture, id)];
         width = std::max(width, p.width);
         height = std::max(height, p.height);
     }
@@ -178,7 +170,7 @@ void CaptureSession::FindDigitCells(const std::vector<Rect>& drawn) {
             const Rect area = DigitCellArea(cell);
             const bool framed = OverlapsAny(area, drawn);
             const bool taken = std::any_of(std::begin(picture::kSeatDigits), std::end(picture::kSeatDigits), [&](int id) {
-                const std::size_t i = *IndexOf(PackPiece::Kind::kPicture, id);
+                const std::size_t i = *capture_.IndexOf(PackPiece::Kind::kPicture, id);
                 return capture_.Taken(i) && capture_.SameAsTaken(i, screen_, Point{cell.x - capture_.Pieces()[i].width, cell.y});
             });
             if (area.left < 0 || area.bottom > screen_.Height() || area.right > screen_.Width() || framed || taken ||
@@ -202,7 +194,7 @@ bool CaptureSession::NameDigit(std::size_t cell, char digit, std::string& messag
         message = "a seat number's digit takes a key 0 to 9";
         return false;
     }
-    const std::size_t piece = *IndexOf(PackPiece::Kind::kPicture, picture::kSeatDigits[digit - '0']);
+    const std::size_t piece = *capture_.IndexOf(PackPiece::Kind::kPicture, picture::kSeatDigits[digit - '0']);
     if (capture_.Taken(piece) || ProposalOf(piece)) {
         message = std::string("the digit ") + digit + (capture_.Taken(piece) ? " is taken already" : " is framed already");
         return false;

@@ -102,7 +102,6 @@ public:
 
 private:
     void StartAtFirstMissing();
-    std::optional<std::size_t> IndexOf(PackPiece::Kind kind, int id) const;
     // The anchor and the dialog's corner on the picture, where found.
     void Locate();
     // The anchor, from a taken piece that stands at one place only.

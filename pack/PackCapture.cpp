@@ -45,16 +45,22 @@ PackCapture::PackCapture(int scalePercent) : scalePercent_(scalePercent), pieces
 
 bool PackCapture::Taken(std::size_t index) const { return pictures_.count(index) || checksums_.count(index); }
 
+std::optional<std::size_t> PackCapture::IndexOf(PackPiece::Kind kind, int id) const {
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        if (pieces_[i].kind == kind && pieces_[i].id == id) return i;
+    }
+    return std::nullopt;
+}
+
 const DibImage* PackCapture::Picture(std::size_t index) const {
     const auto found = pictures_.find(index);
     return found == pictures_.end() ? nullptr : &found->second;
 }
 
 bool PackCapture::SameAsTaken(std::size_t index, const DibImage& screen, Point corner) const {
-    const DibImage* picture = Picture(index);
+    if (const DibImage* picture = Picture(index)) return SameAt(screen, *picture, corner.x, corner.y);
     const auto checksum = checksums_.find(index);
-    if (!picture && checksum == checksums_.end()) return false;
-    if (picture) return SameAt(screen, *picture, corner.x, corner.y);
+    if (checksum == checksums_.end()) return false;
     const PackPiece& piece = pieces_[index];
     DibImage cut;
     CropBitmap(screen, corner.x, corner.y, corner.x + piece.width - 1, corner.y + piece.height - 1, cut);

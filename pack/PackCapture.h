@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     int ScalePercent() const { return scalePercent_; }
     const std::vector<PackPiece>& Pieces() const { return pieces_; }
     bool Taken(std::size_t index) const;
+    // The index of a piece; none for one the capture has no such piece for.
+    std::optional<std::size_t> IndexOf(PackPiece::Kind kind, int id) const;
     // The picture taken for a piece; null for a checksum or a piece not taken.
     const DibImage* Picture(std::size_t index) const;
     // Whether a piece, taken, is what `screen` shows at `corner`.

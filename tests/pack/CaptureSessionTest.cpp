@@ -137,12 +137,9 @@ struct LaidOutScreen {
 };
 
 std::size_t IndexOf(const CaptureSession& session, int id) {
-    const std::vector<PackPiece>& pieces = session.Capture().Pieces();
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (pieces[i].kind == PackPiece::Kind::kPicture && pieces[i].id == id) return i;
-    }
-    ADD_FAILURE() << "no piece " << id;
-    return 0;
+    const std::optional<std::size_t> index = session.Capture().IndexOf(PackPiece::Kind::kPicture, id);
+    if (!index) ADD_FAILURE() << "no piece " << id;
+    return index.value_or(0);
 }
 
 // The framed pieces as id -> corner.

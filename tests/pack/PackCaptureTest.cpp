@@ -16,10 +16,7 @@
 namespace {
 
 std::size_t IndexOf(const PackCapture& capture, PackPiece::Kind kind, int id) {
-    const auto& pieces = capture.Pieces();
-    return static_cast<std::size_t>(std::find_if(pieces.begin(), pieces.end(), [&](const PackPiece& p) {
-                                        return p.kind == kind && p.id == id;
-                                    }) - pieces.begin());
+    return capture.IndexOf(kind, id).value_or(capture.Pieces().size());
 }
 
 TEST(PackCaptureTest, EveryPieceHasItsRoleAndTheSizeOfItsId) {

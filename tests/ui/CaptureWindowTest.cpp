@@ -107,6 +107,18 @@ HWND OpenCaptureWindow(const Program& program) {
     return capture;
 }
 
+// The same with the main window moved to the screen's right edge, off the game.
+HWND OpenCaptureWindowBesideTheGame(const Program& program) {
+    SetWindowPos(program.Main(), nullptr, GetSystemMetrics(SM_CXSCREEN) - 240, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    return OpenCaptureWindow(program);
+}
+
+// Presses "Picture of the game"; true once the window says it took one.
+bool TakePictureOfTheGame(HWND capture) {
+    Press(capture, kPictureOfTheGame);
+    return WaitFor([&] { return Starts(MessageOf(capture), "Picture of \"Bridge - Pogo"); }, 5000);
+}
+
 TEST(CaptureWindowTest, APieceIsPlacedWithTheMouseAndArrowsAndSavedWithTheGamesPixels) {
     auto view = FindScene("lobby");
     ASSERT_TRUE(view);
@@ -120,9 +132,7 @@ TEST(CaptureWindowTest, APieceIsPlacedWithTheMouseAndArrowsAndSavedWithTheGamesP
     ASSERT_TRUE(capture);
     EXPECT_TRUE(Starts(TextOf(GetDlgItem(capture, kMissing)), "Still missing (79): 998 997 996 321"));
 
-    Press(capture, kPictureOfTheGame);
-    ASSERT_TRUE(WaitFor([&] { return Starts(TextOf(GetDlgItem(capture, kMessage)), "Picture of \"Bridge - Pogo"); }, 5000))
-        << TextOf(GetDlgItem(capture, kMessage));
+    ASSERT_TRUE(TakePictureOfTheGame(capture)) << MessageOf(capture);
     EXPECT_TRUE(Starts(TextOf(GetDlgItem(capture, kPrompt)), "Picture 998, lobby: edge of the Play bar, 7 x 23"));
     // The snapshot is one pixel wider and taller than the window.
     const Point size{screen.image.Width() + 1, screen.image.Height() + 1};
@@ -204,11 +214,9 @@ TEST(CaptureWindowTest, AScreensFramedPiecesAreTakenWithOneClick) {
     };
     GameWindow game(screen.image);
     Program program(kNoNews);
-    SetWindowPos(program.Main(), nullptr, GetSystemMetrics(SM_CXSCREEN) - 240, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    HWND capture = OpenCaptureWindow(program);
+    HWND capture = OpenCaptureWindowBesideTheGame(program);
     ASSERT_TRUE(capture);
-    Press(capture, kPictureOfTheGame);
-    ASSERT_TRUE(WaitFor([&] { return Starts(MessageOf(capture), "Picture of \"Bridge - Pogo"); }, 5000)) << MessageOf(capture);
+    ASSERT_TRUE(TakePictureOfTheGame(capture)) << MessageOf(capture);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(capture, kAccept)));  // nothing locates the game yet
 
     ChoosePiece(capture, 321);
@@ -280,11 +288,9 @@ TEST(CaptureWindowTest, AClickInTheOverviewLandsOnThePixelItShows) {
         for (int x = 0; x < picture.Width(); x += 40) colours.insert(RasterGet(picture, x, y));
     GameWindow game(picture);
     Program program(kNoNews);
-    SetWindowPos(program.Main(), nullptr, GetSystemMetrics(SM_CXSCREEN) - 240, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    HWND capture = OpenCaptureWindow(program);
+    HWND capture = OpenCaptureWindowBesideTheGame(program);
     ASSERT_TRUE(capture);
-    Press(capture, kPictureOfTheGame);
-    ASSERT_TRUE(WaitFor([&] { return Starts(MessageOf(capture), "Picture of \"Bridge - Pogo"); }, 5000)) << MessageOf(capture);
+    ASSERT_TRUE(TakePictureOfTheGame(capture)) << MessageOf(capture);
     HWND view = GetDlgItem(capture, kOverview);
     RECT client;
     GetClientRect(view, &client);
@@ -326,8 +332,7 @@ TEST(CaptureWindowTest, LearningCollectsGlyphsThatAKeyLabels) {
     const TableScreen screen = DrawTableScreen(*view);
     GameWindow game(screen.image);
     Program program(kNoNews);
-    SetWindowPos(program.Main(), nullptr, GetSystemMetrics(SM_CXSCREEN) - 240, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    HWND capture = OpenCaptureWindow(program);
+    HWND capture = OpenCaptureWindowBesideTheGame(program);
     ASSERT_TRUE(capture);
     Press(capture, kLabel);
     EXPECT_TRUE(Starts(TextOf(GetDlgItem(capture, kMessage)), "No glyphs collected yet"));
