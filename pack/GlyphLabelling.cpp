@@ -72,13 +72,26 @@ bool GlyphLabelling::Label(std::size_t index, char key, std::string& message) {
     }
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
     const std::string& keys = KeysFor(glyphs_[index].font);
-    if (keys.find(upper) == std::string::npos) {
-        message = "this glyph is one of " + keys;
+    if (upper != kNoCharacter && keys.find(upper) == std::string::npos) {
+        message = "this glyph is one of " + keys + ", or Space for none";
         return false;
     }
     glyphs_[index].label = upper;
+    glyphs_[index].inferred = false;
     message.clear();
     return true;
+}
+
+void GlyphLabelling::Infer(std::size_t index, char label) {
+    if (index >= glyphs_.size()) return;
+    glyphs_[index].label = label;
+    glyphs_[index].inferred = true;
+}
+
+void GlyphLabelling::Unlabel(std::size_t index) {
+    if (index >= glyphs_.size()) return;
+    glyphs_[index].label = 0;
+    glyphs_[index].inferred = false;
 }
 
 void GlyphLabelling::MarkAmbiguous(std::size_t index) {
@@ -86,7 +99,16 @@ void GlyphLabelling::MarkAmbiguous(std::size_t index) {
 }
 
 int GlyphLabelling::Labelled() const {
-    return static_cast<int>(std::count_if(glyphs_.begin(), glyphs_.end(), [](const UnknownGlyph& g) { return g.label != 0; }));
+    return static_cast<int>(std::count_if(glyphs_.begin(), glyphs_.end(),
+                                          [](const UnknownGlyph& g) { return g.label != 0 && g.label != kNoCharacter; }));
+}
+
+int GlyphLabelling::Inferred() const {
+    return static_cast<int>(std::count_if(glyphs_.begin(), glyphs_.end(), [](const UnknownGlyph& g) { return g.label && g.inferred; }));
+}
+
+int GlyphLabelling::Asked() const {
+    return static_cast<int>(std::count_if(glyphs_.begin(), glyphs_.end(), [](const UnknownGlyph& g) { return g.label && !g.inferred; }));
 }
 
 std::vector<std::int32_t> GlyphLabelling::Table() const {
@@ -96,7 +118,7 @@ std::vector<std::int32_t> GlyphLabelling::Table() const {
         // In run-list order: the table does not depend on when a glyph was seen.
         std::vector<const UnknownGlyph*> records;
         for (const UnknownGlyph& glyph : glyphs_) {
-            if (glyph.font == font && glyph.label) records.push_back(&glyph);
+            if (glyph.font == font && glyph.label && glyph.label != kNoCharacter) records.push_back(&glyph);
         }
         std::sort(records.begin(), records.end(), [](const UnknownGlyph* a, const UnknownGlyph* b) { return a->runs < b->runs; });
         for (const UnknownGlyph* glyph : records) {

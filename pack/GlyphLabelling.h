@@ -18,7 +18,13 @@ struct UnknownGlyph {
     ColorRef background;
     std::vector<std::int32_t> runs;  // the record without its label
     char label = 0;                  // 0 until labelled
+    bool inferred = false;           // labelled from the game's logic, not asked
 };
+
+// The label of a drawing that shows no character (the edge of a card at a
+// place without one, a suit sign the next card covers): settled, and left
+// out of the table, so the reader finds nothing there.
+constexpr char kNoCharacter = ' ';
 
 // The glyphs collected while the user plays or watches with learning on,
 // each once, and the user's label for each: the glyph table they make.
@@ -36,10 +42,19 @@ public:
 
     // The keys a font's glyphs take: ranks "AKQJT98765432", suits "CDHS", digits.
     static const std::string& KeysFor(int font);
-    // Lower case is taken as upper case; a key the glyph's font cannot show
-    // is refused with the reason in `message`.
+    // Lower case is taken as upper case; Space says the drawing shows no
+    // character; a key the glyph's font cannot show is refused with the
+    // reason in `message`.
     bool Label(std::size_t index, char key, std::string& message);
+    // A label the game's logic gives (a key of the font, or kNoCharacter).
+    void Infer(std::size_t index, char label);
+    // Takes a label back, so the drawing is asked again.
+    void Unlabel(std::size_t index);
+    // Drawings labelled as characters (the table's records, ambiguous ones too).
     int Labelled() const;
+    // Drawings settled from the game's logic, and by the user.
+    int Inferred() const;
+    int Asked() const;
     // A drawing that stands for more than one character (given two labels):
     // it is kept labelled '.', so the reader takes it as unknown and never
     // as one of them or as the nearest other record.

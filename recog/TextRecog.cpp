@@ -163,10 +163,8 @@ std::string TextRecog::ReadFiltered(int x1, int y1, int x2, int y2, const DibIma
         DibImage glyph;
         CropBitmap(filtered, v, top, e, bottom, glyph);
         const char c = RecogniseGlyph(glyph, background, learn);
-        if (c == '.' && learn) {
-            dump_.Save(glyph, background, services_.GetModuleFileNameA());
-            if (observer_) observer_(glyph, background, static_cast<int>(result.size()));
-        }
+        if (c == '.' && learn) dump_.Save(glyph, background, services_.GetModuleFileNameA());
+        if (learn && observer_) observer_(glyph, background, static_cast<int>(result.size()), c);
         result += c;
         start = std::max(e + restartOffset - 1, start + 1);
     }

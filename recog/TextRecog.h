@@ -56,10 +56,10 @@ public:
 
     // Another table in place of the built-in one (empty: the built-in one).
     void UseTable(GlyphTableHandle table);
-    // Also hands every unknown glyph of a learning read to `observer`, with
-    // its place in the read (known glyphs count too), so a learning tool can
-    // label it.
-    using Observer = std::function<void(const DibImage& glyph, ColorRef background, int index)>;
+    // Also hands every glyph of a learning read to `observer`, with its place
+    // in the read and what it was read as ('.' when unknown), so a learning
+    // tool can label it and see where it stood among the glyphs it knows.
+    using Observer = std::function<void(const DibImage& glyph, ColorRef background, int index, char read)>;
     void SetObserver(Observer observer) {
         observer_ = std::move(observer);
     }

@@ -88,8 +88,8 @@ std::string GameScreen::ReadGlyphs(int fontId, int place, const DibImage* cut, i
         // of something else, not worth a label. A number or the trump sign is
         // all of its glyphs.
         const bool everyGlyph = fontId == FontId::Tokens || fontId == FontId::TrumpSignA;
-        textRecog_.SetObserver([&, everyGlyph](const DibImage& glyph, ColorRef bg, int index) {
-            if (everyGlyph || index == 0) learner_(fontId, place, index, glyph, bg);
+        textRecog_.SetObserver([&, everyGlyph](const DibImage& glyph, ColorRef bg, int index, char read) {
+            if (everyGlyph || index == 0) learner_(fontId, place, index, glyph, bg, read);
         });
     }
     textRecog_.Configure(gameWindow_, fontId);
@@ -211,8 +211,11 @@ void GameScreen::ReadHandFan(bool top) {
         const FanPlace& place = fan.places[k];
         const Point box{s(place.a), s(place.b)};
         const std::string rank = ReadFanBox(k, picture, place.angle, s.Around(box, 0, 0, fan.rankWidth, 22), FontId::FanRank);
-        if (rank.empty()) continue;
+        // Learning sees every suit box at once, a card's or not: the ranks
+        // it does not know yet are told later from what the game shows.
+        if (rank.empty() && !learner_) continue;
         const std::string suit = ReadFanBox(k, picture, place.angle, s.Around(box, 24, 0, fan.suitRight, 22), FontId::FanSuit);
+        if (rank.empty()) continue;
         // A covered suit takes the suit read before it, from the right.
         if (!suit.empty()) memory.lastSuit = suit;
         game_.cards.HandCards[slot] = CCard(rank[0], memory.lastSuit[0]);

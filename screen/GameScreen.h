@@ -29,12 +29,13 @@ struct FanMemories {
     FanMemory top;
 };
 
-// Told about every unknown glyph while learning: the font, the place read
-// (hand slot, fan position, or kTablePlace + seat), and the glyph's order
-// in that read.
+// Told about every glyph while learning: the font, the place read (hand
+// slot, fan position, or kTablePlace + seat), the glyph's order in that
+// read, and what it was read as ('.' when unknown).
 constexpr int kTablePlace = 100;
 constexpr int kTrumpPlace = 200;  // the layout A trump sign, read as a glyph off 100 %
-using GlyphLearner = std::function<void(int fontId, int place, int index, const DibImage& glyph, ColorRef background)>;
+using GlyphLearner =
+    std::function<void(int fontId, int place, int index, const DibImage& glyph, ColorRef background, char read)>;
 
 // The reader of the game: finds the browser window that shows the game and
 // the game area in it, and reads the screen into the game's context: the

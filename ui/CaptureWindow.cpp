@@ -338,11 +338,11 @@ void CaptureWindow::StartLabelling() {
 
 void CaptureWindow::LabelWith(char key) {
     std::string message;
-    if (key != ' ' && !work_.glyphs.Label(glyph_, key, message)) {
+    if (!work_.glyphs.Label(glyph_, key, message)) {
         Say(message);
         return;
     }
-    Say(key == ' ' ? "Left without a label." : std::string("Labelled ") + static_cast<char>(std::toupper(static_cast<unsigned char>(key))) + ".");
+    Say(key == ' ' ? "Shows no character." : std::string("Labelled ") + static_cast<char>(std::toupper(static_cast<unsigned char>(key))) + ".");
     if (work_.learning) {
         // What was just labelled is known from now on, so it is not collected again.
         dialog_.Screen().UseGlyphTable(ShareGlyphTable(work_.glyphs.Table()));
@@ -368,8 +368,8 @@ void CaptureWindow::SetLearning(bool on) {
     }
     screen.UseGlyphTable(ShareGlyphTable(work_.glyphs.Table()));
     GlyphLabelling* glyphs = &work_.glyphs;
-    screen.SetGlyphLearner([glyphs](int font, int place, int, const DibImage& glyph, ColorRef background) {
-        glyphs->Collect(font, place, glyph, background);
+    screen.SetGlyphLearner([glyphs](int font, int place, int, const DibImage& glyph, ColorRef background, char read) {
+        if (read == '.') glyphs->Collect(font, place, glyph, background);
     });
     Say("Learning: play or watch a few deals (this window may stay open or be closed), then label the glyphs collected.");
 }
@@ -488,7 +488,7 @@ void CaptureWindow::Refresh() {
         const std::string& keys = GlyphLabelling::KeysFor(glyph.font);
         prompt = "Glyph " + std::to_string(glyph_ + 1) + " of " + std::to_string(work_.glyphs.Glyphs().size()) + ", " +
                  FontName(glyph.font) + ", read at place " + std::to_string(glyph.place) + ": press its key (" + keys +
-                 "); Space leaves it without a label, Esc ends labelling.";
+                 "); Space when it shows none, Esc ends labelling.";
     } else if (!work_.pictures.HasScreen()) {
         prompt = "Show the game in the browser, then take a picture of it.";
     } else {
@@ -523,7 +523,8 @@ void CaptureWindow::ShowPieceList() {
 void CaptureWindow::ShowGlyphCounts() {
     SetDlgItemTextA(window_, kGlyphCounts,
                     ("Glyphs: " + std::to_string(work_.glyphs.Glyphs().size()) + " collected, " +
-                     std::to_string(work_.glyphs.Labelled()) + " labelled.")
+                     std::to_string(work_.glyphs.Inferred() + work_.glyphs.Asked()) + " settled (" +
+                     std::to_string(work_.glyphs.Inferred()) + " inferred, " + std::to_string(work_.glyphs.Asked()) + " asked).")
                         .c_str());
 }
 

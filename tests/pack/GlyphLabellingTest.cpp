@@ -53,7 +53,7 @@ TEST(GlyphLabellingTest, AKeyIsTakenOnlyIfTheGlyphsFontCanShowIt) {
     const std::size_t digit = *labelling.Collect(FontId::Tokens, 0, Letter('7'), kPaper);
     std::string message;
     EXPECT_FALSE(labelling.Label(rank, 'X', message));
-    EXPECT_EQ(message, "this glyph is one of AKQJT98765432");
+    EXPECT_EQ(message, "this glyph is one of AKQJT98765432, or Space for none");
     EXPECT_FALSE(labelling.Label(suit, 'A', message));
     EXPECT_FALSE(labelling.Label(digit, 'K', message));
     EXPECT_EQ(labelling.NextUnlabelled(), rank);
@@ -62,6 +62,13 @@ TEST(GlyphLabellingTest, AKeyIsTakenOnlyIfTheGlyphsFontCanShowIt) {
     EXPECT_TRUE(labelling.Label(suit, 'c', message));
     EXPECT_EQ(labelling.NextUnlabelled(), digit);
     EXPECT_EQ(labelling.Labelled(), 2);
+    // Space: the drawing shows no character, settled but no record.
+    const std::vector<std::int32_t> table = labelling.Table();
+    EXPECT_TRUE(labelling.Label(digit, ' ', message));
+    EXPECT_EQ(labelling.NextUnlabelled(), std::nullopt);
+    EXPECT_EQ(labelling.Labelled(), 2);
+    EXPECT_EQ(labelling.Asked(), 3);
+    EXPECT_EQ(labelling.Table(), table);
 }
 
 // What a user does when capturing: the reader, learning, hands over the
@@ -77,7 +84,7 @@ TEST(GlyphLabellingTest, LabelledGlyphsAreWhatTheReaderThenReads) {
     const std::pair<int, std::string> labelled[] = {{FontId::TableRankB, "Q7"}, {FontId::Tokens, "0"}};
     for (const auto& [font, keys] : labelled) {
         learner.Configure(0, font);
-        learner.SetObserver([&](const DibImage& glyph, ColorRef background, int index) {
+        learner.SetObserver([&](const DibImage& glyph, ColorRef background, int index, char) {
             const auto at = labelling.Collect(font, index, glyph, background);
             ASSERT_TRUE(at);
             std::string message;
@@ -136,7 +143,7 @@ TEST(GlyphLabellingTest, ADrawingOfTwoCharactersReadsAsUnknown) {
         GlyphLabelling labelling;
         reader.UseTable(ShareGlyphTable(labelling.Table()));
         reader.Configure(0, FontId::RankA);
-        reader.SetObserver([&](const DibImage& glyph, ColorRef background, int index) {
+        reader.SetObserver([&](const DibImage& glyph, ColorRef background, int index, char) {
             const std::size_t at = *labelling.Collect(FontId::RankA, index, glyph, background);
             std::string message;
             if (index == 1) labelling.Label(at, 'Q', message);

@@ -117,7 +117,7 @@ TEST_F(ScreenScanTest, LearningCollectsACardsFirstGlyphAndEveryDigit) {
     }
     screen_.UseGlyphTable(ShareGlyphTable(empty));
     std::map<int, std::set<int>> indices;  // by font
-    screen_.SetGlyphLearner([&](int font, int, int index, const DibImage&, ColorRef) { indices[font].insert(index); });
+    screen_.SetGlyphLearner([&](int font, int, int index, const DibImage&, ColorRef, char) { indices[font].insert(index); });
     for (std::uint32_t seed = 100; seed < 140; ++seed) {
         table_->ShowScene(RandomScene(seed));
         screen_.UnlockArea();

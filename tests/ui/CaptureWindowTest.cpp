@@ -361,13 +361,13 @@ TEST(CaptureWindowTest, LearningCollectsGlyphsThatAKeyLabels) {
     ASSERT_TRUE(place >= 0 && place < 13 && screen.truth.hand[place].size() == 2) << prompt;
     const char truth = screen.truth.hand[place][rank ? 0 : 1];
     PressKey(rank ? 'C' : 'A');  // not a key this glyph can take
-    const std::string refused = rank ? "this glyph is one of AKQJT98765432" : "this glyph is one of CDHS";
+    const std::string refused = rank ? "this glyph is one of AKQJT98765432, or Space for none" : "this glyph is one of CDHS, or Space for none";
     EXPECT_TRUE(WaitFor([&] { return MessageOf(capture) == refused; }, 3000)) << MessageOf(capture);
     PressKey(static_cast<WORD>(truth == 'T' ? 'T' : truth));
     ASSERT_TRUE(WaitFor([&] { return TextOf(GetDlgItem(capture, kMessage)) == std::string("Labelled ") + truth + "."; }, 3000))
         << TextOf(GetDlgItem(capture, kMessage));
     PressKey(VK_ESCAPE);  // ends labelling, the window stays
-    EXPECT_TRUE(WaitFor([&] { return TextOf(GetDlgItem(capture, kGlyphCounts)).find(", 1 labelled.") != std::string::npos; },
+    EXPECT_TRUE(WaitFor([&] { return TextOf(GetDlgItem(capture, kGlyphCounts)).find("1 settled (0 inferred, 1 asked).") != std::string::npos; },
                         3000));
     EXPECT_TRUE(IsWindow(capture));
 

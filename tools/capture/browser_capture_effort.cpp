@@ -36,9 +36,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "capture-effort: %s\n", error.c_str());
         return 1;
     }
-    const CapturedWithEffort captured = CaptureWithEffort(BrowserScreens(table), scalePercent, seed, [&] {
-        return LearnGlyphsFrom(table, table.Look(), GlyphCoveringScreens(), Rereading::kAtOnce);
-    });
+    const CapturedWithEffort captured = CaptureWithEffort(BrowserScreens(table), scalePercent, seed,
+                                                          [&] { return LearnGlyphsByWatching(table, table.Look()); });
     BrowserReadCheck check(table, captured.pack);
     ReadCheckRun run;
     {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "harness/LookOption.h"
+#include "harness/SceneShow.h"
 #include "harness/ReadCheck.h"
 #include "harness/ToolOptions.h"
 #include "sim/TableSession.h"
@@ -31,7 +32,10 @@ int main(int argc, char** argv) {
     TableSession table(seed, false, false, look);
     table.SetScale(scalePercent);
     const CapturedWithEffort captured = CaptureWithEffort(WindowScreens(table), scalePercent, seed,
-                                                          [&] { return LearnGlyphsFromTable(look, scalePercent); });
+                                                          [&] {
+                                                              VirtualSceneShow show(look, scalePercent);
+                                                              return LearnGlyphsByWatching(show, look ? *look : FirstLook());
+                                                          });
     ReadCheck check;
     check.UseLook(look);
     check.UseScale(scalePercent);

@@ -5,12 +5,14 @@
 #include <map>
 #include <queue>
 #include <random>
+#include <set>
 #include <string>
 
 #include "diag/DebugLog.h"
 #include "harness/PracticeTable.h"
 #include "harness/SceneShow.h"
 #include "harness/Progress.h"
+#include "pack/GlyphInference.h"
 #include "pack/GlyphLabelling.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "recog/GlyphTable.h"
@@ -27,20 +29,33 @@ bool IsSuitFont(int font) {
     return font == FontId::SuitA || font == FontId::FanSuit || font == FontId::TableSuitB;
 }
 
+// A screen of a deal the user watches, and which deal (results screens: -1).
+struct WatchedScreen {
+    GameView view;
+    int deal;
+};
+
+// How the user labels the glyphs collected: each one from what it shows,
+// or only those the game's logic over the deals watched leaves open.
+enum class Asking { kEveryGlyph, kWhatTheGameLeavesOpen };
+
 class Learner {
 public:
-    Learner(SceneShow& show, const TableLook& look, Rereading rereading)
-        : show_(show), look_(look), rereading_(rereading), screen_(show.ReaderPlatform(), game_) {
+    Learner(SceneShow& show, const TableLook& look, Rereading rereading, Asking asking = Asking::kEveryGlyph)
+        : show_(show), look_(look), rereading_(rereading), asking_(asking), screen_(show.ReaderPlatform(), game_) {
         // Every glyph starts unknown: the sections without records.
         screen_.UseGlyphTable(ShareGlyphTable(labelling_.Table()));
-        screen_.SetGlyphLearner([this](int font, int place, int index, const DibImage& glyph, ColorRef bg) {
-            Label(font, place, index, glyph, bg);
+        screen_.SetGlyphLearner([this](int font, int place, int index, const DibImage& glyph, ColorRef bg, char read) {
+            Saw(font, place, index, glyph, bg, read);
         });
     }
 
     // Reads the screen with learning on; true when it held a glyph not yet known.
-    bool Learn(const GameView& view) {
+    bool Learn(const GameView& view, int number = 0, int deal = 0) {
         view_ = view;
+        inference_.BeginScreen(number, deal, view.topPlayable ? GlyphInference::kPartnerSeat : GlyphInference::kUserSeat);
+        number_ = number;
+        drawingsOn_[number].clear();
         if (!show_.Show(view)) return false;
         truth_ = DrawTableScreen(view, look_).truth;
         int before = Records();
@@ -58,13 +73,36 @@ public:
     LearnedGlyphs Result() const {
         std::vector<std::string> notes;
         for (const auto& [index, note] : conflicts_) notes.push_back(note);
-        return LearnedGlyphs{labelling_.Table(), labelling_.Labelled(), static_cast<int>(labelling_.Glyphs().size()),
-                             static_cast<int>(conflicts_.size()), std::move(notes)};
+        const bool everyGlyph = asking_ == Asking::kEveryGlyph;
+        return LearnedGlyphs{labelling_.Table(),
+                             labelling_.Labelled(),
+                             everyGlyph ? static_cast<int>(labelling_.Glyphs().size()) : labelling_.Asked(),
+                             static_cast<int>(conflicts_.size()),
+                             std::move(notes),
+                             labelling_.Inferred()};
+    }
+
+    // Labels what the deals watched settle, and asks the user about one
+    // drawing they leave open at a time, the plainest first: a card on the
+    // table, then a hand's rank seen most often. False when nothing was labelled.
+    bool InferAndAsk() {
+        int labelled = inference_.Infer(labelling_);
+        for (std::optional<std::size_t> next = Plainest(); next; next = Plainest()) {
+            Ask(*next);
+            labelled += 1 + inference_.Infer(labelling_);
+        }
+        return labelled > 0;
     }
     int Records() const { return labelling_.Labelled(); }
+    // Whether a screen read showed a drawing still unlabelled.
+    bool Open(int number) const {
+        const auto on = drawingsOn_.find(number);
+        return on != drawingsOn_.end() && std::any_of(on->second.begin(), on->second.end(),
+                                                       [&](std::size_t d) { return labelling_.Glyphs()[d].label == 0; });
+    }
 
-    // Reads on with what was learned so far: a fan's suit is read only after
-    // its rank was recognised.
+    // Reads on with what was learned so far: a card a fan's rank names is
+    // read as a card, its suit carried to the next.
     void UseLearned() {
         screen_.UseGlyphTable(ShareGlyphTable(Result().table));
     }
@@ -113,10 +151,59 @@ private:
         return "";
     }
 
-    void Label(int font, int place, int index, const DibImage& glyph, ColorRef background) {
-        unknown_ = true;
-        const char label = Truth(font, place, index);
+    void Saw(int font, int place, int index, const DibImage& glyph, ColorRef background, char read) {
+        if (read != '.') {
+            if (index == 0) inference_.Saw(font, place, GlyphSeen{std::nullopt, read});
+            return;
+        }
         const std::optional<std::size_t> collected = labelling_.Collect(font, place, glyph, background);
+        // A drawing settled as no character reads as unknown and is no news.
+        unknown_ = unknown_ || !collected || labelling_.Glyphs()[*collected].label == 0;
+        if (collected && index == 0) inference_.Saw(font, place, GlyphSeen{*collected, read});
+        if (collected) drawingsOn_[number_].push_back(*collected);
+        if (asking_ == Asking::kEveryGlyph) {
+            Label(font, place, index, collected);
+        } else if (collected) {
+            KeepAnswer(*collected, Truth(font, place, index));
+        }
+    }
+
+    // What the user would answer about a drawing: what it shows where it
+    // was seen first, or that it stands for two characters.
+    void KeepAnswer(std::size_t drawing, char truth) {
+        const char answer = !truth || truth == '?' ? kNoCharacter : truth;
+        const auto [at, added] = answers_.emplace(drawing, answer);
+        if (!added && at->second != answer) at->second = kAmbiguous;
+    }
+
+    std::optional<std::size_t> Plainest() const {
+        const std::vector<int> seen = inference_.Sightings(labelling_.Glyphs().size());
+        std::optional<std::size_t> best;
+        const auto plainness = [&](std::size_t i) {
+            const UnknownGlyph& g = labelling_.Glyphs()[i];
+            // A hand's ranks say where its cards stand, and so its suits.
+            const bool rank = g.font == FontId::FanRank || g.font == FontId::RankA;
+            return std::tuple{g.place >= kTablePlace || g.font == FontId::Tokens, rank, seen[i]};
+        };
+        for (std::size_t i = 0; i < labelling_.Glyphs().size(); ++i) {
+            if (!labelling_.Glyphs()[i].label && (!best || plainness(i) > plainness(*best))) best = i;
+        }
+        return best;
+    }
+
+    void Ask(std::size_t drawing) {
+        const auto answer = answers_.find(drawing);
+        std::string message;
+        if (answer == answers_.end() || answer->second == kAmbiguous) {
+            labelling_.MarkAmbiguous(drawing);
+        } else if (!inference_.Label(labelling_, drawing, answer->second, message)) {
+            conflicts_.emplace(drawing, "drawing " + std::to_string(drawing) + ": " + message);
+            labelling_.MarkAmbiguous(drawing);
+        }
+    }
+
+    void Label(int font, int place, int index, std::optional<std::size_t> collected) {
+        const char label = Truth(font, place, index);
         if (!label || label == '?' || !collected) return;
         const char given = labelling_.Glyphs()[*collected].label;
         if (given == kAmbiguous) return;
@@ -133,12 +220,17 @@ private:
     SceneShow& show_;
     const TableLook& look_;
     Rereading rereading_;
+    Asking asking_;
     GameContext game_;
     GameScreen screen_;
     GameView view_;
     ScreenTruth truth_;
     bool unknown_ = false;
     GlyphLabelling labelling_;
+    GlyphInference inference_;
+    std::map<std::size_t, char> answers_;           // what the user answers about each drawing
+    int number_ = 0;                                // the screen being read
+    std::map<int, std::vector<std::size_t>> drawingsOn_;  // the drawings each screen showed
     std::map<std::size_t, std::string> conflicts_;  // the first two labels of each
 };
 
@@ -267,6 +359,135 @@ std::vector<std::string> GlyphKeys(const GameView& view) {
 }
 
 }  // namespace
+
+namespace {
+
+// One deal as the user watches it: the bidding, then each trick in three
+// screens: the user's turn, the partner's (the dummy's hand, read from the
+// top), the trick complete (nobody's turn). Each seat plays its cards in a random order.
+std::vector<GameView> WatchedDeal(std::mt19937& random, bool layoutB) {
+    const SimHands hands = DealSimHands(random);
+    std::array<std::vector<std::size_t>, 4> order;
+    for (std::vector<std::size_t>& seat : order) {
+        for (std::size_t i = 0; i < 13; ++i) seat.push_back(i);
+        std::shuffle(seat.begin(), seat.end(), random);
+    }
+    std::array<std::vector<bool>, 4> played;
+    played.fill(std::vector<bool>(13, false));
+    const auto left = [&](std::size_t seat) {
+        SimHand hand;
+        for (std::size_t i = 0; i < 13; ++i)
+            if (!played[seat][i]) hand.push_back(hands[seat][i]);
+        return hand;
+    };
+    constexpr std::size_t kUser = GlyphInference::kUserSeat, kPartner = GlyphInference::kPartnerSeat;
+    GameView bidding = PlayView(layoutB, hands[kUser], {}, false, {});
+    bidding.stage = Stage::Bidding;
+    bidding.anchorId = layoutB ? 292 : 276;
+    bidding.screenKind = layoutB ? 10 : 9;
+    bidding.elements = {};
+    std::vector<GameView> views{bidding};
+    const char trump = "SHDCN"[random() % 5];
+    for (std::size_t trick = 0; trick < 13; ++trick) {
+        std::array<std::optional<SimCard>, 4> table;
+        const auto play = [&](std::size_t seat) {
+            played[seat][order[seat][trick]] = true;
+            table[seat] = hands[seat][order[seat][trick]];
+        };
+        for (std::size_t seat : {std::size_t{0}, std::size_t{2}}) {
+            if (random() % 2) play(seat);
+        }
+        views.push_back(PlayView(layoutB, left(kUser), left(kPartner), false, table));
+        play(kUser);
+        views.push_back(PlayView(layoutB, left(kUser), left(kPartner), true, table));
+        for (std::size_t seat : {std::size_t{0}, kPartner, std::size_t{2}}) {
+            if (!table[seat] || seat == kPartner) play(seat);
+        }
+        views.push_back(PlayView(layoutB, left(kUser), left(kPartner), false, table));
+        views.back().elements = {};  // the trick shown a while: nobody's turn
+    }
+    for (GameView& view : views) view.trump = trump;
+    return views;
+}
+
+// Deals the user watches: of a pool of deals in both layouts, each deal
+// that shows a drawing the deals kept before did not, the one showing most
+// first; of each, the screens that show such a drawing and every trick
+// complete (what each seat played); then the results screens, for the
+// tokens' digits.
+std::vector<WatchedScreen> WatchedDeals() {
+    constexpr int kPool = 1500;
+    std::mt19937 random(20261215);
+    std::vector<std::vector<GameView>> pool;
+    std::map<std::string, int> ids;
+    std::vector<std::vector<std::vector<int>>> keys;  // by deal and screen
+    for (int deal = 0; deal < kPool; ++deal) {
+        pool.push_back(WatchedDeal(random, deal % 2 == 1));
+        keys.emplace_back();
+        for (const GameView& view : pool.back()) {
+            keys.back().emplace_back();
+            for (const std::string& key : GlyphKeys(view)) keys.back().back().push_back(ids.emplace(key, static_cast<int>(ids.size())).first->second);
+        }
+    }
+    std::vector<bool> shown(ids.size(), false);
+    const auto gain = [&](const std::vector<int>& screen) {
+        return static_cast<int>(std::count_if(screen.begin(), screen.end(), [&](int k) { return !shown[static_cast<std::size_t>(k)]; }));
+    };
+    std::vector<WatchedScreen> screens;
+    for (int deal = 0;; ++deal) {
+        std::size_t best = 0;
+        int most = 0;
+        for (std::size_t i = 0; i < pool.size(); ++i) {
+            std::set<int> new_;
+            for (const std::vector<int>& screen : keys[i])
+                for (int k : screen)
+                    if (!shown[static_cast<std::size_t>(k)]) new_.insert(k);
+            if (static_cast<int>(new_.size()) > most) most = static_cast<int>(new_.size()), best = i;
+        }
+        if (most == 0) break;
+        for (std::size_t v = 0; v < pool[best].size(); ++v) {
+            const bool trickComplete = v > 0 && v % 3 == 0;
+            if (gain(keys[best][v]) == 0 && !trickComplete) continue;
+            for (int k : keys[best][v]) shown[static_cast<std::size_t>(k)] = true;
+            screens.push_back(WatchedScreen{pool[best][v], deal});
+        }
+    }
+    for (int tokens : {1234, 5678, 90}) {
+        GameView results;
+        results.stage = Stage::Results;
+        results.anchorId = 287;
+        results.screenKind = 10;
+        results.matchWon = true;
+        results.tokensWon = tokens;
+        screens.push_back(WatchedScreen{results, -1});
+    }
+    return screens;
+}
+
+}  // namespace
+
+LearnedGlyphs LearnGlyphsByWatching(SceneShow& show, const TableLook& look) {
+    Learner learner(show, look, Rereading::kNextPass, Asking::kWhatTheGameLeavesOpen);
+    const std::vector<WatchedScreen> screens = WatchedDeals();
+    std::vector<std::size_t> reading(screens.size());
+    for (std::size_t i = 0; i < reading.size(); ++i) reading[i] = i;
+    for (int pass = 1;; ++pass) {
+        std::vector<std::size_t> unknown;
+        Progress progress("learn-glyphs: pass " + std::to_string(pass) + ", screens", static_cast<int>(reading.size()));
+        for (std::size_t n = 0; n < reading.size(); ++n) {
+            progress.Done(static_cast<int>(n));
+            const WatchedScreen& screen = screens[reading[n]];
+            if (learner.Learn(screen.view, static_cast<int>(reading[n]), screen.deal)) unknown.push_back(reading[n]);
+        }
+        const bool labelled = learner.InferAndAsk();
+        // A screen read again shows what is new only where a drawing is still open.
+        std::erase_if(unknown, [&](std::size_t n) { return !learner.Open(static_cast<int>(n)); });
+        if (!labelled) break;
+        learner.UseLearned();
+        reading = std::move(unknown);
+    }
+    return learner.Result();
+}
 
 LearnedGlyphs LearnGlyphsFromTable(std::shared_ptr<const TableLook> look, int scalePercent) {
     VirtualSceneShow show(look, scalePercent);

@@ -18,6 +18,7 @@ struct LearnedGlyphs {
     int collected = 0;  // drawings the labelling asked about, labelled or not
     int conflicts = 0;  // glyphs given two labels, kept as unknown
     std::vector<std::string> conflictNotes;  // each: the font, the place and both labels
+    int inferred = 0;  // drawings labelled from the game's logic
 };
 
 // The table is drawn in `look` (look 1 when null) at a display scale, in percent.
@@ -30,6 +31,10 @@ enum class Rereading { kNextPass, kAtOnce };
 
 // The same on any table that shows scenes, over the screens given.
 LearnedGlyphs LearnGlyphsFrom(SceneShow& show, const TableLook& look, std::vector<GameView> screens, Rereading rereading);
+// The same, labelled as a user would with the game's logic settling all it
+// can: the user watches deals on the table and is asked only what the deals
+// leave open.
+LearnedGlyphs LearnGlyphsByWatching(SceneShow& show, const TableLook& look);
 // Fewer screens that still show every glyph as each place draws it: for a
 // table that takes a while to show each.
 std::vector<GameView> GlyphCoveringScreens();

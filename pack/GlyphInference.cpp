@@ -1,0 +1,313 @@
+#include "pack/GlyphInference.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "recog/GlyphTable.h"
+#include "screen/GameScreen.h"
+
+namespace {
+
+constexpr char kRanksLowToHigh[] = "23456789TJQKA";
+constexpr std::size_t kCardsInHand = 13;
+
+bool IsRank(char c) { return c != 0 && std::string(kRanksLowToHigh).find(c) != std::string::npos; }
+bool IsSuit(char c) { return c == 'C' || c == 'D' || c == 'H' || c == 'S'; }
+
+char LabelOf(const std::optional<GlyphSeen>& seen, const GlyphLabelling& labelling) {
+    if (!seen) return 0;
+    if (seen->drawing) return labelling.Glyphs()[*seen->drawing].label;
+    return seen->read == '.' ? 0 : seen->read;
+}
+
+bool IsTableFont(int font) { return font == FontId::TableRankB || font == FontId::TableSuitB; }
+bool IsRankFont(int font) { return font == FontId::RankA || font == FontId::TableRankB || font == FontId::FanRank; }
+
+bool Holds(const std::vector<std::string>& cards, const std::string& card) {
+    return std::find(cards.begin(), cards.end(), card) != cards.end();
+}
+
+// What a place of a hand holds in one way the hand fits: a card (with the
+// suit of the card to its right, 0 for none) or nothing (rank 0).
+struct Outcome {
+    char rank = 0, suit = 0, rightSuit = 0;
+    auto operator<=>(const Outcome&) const = default;
+};
+
+}  // namespace
+
+// The labels of a drawing that read every hand it was seen in as the game
+// showed it.
+struct GlyphInference::Evidence {
+    std::optional<std::set<char>> possible;  // unset until seen in a hand that can be told
+
+    void Allow(const std::set<char>& labels) {
+        if (!possible) {
+            possible = labels;
+            return;
+        }
+        std::erase_if(*possible, [&](char label) { return !labels.count(label); });
+    }
+};
+
+// The card on the table at a seat, "" when its glyphs do not tell it.
+std::string GlyphInference::TableCard(const Screen& screen, std::size_t seat, const GlyphLabelling& labelling) {
+    const char rank = LabelOf(screen.table[seat].rank, labelling), suit = LabelOf(screen.table[seat].suit, labelling);
+    return IsRank(rank) && IsSuit(suit) ? std::string{rank, suit} : "";
+}
+
+void GlyphInference::BeginScreen(int screen, int deal, int handSeat) {
+    current_ = &screens_[screen];
+    *current_ = Screen{};
+    current_->deal = deal;
+    current_->handSeat = handSeat;
+}
+
+void GlyphInference::Saw(int font, int place, GlyphSeen seen) {
+    if (!current_) return;
+    const bool rank = IsRankFont(font);
+    CardSeen* card = nullptr;
+    if (place >= kTablePlace && place < kTablePlace + 4 && (IsTableFont(font) || font == FontId::RankA || font == FontId::SuitA)) {
+        card = &current_->table[static_cast<std::size_t>(place - kTablePlace)];
+    } else if (place >= 0 && place < kTablePlace && !IsTableFont(font) && font != FontId::Tokens && font != FontId::TrumpSignA) {
+        current_->fan = font == FontId::FanRank || font == FontId::FanSuit;
+        // A fan's places count from the right.
+        card = &current_->hand[current_->fan ? -place : place];
+    }
+    if (card) (rank ? card->rank : card->suit) = seen;
+}
+
+bool GlyphInference::HasOpenDrawing(const Screen& screen, const GlyphLabelling& labelling) {
+    const auto open = [&](const std::optional<GlyphSeen>& seen) { return seen && seen->drawing && !labelling.Glyphs()[*seen->drawing].label; };
+    return std::any_of(screen.hand.begin(), screen.hand.end(),
+                       [&](const auto& place) { return open(place.second.rank) || open(place.second.suit); });
+}
+
+std::vector<int> GlyphInference::Sightings(std::size_t drawings) const {
+    std::vector<int> n(drawings, 0);
+    const auto count = [&](const std::optional<GlyphSeen>& seen) {
+        if (seen && seen->drawing && *seen->drawing < drawings) ++n[*seen->drawing];
+    };
+    for (const auto& [number, screen] : screens_) {
+        for (const CardSeen& card : screen.table) count(card.rank), count(card.suit);
+        for (const auto& [place, card] : screen.hand) count(card.rank), count(card.suit);
+    }
+    return n;
+}
+
+bool GlyphInference::SeatCards(const GlyphLabelling& labelling, std::map<int, Played>& seats, std::string& why) const {
+    std::map<int, std::array<std::string, 4>> shown;  // the card each seat showed last, by deal
+    for (const auto& [number, screen] : screens_) {
+        Played& played = seats[screen.deal];
+        for (std::size_t seat = 0; seat < 4; ++seat) {
+            const std::string card = TableCard(screen, seat, labelling);
+            std::string& last = shown[screen.deal][seat];
+            // A card stays on the table a while; a play is a card that was not there.
+            if (card == last) continue;
+            last = card;
+            if (card.empty()) continue;
+            for (std::size_t other = 0; other < 4; ++other) {
+                if (Holds(played[other], card)) {
+                    why = "deal " + std::to_string(screen.deal) + ": " + card + " played twice";
+                    return false;
+                }
+            }
+            played[seat].push_back(card);
+            if (played[seat].size() > kCardsInHand) {
+                why = "deal " + std::to_string(screen.deal) + ": a seat played more than 13 cards";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+namespace {
+
+using Cards = std::vector<std::string>;
+
+// The ways `cards` (left to right) stand at the places, each place holding
+// a card or nothing, in order: the outcomes each place can take.
+struct Fit {
+    const std::vector<std::pair<char, char>>& labels;  // each place's rank and suit label
+    const Cards& cards;
+
+    bool CanHold(std::size_t place, std::size_t card) const {
+        const auto [rank, suit] = labels[place];
+        const bool rankFits = rank == 0 || rank == kAmbiguous || rank == cards[card][0];
+        const bool suitFits = !IsSuit(suit) || suit == cards[card][1];
+        return rankFits && suitFits;
+    }
+    bool CanBeEmpty(std::size_t place) const {
+        const char rank = labels[place].first;
+        return rank == 0 || rank == kAmbiguous || rank == kNoCharacter;
+    }
+
+    // Adds each place's outcomes; false when the cards fit nowhere.
+    bool Outcomes(std::vector<std::set<Outcome>>& outcomes, bool fan) const;
+};
+
+}  // namespace
+
+namespace {
+
+bool Fit::Outcomes(std::vector<std::set<Outcome>>& outcomes, bool fan) const {
+    const std::size_t m = labels.size(), n = cards.size();
+    // after[i][j]: places i on can take cards j on; before[i][j]: places
+    // before i took the cards before j.
+    std::vector<std::vector<char>> after(m + 1, std::vector<char>(n + 1, 0)), before(m + 1, std::vector<char>(n + 1, 0));
+    after[m][n] = 1;
+    for (std::size_t i = m; i-- > 0;) {
+        for (std::size_t j = 0; j <= n; ++j) {
+            after[i][j] = (CanBeEmpty(i) && after[i + 1][j]) || (j < n && CanHold(i, j) && after[i + 1][j + 1]);
+        }
+    }
+    if (!after[0][0]) return false;
+    before[0][0] = 1;
+    for (std::size_t i = 0; i < m; ++i) {
+        for (std::size_t j = 0; j <= n; ++j) {
+            if (!before[i][j]) continue;
+            if (CanBeEmpty(i) && after[i + 1][j]) {
+                before[i + 1][j] = 1;
+                outcomes[i].insert(Outcome{});
+            }
+            if (j < n && CanHold(i, j) && after[i + 1][j + 1]) {
+                before[i + 1][j + 1] = 1;
+                // A fan reads from the right: a covered suit sign takes the suit of the card to the right.
+                const char right = fan && j + 1 < n ? cards[j + 1][1] : 0;
+                outcomes[i].insert(Outcome{cards[j][0], cards[j][1], right});
+            }
+        }
+    }
+    return true;
+}
+
+// The hand sorted with its suits in `order`, ranks high to the left.
+Cards Sorted(Cards hand, const std::string& order) {
+    const std::string ranks = kRanksLowToHigh;
+    std::sort(hand.begin(), hand.end(), [&](const std::string& a, const std::string& b) {
+        if (a[1] != b[1]) return order.find(a[1]) < order.find(b[1]);
+        return ranks.find(a[0]) > ranks.find(b[0]);
+    });
+    return hand;
+}
+
+}  // namespace
+
+bool GlyphInference::Gather(const GlyphLabelling& labelling, std::map<std::size_t, Evidence>& evidence,
+                            std::string& why, bool openOnly) const {
+    std::map<int, Played> seats, gone;  // gone: played by the screen read, by deal
+    if (!SeatCards(labelling, seats, why)) return false;
+    for (const auto& [number, screen] : screens_) {
+        Played& out = gone[screen.deal];
+        for (std::size_t seat = 0; seat < 4; ++seat) out[seat].push_back(TableCard(screen, seat, labelling));
+        const std::size_t seat = static_cast<std::size_t>(screen.handSeat);
+        const std::vector<std::string>& played = seats[screen.deal][seat];
+        if (screen.hand.empty() || played.size() != kCardsInHand || (openOnly && !HasOpenDrawing(screen, labelling))) continue;
+        Cards hand;
+        std::string suits;
+        for (const std::string& card : played) {
+            if (Holds(out[seat], card)) continue;
+            hand.push_back(card);
+            if (suits.find(card[1]) == std::string::npos) suits += card[1];
+        }
+        std::vector<std::pair<char, char>> labels;
+        std::vector<const CardSeen*> places;
+        for (const auto& [place, card] : screen.hand) {
+            labels.emplace_back(LabelOf(card.rank, labelling), LabelOf(card.suit, labelling));
+            places.push_back(&card);
+        }
+        std::vector<std::set<Outcome>> outcomes(places.size());
+        std::sort(suits.begin(), suits.end());
+        bool fits = false;
+        do {
+            const Cards sorted = Sorted(hand, suits);
+            fits = Fit{labels, sorted}.Outcomes(outcomes, screen.fan) || fits;
+        } while (std::next_permutation(suits.begin(), suits.end()));
+        if (!fits) {
+            why = "deal " + std::to_string(screen.deal) + ": the hand read on screen " + std::to_string(number) +
+                  " is not the cards its seat played";
+            return false;
+        }
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            // A rank box holds its card's rank, or nothing where no card is.
+            // A suit box holds its card's suit, or nothing where a fan's card
+            // to the right tells the same suit; where no card is, it is never read.
+            std::set<char> ranks, suits;
+            for (const Outcome& o : outcomes[i]) {
+                ranks.insert(o.rank ? o.rank : kNoCharacter);
+                if (!o.rank) suits.insert({'C', 'D', 'H', 'S', kNoCharacter});
+                if (o.rank) suits.insert(o.suit);
+                if (o.rank && screen.fan && o.rightSuit == o.suit) suits.insert(kNoCharacter);
+            }
+            if (places[i]->rank && places[i]->rank->drawing) evidence[*places[i]->rank->drawing].Allow(ranks);
+            if (places[i]->suit && places[i]->suit->drawing) evidence[*places[i]->suit->drawing].Allow(suits);
+        }
+    }
+    return true;
+}
+
+// The label the evidence gives a drawing, 0 for none. A suit box that may
+// show nothing is taken as covered only once nothing else is left to
+// learn: a later hand may yet show it needed.
+char GlyphInference::Decide(const Evidence& e, int font, bool lastly) {
+    if (!e.possible || e.possible->empty()) return 0;
+    if (e.possible->size() == 1) return *e.possible->begin();
+    // Nothing, or one of two suits or more: no suit is drawn there. Between
+    // nothing and one suit only the user can tell a sign the next card
+    // covers from a sign of that suit.
+    return lastly && !IsRankFont(font) && e.possible->count(kNoCharacter) && e.possible->size() > 2 ? kNoCharacter : 0;
+}
+
+int GlyphInference::Infer(GlyphLabelling& labelling) const {
+    int labelled = 0;
+    for (bool lastly = false;;) {
+        std::map<std::size_t, Evidence> evidence;
+        std::string why;
+        if (!Gather(labelling, evidence, why, true)) break;
+        std::vector<std::size_t> settled;
+        for (const auto& [drawing, e] : evidence) {
+            if (labelling.Glyphs()[drawing].label) continue;
+            const char label = Decide(e, labelling.Glyphs()[drawing].font, lastly);
+            if (!label) continue;
+            labelling.Infer(drawing, label);
+            settled.push_back(drawing);
+        }
+        // Each label fits every hand alone; should they not fit together,
+        // none of them is kept and the user is asked instead.
+        if (!settled.empty() && !Contradiction(labelling).empty()) {
+            for (std::size_t drawing : settled) labelling.Unlabel(drawing);
+            break;
+        }
+        const int now = static_cast<int>(settled.size());
+        labelled += now;
+        if (now == 0 && lastly) break;
+        lastly = now == 0;
+    }
+    return labelled;
+}
+
+std::string GlyphInference::Contradiction(const GlyphLabelling& labelling) const {
+    std::map<std::size_t, Evidence> evidence;
+    std::string why;
+    Gather(labelling, evidence, why, false);
+    return why;
+}
+
+bool GlyphInference::Label(GlyphLabelling& labelling, std::size_t drawing, char key, std::string& message) const {
+    const char before = drawing < labelling.Glyphs().size() ? labelling.Glyphs()[drawing].label : 0;
+    const bool inferred = drawing < labelling.Glyphs().size() && labelling.Glyphs()[drawing].inferred;
+    const bool soundBefore = Contradiction(labelling).empty();
+    if (!labelling.Label(drawing, key, message)) return false;
+    const std::string why = Contradiction(labelling);
+    // A contradiction already there is not this label's doing.
+    if (why.empty() || !soundBefore) return true;
+    // Never stored: the drawing is as it was, and asked again.
+    labelling.Unlabel(drawing);
+    if (inferred) labelling.Infer(drawing, before);
+    if (!inferred && before == kAmbiguous) labelling.MarkAmbiguous(drawing);
+    if (!inferred && before && before != kAmbiguous) labelling.Label(drawing, before, message);
+    message = "the game says otherwise (" + why + "): look again";
+    return false;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pack/GlyphLabelling.h"
+
+// A glyph as a learning read met it: a drawing of the labelling, or a
+// character the reader told.
+struct GlyphSeen {
+    std::optional<std::size_t> drawing;
+    char read = '.';
+};
+
+// What the game's own logic says of the drawings the reader met while the
+// user watched deals. A deal holds each card once; a seat's cards are the
+// thirteen it plays to the table; the hand a screen shows is those it has
+// not played yet, sorted by suit (the suits in some order) and by rank,
+// high to the left. Where that hand can stand at the places read in one
+// way only, the drawings there take their labels. A screen the hand
+// cannot fit, or a card played twice, shows a label the logic contradicts.
+class GlyphInference {
+public:
+    static constexpr int kUserSeat = 3, kPartnerSeat = 1;
+
+    // A screen read with learning on, numbered in the order the screens
+    // showed; read again, it replaces what was seen on it before. `deal`
+    // counts the deals watched; the hand shown is `handSeat`'s.
+    void BeginScreen(int screen, int deal, int handSeat);
+    // A card's glyph the reader met on the screen begun last.
+    void Saw(int font, int place, GlyphSeen seen);
+
+    // Labels every unlabelled drawing the deals settle; how many it labelled.
+    int Infer(GlyphLabelling& labelling) const;
+    // The user's label, kept only when the game's logic does not contradict
+    // it; otherwise `message` says why and the drawing stays as it was.
+    bool Label(GlyphLabelling& labelling, std::size_t drawing, char key, std::string& message) const;
+    // Where the labels break the game's logic, or "" where they do not.
+    std::string Contradiction(const GlyphLabelling& labelling) const;
+    // How many times each of the labelling's drawings was seen at a card's place.
+    std::vector<int> Sightings(std::size_t drawings) const;
+
+private:
+    struct CardSeen {
+        std::optional<GlyphSeen> rank, suit;
+    };
+    struct Screen {
+        int deal = 0, handSeat = kUserSeat;
+        // A fan's suit signs are read right to left, a covered one taking
+        // the suit read before it; a row's are read card by card.
+        bool fan = false;
+        std::array<CardSeen, 4> table;
+        std::map<int, CardSeen> hand;  // by place, left to right
+    };
+    struct Evidence;
+    using Played = std::array<std::vector<std::string>, 4>;  // each seat's cards
+
+    static std::string TableCard(const Screen& screen, std::size_t seat, const GlyphLabelling& labelling);
+    // Each deal's seats' cards, as the table showed them played; false with
+    // `why` when a card was played twice.
+    bool SeatCards(const GlyphLabelling& labelling, std::map<int, Played>& seats, std::string& why) const;
+    static char Decide(const Evidence& e, int font, bool lastly);
+    static bool HasOpenDrawing(const Screen& screen, const GlyphLabelling& labelling);
+    // Every drawing's evidence over the hands that can be told (only those
+    // with a drawing still open, when `openOnly`); false with `why` when a
+    // hand fits nowhere.
+    bool Gather(const GlyphLabelling& labelling, std::map<std::size_t, Evidence>& evidence, std::string& why,
+                bool openOnly) const;
+
+    std::map<int, Screen> screens_;
+    Screen* current_ = nullptr;
+};
