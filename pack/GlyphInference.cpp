@@ -254,10 +254,10 @@ bool GlyphInference::Gather(const GlyphLabelling& labelling, std::map<std::size_
 char GlyphInference::Decide(const Evidence& e, int font, bool lastly) {
     if (!e.possible || e.possible->empty()) return 0;
     if (e.possible->size() == 1) return *e.possible->begin();
-    // Nothing, or one of two suits or more: no suit is drawn there. Between
-    // nothing and one suit only the user can tell a sign the next card
-    // covers from a sign of that suit.
-    return lastly && !IsRankFont(font) && e.possible->count(kNoCharacter) && e.possible->size() > 2 ? kNoCharacter : 0;
+    // Seen only where no card may be: never read, so nothing. Between
+    // nothing and a suit only the user can tell a sign the next card covers
+    // from a sign of that suit.
+    return lastly && !IsRankFont(font) && e.possible->size() == 5 ? kNoCharacter : 0;
 }
 
 int GlyphInference::Infer(GlyphLabelling& labelling) const {
