@@ -168,12 +168,15 @@ private:
         }
     }
 
-    // What the user would answer about a drawing: what it shows where it
-    // was seen first, or that it stands for two characters.
+    // What the user would answer about a drawing: the character it shows
+    // where it was seen (a suit sign the table calls covered at one place
+    // may show enough of itself at another), nothing where it never shows
+    // one, or that it stands for two characters.
     void KeepAnswer(std::size_t drawing, char truth) {
         const char answer = !truth || truth == '?' ? kNoCharacter : truth;
         const auto [at, added] = answers_.emplace(drawing, answer);
-        if (!added && at->second != answer) at->second = kAmbiguous;
+        if (added || at->second == answer || answer == kNoCharacter || at->second == kAmbiguous) return;
+        at->second = at->second == kNoCharacter ? answer : kAmbiguous;
     }
 
     std::optional<std::size_t> Plainest() const {
