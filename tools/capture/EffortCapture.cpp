@@ -17,6 +17,7 @@ CapturedWithEffort CaptureWithEffort(const ScreenOf& screens, int scalePercent, 
     result.pack.glyphs = glyphs.table;
     result.actions.glyphKeys = glyphs.collected;
     result.glyphsInferred = glyphs.inferred;
+    result.inferredOtherwise = glyphs.inferredOtherwise;
     result.summary = session.Capture().Summary(glyphs.records);
     if (!session.Capture().Missing().empty()) result.problems.push_back("pieces missing");
     for (const std::string& note : glyphs.conflictNotes) result.problems.push_back("glyph " + note);
@@ -25,7 +26,8 @@ CapturedWithEffort CaptureWithEffort(const ScreenOf& screens, int scalePercent, 
 
 int PrintEffort(const CapturedWithEffort& captured, int scenes, int mismatched) {
     std::printf("capture-effort: pack %s\n", captured.summary.c_str());
-    std::printf("capture-effort: glyph drawings inferred %d, asked %d\n", captured.glyphsInferred, captured.actions.glyphKeys);
+    std::printf("capture-effort: glyph drawings inferred %d (%d otherwise than the user would label them), asked %d\n",
+                captured.glyphsInferred, captured.inferredOtherwise, captured.actions.glyphKeys);
     std::printf("capture-effort: %s, read-check: scenes %d, mismatches %d\n", captured.actions.Describe().c_str(), scenes,
                 mismatched);
     std::vector<std::string> problems = captured.problems;

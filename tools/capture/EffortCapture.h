@@ -16,6 +16,7 @@ struct CapturedWithEffort {
     CaptureActions actions;
     std::string summary;                // the capture's summary line
     int glyphsInferred = 0;             // drawings the game's logic labelled
+    int inferredOtherwise = 0;          // of them, labelled otherwise than the user would
     std::vector<std::string> problems;  // pieces missing, drawings given two labels
 };
 

@@ -79,7 +79,19 @@ public:
                              everyGlyph ? static_cast<int>(labelling_.Glyphs().size()) : labelling_.Asked(),
                              static_cast<int>(conflicts_.size()),
                              std::move(notes),
-                             labelling_.Inferred()};
+                             labelling_.Inferred(),
+                             InferredOtherwise()};
+    }
+
+    // Inferred labels the user would have given otherwise, where the user
+    // can tell.
+    int InferredOtherwise() const {
+        int n = 0;
+        for (const auto& [drawing, answer] : answers_) {
+            const UnknownGlyph& glyph = labelling_.Glyphs()[drawing];
+            n += glyph.inferred && answer != kAmbiguous && glyph.label != answer;
+        }
+        return n;
     }
 
     // Labels what the deals watched settle, and asks the user about one

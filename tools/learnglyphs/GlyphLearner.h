@@ -19,6 +19,7 @@ struct LearnedGlyphs {
     int conflicts = 0;  // glyphs given two labels, kept as unknown
     std::vector<std::string> conflictNotes;  // each: the font, the place and both labels
     int inferred = 0;  // drawings labelled from the game's logic
+    int inferredOtherwise = 0;  // of them, labelled otherwise than the user would
 };
 
 // The table is drawn in `look` (look 1 when null) at a display scale, in percent.
