@@ -58,22 +58,25 @@ std::string GlyphInference::TableCard(const Screen& screen, std::size_t seat, co
 }
 
 void GlyphInference::BeginScreen(int screen, int deal, int handSeat) {
-    current_ = &screens_[screen];
-    *current_ = Screen{};
-    current_->deal = deal;
-    current_->handSeat = handSeat;
+    Screen& begun = screens_[screen];
+    begun = Screen{};
+    begun.deal = deal;
+    begun.handSeat = handSeat;
+    current_ = screen;
 }
 
 void GlyphInference::Saw(int font, int place, GlyphSeen seen) {
-    if (!current_) return;
+    const auto at = current_ ? screens_.find(*current_) : screens_.end();
+    if (at == screens_.end()) return;
+    Screen& screen = at->second;
     const bool rank = IsRankFont(font);
     CardSeen* card = nullptr;
     if (place >= kTablePlace && place < kTablePlace + 4 && (IsTableFont(font) || font == FontId::RankA || font == FontId::SuitA)) {
-        card = &current_->table[static_cast<std::size_t>(place - kTablePlace)];
+        card = &screen.table[static_cast<std::size_t>(place - kTablePlace)];
     } else if (place >= 0 && place < kTablePlace && !IsTableFont(font) && font != FontId::Tokens && font != FontId::TrumpSignA) {
-        current_->fan = font == FontId::FanRank || font == FontId::FanSuit;
+        screen.fan = font == FontId::FanRank || font == FontId::FanSuit;
         // A fan's places count from the right.
-        card = &current_->hand[current_->fan ? -place : place];
+        card = &screen.hand[screen.fan ? -place : place];
     }
     if (card) (rank ? card->rank : card->suit) = seen;
 }

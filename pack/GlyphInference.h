@@ -72,5 +72,5 @@ private:
                 bool openOnly) const;
 
     std::map<int, Screen> screens_;
-    Screen* current_ = nullptr;
+    std::optional<int> current_;  // the screen begun last
 };

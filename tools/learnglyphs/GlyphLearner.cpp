@@ -281,6 +281,27 @@ GameView PlayView(bool layoutB, SimHand hand, SimHand top, bool topPlays, std::a
     return v;
 }
 
+// The bidding, the hand read again from its own row or fan.
+GameView BiddingView(bool layoutB, SimHand hand) {
+    GameView v = PlayView(layoutB, std::move(hand), {}, false, {});
+    v.stage = Stage::Bidding;
+    v.anchorId = layoutB ? 292 : 276;
+    v.screenKind = layoutB ? 10 : 9;
+    v.elements = {};
+    return v;
+}
+
+// A match won, with the tokens it gave.
+GameView ResultsView(int tokens) {
+    GameView v;
+    v.stage = Stage::Results;
+    v.anchorId = 287;
+    v.screenKind = 10;
+    v.matchWon = true;
+    v.tokensWon = tokens;
+    return v;
+}
+
 // The view with every card's suit moved `turn` places on in clubs, diamonds,
 // hearts, spades.
 GameView SuitsTurned(GameView view, int turn) {
@@ -314,23 +335,11 @@ std::vector<GameView> EveryScreen() {
         }
         // The bidding screens read the hand again from their own row or fan,
         // on grey cards: each rank in both inks.
-        GameView bidding = PlayView(b, GroupedCards(13, 0, 13), {}, false, {});
-        bidding.stage = Stage::Bidding;
-        bidding.anchorId = b ? 292 : 276;
-        bidding.screenKind = b ? 10 : 9;
-        bidding.elements = {};
+        const GameView bidding = BiddingView(b, GroupedCards(13, 0, 13));
         views.push_back(bidding);
         views.push_back(SuitsTurned(bidding, 2));
     }
-    for (int tokens : {0, 1234, 5678, 90, 25, 30}) {
-        GameView results;
-        results.stage = Stage::Results;
-        results.anchorId = 287;
-        results.screenKind = 10;
-        results.matchWon = true;
-        results.tokensWon = tokens;
-        views.push_back(results);
-    }
+    for (int tokens : {0, 1234, 5678, 90, 25, 30}) views.push_back(ResultsView(tokens));
     return views;
 }
 
@@ -373,6 +382,13 @@ std::vector<std::string> GlyphKeys(const GameView& view) {
     return keys;
 }
 
+// The screen's glyph keys as numbers, each key numbered when first met.
+std::vector<int> KeyIds(const GameView& view, std::map<std::string, int>& ids) {
+    std::vector<int> numbers;
+    for (const std::string& key : GlyphKeys(view)) numbers.push_back(ids.emplace(key, static_cast<int>(ids.size())).first->second);
+    return numbers;
+}
+
 }  // namespace
 
 namespace {
@@ -396,12 +412,7 @@ std::vector<GameView> WatchedDeal(std::mt19937& random, bool layoutB) {
         return hand;
     };
     constexpr std::size_t kUser = GlyphInference::kUserSeat, kPartner = GlyphInference::kPartnerSeat;
-    GameView bidding = PlayView(layoutB, hands[kUser], {}, false, {});
-    bidding.stage = Stage::Bidding;
-    bidding.anchorId = layoutB ? 292 : 276;
-    bidding.screenKind = layoutB ? 10 : 9;
-    bidding.elements = {};
-    std::vector<GameView> views{bidding};
+    std::vector<GameView> views{BiddingView(layoutB, hands[kUser])};
     const char trump = "SHDCN"[random() % 5];
     for (std::size_t trick = 0; trick < 13; ++trick) {
         std::array<std::optional<SimCard>, 4> table;
@@ -439,10 +450,7 @@ std::vector<WatchedScreen> WatchedDeals() {
     for (int deal = 0; deal < kPool; ++deal) {
         pool.push_back(WatchedDeal(random, deal % 2 == 1));
         keys.emplace_back();
-        for (const GameView& view : pool.back()) {
-            keys.back().emplace_back();
-            for (const std::string& key : GlyphKeys(view)) keys.back().back().push_back(ids.emplace(key, static_cast<int>(ids.size())).first->second);
-        }
+        for (const GameView& view : pool.back()) keys.back().push_back(KeyIds(view, ids));
     }
     std::vector<bool> shown(ids.size(), false);
     const auto gain = [&](const std::vector<int>& screen) {
@@ -453,11 +461,11 @@ std::vector<WatchedScreen> WatchedDeals() {
         std::size_t best = 0;
         int most = 0;
         for (std::size_t i = 0; i < pool.size(); ++i) {
-            std::set<int> new_;
+            std::set<int> unseen;
             for (const std::vector<int>& screen : keys[i])
                 for (int k : screen)
-                    if (!shown[static_cast<std::size_t>(k)]) new_.insert(k);
-            if (static_cast<int>(new_.size()) > most) most = static_cast<int>(new_.size()), best = i;
+                    if (!shown[static_cast<std::size_t>(k)]) unseen.insert(k);
+            if (static_cast<int>(unseen.size()) > most) most = static_cast<int>(unseen.size()), best = i;
         }
         if (most == 0) break;
         for (std::size_t v = 0; v < pool[best].size(); ++v) {
@@ -467,15 +475,7 @@ std::vector<WatchedScreen> WatchedDeals() {
             screens.push_back(WatchedScreen{pool[best][v], deal});
         }
     }
-    for (int tokens : {1234, 5678, 90}) {
-        GameView results;
-        results.stage = Stage::Results;
-        results.anchorId = 287;
-        results.screenKind = 10;
-        results.matchWon = true;
-        results.tokensWon = tokens;
-        screens.push_back(WatchedScreen{results, -1});
-    }
+    for (int tokens : {1234, 5678, 90}) screens.push_back(WatchedScreen{ResultsView(tokens), -1});
     return screens;
 }
 
@@ -559,10 +559,7 @@ std::vector<GameView> GlyphCoveringScreens() {
     // shown, until none shows any.
     std::map<std::string, int> ids;
     std::vector<std::vector<int>> keys;
-    for (const GameView& view : candidates) {
-        keys.emplace_back();
-        for (const std::string& key : GlyphKeys(view)) keys.back().push_back(ids.emplace(key, static_cast<int>(ids.size())).first->second);
-    }
+    for (const GameView& view : candidates) keys.push_back(KeyIds(view, ids));
     std::vector<bool> shown(ids.size(), false);
     const auto gain = [&](std::size_t i) {
         int n = 0;
