@@ -41,6 +41,7 @@ struct Outcome {
 // showed it.
 struct GlyphInference::Evidence {
     std::optional<std::set<char>> possible;  // unset until seen in a hand that can be told
+    bool untold = false;                      // also seen in a hand that cannot be told
 
     void Allow(const std::set<char>& labels) {
         if (!possible) {
@@ -207,7 +208,11 @@ bool GlyphInference::Gather(const GlyphLabelling& labelling, std::map<std::size_
         for (std::size_t seat = 0; seat < 4; ++seat) out[seat].push_back(TableCard(screen, seat, labelling));
         const std::size_t seat = static_cast<std::size_t>(screen.handSeat);
         const std::vector<std::string>& played = seats[screen.deal][seat];
-        if (screen.hand.empty() || played.size() != kCardsInHand || (openOnly && !HasOpenDrawing(screen, labelling))) continue;
+        if (screen.hand.empty() || (openOnly && !HasOpenDrawing(screen, labelling))) continue;
+        if (played.size() != kCardsInHand) {
+            MarkUntold(screen, evidence);
+            continue;
+        }
         Cards hand;
         std::string suits;
         for (const std::string& card : played) {
@@ -251,16 +256,25 @@ bool GlyphInference::Gather(const GlyphLabelling& labelling, std::map<std::size_
     return true;
 }
 
+void GlyphInference::MarkUntold(const Screen& screen, std::map<std::size_t, Evidence>& evidence) {
+    for (const auto& [place, card] : screen.hand) {
+        for (const std::optional<GlyphSeen>& seen : {card.rank, card.suit}) {
+            if (seen && seen->drawing) evidence[*seen->drawing].untold = true;
+        }
+    }
+}
+
 // The label the evidence gives a drawing, 0 for none. A suit box that may
-// show nothing is taken as covered only once nothing else is left to
-// learn: a later hand may yet show it needed.
+// show nothing is taken as showing nothing, once nothing else is left to
+// learn and every hand it was seen in was told: a card of a run is read by
+// the run's last sign, so a sign seen only where the next card is of its
+// suit is never needed, and a box seen only where no card stands is never
+// read. A hand that cannot be told may have had it on a card of its own
+// (a neighbour's sign shows in an empty place's box).
 char GlyphInference::Decide(const Evidence& e, int font, bool lastly) {
     if (!e.possible || e.possible->empty()) return 0;
     if (e.possible->size() == 1) return *e.possible->begin();
-    // Seen only where no card may be: never read, so nothing. Between
-    // nothing and a suit only the user can tell a sign the next card covers
-    // from a sign of that suit.
-    return lastly && !IsRankFont(font) && e.possible->size() == 5 ? kNoCharacter : 0;
+    return lastly && !e.untold && !IsRankFont(font) && e.possible->count(kNoCharacter) ? kNoCharacter : 0;
 }
 
 int GlyphInference::Infer(GlyphLabelling& labelling) const {

@@ -63,6 +63,7 @@ private:
     // Each deal's seats' cards, as the table showed them played; false with
     // `why` when a card was played twice.
     bool SeatCards(const GlyphLabelling& labelling, std::map<int, Played>& seats, std::string& why) const;
+    static void MarkUntold(const Screen& screen, std::map<std::size_t, Evidence>& evidence);
     static char Decide(const Evidence& e, int font, bool lastly);
     static bool HasOpenDrawing(const Screen& screen, const GlyphLabelling& labelling);
     // Every drawing's evidence over the hands that can be told (only those

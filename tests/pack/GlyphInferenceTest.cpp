@@ -26,8 +26,8 @@ WatchedFanDeals OneDeal() {
 }
 
 // With the table's glyphs labelled, the hand's drawings follow from the
-// cards its seat played: every one labelled is labelled right, and every
-// rank is.
+// cards its seat played: every one labelled is labelled right, every rank
+// is, and every suit sign the next card covers is settled as showing nothing.
 TEST(GlyphInferenceTest, TheHandsDrawingsAreLabelledFromTheCardsItsSeatPlayed) {
     WatchedFanDeals deal = OneDeal();
     std::string message;
@@ -39,7 +39,7 @@ TEST(GlyphInferenceTest, TheHandsDrawingsAreLabelledFromTheCardsItsSeatPlayed) {
         if (glyph.label) {
             EXPECT_EQ(glyph.label, deal.Truth(i)) << "drawing " << i;
         }
-        if (glyph.font == FontId::FanRank) {
+        if (glyph.font == FontId::FanRank || deal.Truth(i) == kNoCharacter) {
             EXPECT_NE(glyph.label, 0) << "drawing " << i;
         }
     }
@@ -47,6 +47,24 @@ TEST(GlyphInferenceTest, TheHandsDrawingsAreLabelledFromTheCardsItsSeatPlayed) {
     EXPECT_EQ(deal.labelling.Glyphs()[deal.DrawingOf("fan suit H at 0")].label, 'H');
     EXPECT_EQ(deal.labelling.Glyphs()[deal.DrawingOf("fan suit S at 7")].label, 'S');
     EXPECT_EQ(deal.inference.Contradiction(deal.labelling), "");
+}
+
+// A covered sign is settled only where every hand it was seen in can be
+// told: a hand whose seat's cards the table has not shown all may have had
+// the same drawing on a card of its own.
+TEST(GlyphInferenceTest, ASignIsSettledAsCoveredOnlyWhereEveryHandItWasSeenInIsTold) {
+    for (bool alsoInAnUntoldHand : {false, true}) {
+        WatchedFanDeals deal = OneDeal();
+        std::string message;
+        ASSERT_TRUE(deal.LabelTheTable(message)) << message;
+        const std::size_t covered = deal.DrawingOf("covered at 1");
+        if (alsoInAnUntoldHand) {
+            deal.inference.BeginScreen(100, 1, GlyphInference::kUserSeat);
+            deal.inference.Saw(FontId::FanSuit, 1, GlyphSeen{covered, '.'});
+        }
+        deal.inference.Infer(deal.labelling);
+        EXPECT_EQ(deal.labelling.Glyphs()[covered].label, alsoInAnUntoldHand ? 0 : kNoCharacter) << alsoInAnUntoldHand;
+    }
 }
 
 // A label the game's logic contradicts is refused and the drawing asked
