@@ -39,12 +39,14 @@ void BM_InferOverTwentyDeals(benchmark::State& state) {
     const WatchedFanDeals watched = TwentyDeals();
     int inferred = 0;
     for (auto _ : state) {
-        GlyphLabelling labelling = watched.labelling;
-        inferred = watched.inference.Infer(labelling);
+        state.PauseTiming();
+        GlyphWatch watch = watched.watch;
+        state.ResumeTiming();
+        inferred = watch.Infer();
         benchmark::DoNotOptimize(inferred);
     }
     state.counters["inferred"] = inferred;
-    state.counters["drawings"] = static_cast<double>(watched.labelling.Glyphs().size());
+    state.counters["drawings"] = static_cast<double>(watched.watch.Labelling().Glyphs().size());
 }
 BENCHMARK(BM_InferOverTwentyDeals)->Unit(benchmark::kMillisecond);
 

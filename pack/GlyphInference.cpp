@@ -220,6 +220,12 @@ bool GlyphInference::Gather(const GlyphLabelling& labelling, std::map<std::size_
             hand.push_back(card);
             if (suits.find(card[1]) == std::string::npos) suits += card[1];
         }
+        // A hand read once its seat played all it held is the next deal's,
+        // shown before its bidding was seen.
+        if (hand.empty()) {
+            MarkUntold(screen, evidence);
+            continue;
+        }
         std::vector<std::pair<char, char>> labels;
         std::vector<const CardSeen*> places;
         for (const auto& [place, card] : screen.hand) {

@@ -36,6 +36,9 @@ constexpr int kTablePlace = 100;
 constexpr int kTrumpPlace = 200;  // the layout A trump sign, read as a glyph off 100 %
 using GlyphLearner =
     std::function<void(int fontId, int place, int index, const DibImage& glyph, ColorRef background, char read)>;
+// Told once a learning read of a screen is done: whether the bidding is on
+// (a deal being dealt) and whether the hand read was the partner's.
+using ScreenLearned = std::function<void(bool bidding, bool partnersHand)>;
 
 // The reader of the game: finds the browser window that shows the game and
 // the game area in it, and reads the screen into the game's context: the
@@ -73,7 +76,10 @@ public:
     bool IsMatchWon();
     int ReadTokensWon();
     // Reads with learning on and reports every unknown glyph; none by default.
-    void SetGlyphLearner(GlyphLearner learner) { learner_ = std::move(learner); }
+    void SetGlyphLearner(GlyphLearner learner, ScreenLearned screenLearned = nullptr) {
+        learner_ = std::move(learner);
+        screenLearned_ = std::move(screenLearned);
+    }
     // Another glyph table in place of the built-in one (learning starts empty).
     void UseGlyphTable(GlyphTableHandle table) { textRecog_.UseTable(std::move(table)); }
 
@@ -164,4 +170,5 @@ private:
     std::string lastResult_;
     Point lastFound_;  // match point of the last template test that hit
     GlyphLearner learner_;
+    ScreenLearned screenLearned_;
 };

@@ -343,6 +343,10 @@ std::string GameScreen::ScanScreen() {
     ScanDialogs(state);
     // Kind 11 tests position 14 once more, from the entry the first test left.
     if (kind == ScreenKind::Lobby) ScanPlayButton(state, true);
+    if (learner_ && screenLearned_) {
+        const bool bidding = kind == ScreenKind::BiddingA || kind == ScreenKind::BiddingB || IsFound(state, PosBidLevelDigit);
+        screenLearned_(bidding, !bidding && IsFound(state, PosPartnerToPlay));
+    }
     lastResult_ = state;
     return state;
 }

@@ -120,7 +120,7 @@ BOOL CaptureWindow::OnInitDialog(HWND window) {
     if (!work_.resumed) {
         const PicturePack pack = ReadPicturePack(PicturePackFolder(platform_.services.GetModuleFileNameA()));
         work_.pictures.Resume(pack);
-        work_.glyphs.Keep(pack.glyphs);
+        work_.glyphs.Labelling().Keep(pack.glyphs);
         work_.resumed = true;
     }
     CheckDlgButton(window_, kLearn, work_.learning ? BST_CHECKED : BST_UNCHECKED);
@@ -324,9 +324,10 @@ void CaptureWindow::OnViewRightClick(HWND view, int x, int y) {
 }
 
 void CaptureWindow::StartLabelling() {
-    const auto next = work_.glyphs.NextUnlabelled();
+    work_.glyphs.Infer();
+    const auto next = work_.glyphs.NextToAsk();
     if (!next) {
-        Say(work_.glyphs.Glyphs().empty() ? "No glyphs collected yet: switch learning on and play or watch a while."
+        Say(work_.glyphs.Labelling().Glyphs().empty() ? "No glyphs collected yet: switch learning on and play or watch a while."
                                           : "Every glyph collected has its label.");
         return;
     }
@@ -343,11 +344,12 @@ void CaptureWindow::LabelWith(char key) {
         return;
     }
     Say(key == ' ' ? "Shows no character." : std::string("Labelled ") + static_cast<char>(std::toupper(static_cast<unsigned char>(key))) + ".");
+    work_.glyphs.Infer();
     if (work_.learning) {
         // What was just labelled is known from now on, so it is not collected again.
-        dialog_.Screen().UseGlyphTable(ShareGlyphTable(work_.glyphs.Table()));
+        dialog_.Screen().UseGlyphTable(ShareGlyphTable(work_.glyphs.Labelling().Table()));
     }
-    const auto next = work_.glyphs.NextUnlabelled(glyph_ + 1);
+    const auto next = work_.glyphs.NextToAsk();
     if (next) {
         glyph_ = *next;
     } else {
@@ -366,11 +368,13 @@ void CaptureWindow::SetLearning(bool on) {
         Say("Learning is off.");
         return;
     }
-    screen.UseGlyphTable(ShareGlyphTable(work_.glyphs.Table()));
-    GlyphLabelling* glyphs = &work_.glyphs;
-    screen.SetGlyphLearner([glyphs](int font, int place, int, const DibImage& glyph, ColorRef background, char read) {
-        if (read == '.') glyphs->Collect(font, place, glyph, background);
-    });
+    screen.UseGlyphTable(ShareGlyphTable(work_.glyphs.Labelling().Table()));
+    GlyphWatch* glyphs = &work_.glyphs;
+    screen.SetGlyphLearner(
+        [glyphs](int font, int place, int index, const DibImage& glyph, ColorRef background, char read) {
+            glyphs->Saw(font, place, index, glyph, background, read);
+        },
+        [glyphs](bool bidding, bool partnersHand) { glyphs->ScreenRead(bidding, partnersHand); });
     Say("Learning: play or watch a few deals (this window may stay open or be closed), then label the glyphs collected.");
 }
 
@@ -380,7 +384,7 @@ void CaptureWindow::Save() {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     PicturePack pack = work_.pictures.Pack();
-    if (work_.glyphs.Labelled() > 0) pack.glyphs = work_.glyphs.Table();
+    if (work_.glyphs.Labelling().Labelled() > 0) pack.glyphs = work_.glyphs.Labelling().Table();
     std::string message;
     if (!WritePicturePack(pack, folder, message)) {
         Say(message);
@@ -389,7 +393,7 @@ void CaptureWindow::Save() {
     // In use at once: the pictures and checksums, and the glyphs unless learning goes on.
     GlyphTableHandle table = LoadPicturePack(module);
     if (!work_.learning) dialog_.Screen().UseGlyphTable(std::move(table));
-    Say("Saved in " + folder + ": " + work_.pictures.Capture().Summary(work_.glyphs.Labelled()) + ".");
+    Say("Saved in " + folder + ": " + work_.pictures.Capture().Summary(work_.glyphs.Labelling().Labelled()) + ".");
 }
 
 // Where the corner stands in the game's picture, so the user can place it
@@ -432,7 +436,7 @@ void CaptureWindow::PaintOverview(HDC dc, const RECT& client) {
 
 void CaptureWindow::PaintZoom(HDC dc, const RECT& client) {
     if (labelling_) {
-        const UnknownGlyph& glyph = work_.glyphs.Glyphs()[glyph_];
+        const UnknownGlyph& glyph = work_.glyphs.Labelling().Glyphs()[glyph_];
         if (glyph.image.IsEmpty()) return;
         const int w = glyph.image.Width() * kGlyphZoom, h = glyph.image.Height() * kGlyphZoom;
         const int x = (client.right - w) / 2, y = (client.bottom - h) / 2;
@@ -484,9 +488,9 @@ LRESULT CaptureWindow::OnViewMessage(HWND view, UINT message, WPARAM wParam, LPA
 void CaptureWindow::Refresh() {
     std::string prompt;
     if (labelling_) {
-        const UnknownGlyph& glyph = work_.glyphs.Glyphs()[glyph_];
+        const UnknownGlyph& glyph = work_.glyphs.Labelling().Glyphs()[glyph_];
         const std::string& keys = GlyphLabelling::KeysFor(glyph.font);
-        prompt = "Glyph " + std::to_string(glyph_ + 1) + " of " + std::to_string(work_.glyphs.Glyphs().size()) + ", " +
+        prompt = "Glyph " + std::to_string(glyph_ + 1) + " of " + std::to_string(work_.glyphs.Labelling().Glyphs().size()) + ", " +
                  FontName(glyph.font) + ", read at place " + std::to_string(glyph.place) + ": press its key (" + keys +
                  "); Space when it shows none, Esc ends labelling.";
     } else if (!work_.pictures.HasScreen()) {
@@ -522,9 +526,9 @@ void CaptureWindow::ShowPieceList() {
 
 void CaptureWindow::ShowGlyphCounts() {
     SetDlgItemTextA(window_, kGlyphCounts,
-                    ("Glyphs: " + std::to_string(work_.glyphs.Glyphs().size()) + " collected, " +
-                     std::to_string(work_.glyphs.Inferred() + work_.glyphs.Asked()) + " settled (" +
-                     std::to_string(work_.glyphs.Inferred()) + " inferred, " + std::to_string(work_.glyphs.Asked()) + " asked).")
+                    ("Glyphs: " + std::to_string(work_.glyphs.Labelling().Glyphs().size()) + " collected, " +
+                     std::to_string(work_.glyphs.Labelling().Inferred() + work_.glyphs.Labelling().Asked()) + " settled (" +
+                     std::to_string(work_.glyphs.Labelling().Inferred()) + " inferred, " + std::to_string(work_.glyphs.Labelling().Asked()) + " asked).")
                         .c_str());
 }
 

@@ -9,14 +9,14 @@
 
 #include "app/MainDialog.h"
 #include "pack/CaptureSession.h"
-#include "pack/GlyphLabelling.h"
+#include "pack/GlyphWatch.h"
 #include "platform/win32/Win32Platform.h"
 
 // What the user has captured so far; it lives as long as the program, so
 // closing the window loses nothing and learning goes on while the user plays.
 struct PackWork {
     CaptureSession pictures;
-    GlyphLabelling glyphs;
+    GlyphWatch glyphs;
     bool resumed = false;   // the pack on disk has been read in
     bool learning = false;  // unknown glyphs are being collected
 };
@@ -27,8 +27,10 @@ struct PackWork {
 // piece is not there, clicks one that is off and moves it, and accepts the
 // screen. Any other piece, chosen in the list, is placed by hand: its
 // top-left corner clicked, nudged with the arrow keys, taken with Enter.
-// Learning collects the glyphs the reader cannot tell while the user plays;
-// the labelling view shows each enlarged and takes its key. Save writes
+// Learning collects the glyphs the reader cannot tell while the user plays,
+// with what each screen showed; labelling first labels what the deals
+// watched settle, then shows each drawing they leave open enlarged and
+// takes its key, unless the deals contradict it. Save writes
 // the pack the program reads at start-up and puts it in place at once.
 class CaptureWindow {
 public:

@@ -7,9 +7,9 @@
 
 namespace {
 
-// One deal watched in a fan: the user's hand, seven spades and six hearts,
-// played from the left; the other seats hold the rest of the pack.
-WatchedFanDeals OneDeal() {
+// A deal watched in a fan `times` over: the user's hand, seven spades and
+// six hearts, played from the left; the other seats hold the rest of the pack.
+WatchedFanDeals SameDeal(int times) {
     const std::vector<std::string> hand = {"AS", "KS", "QS", "JS", "TS", "9S", "8S", "7H", "6H", "5H", "4H", "3H", "2H"};
     std::array<std::vector<std::string>, 4> plays;
     plays[GlyphInference::kUserSeat] = hand;
@@ -21,21 +21,22 @@ WatchedFanDeals OneDeal() {
         }
     }
     WatchedFanDeals deal;
-    deal.Watch(plays, hand);
+    for (int i = 0; i < times; ++i) deal.Watch(plays, hand);
     return deal;
 }
 
 // With the table's glyphs labelled, the hand's drawings follow from the
 // cards its seat played: every one labelled is labelled right, every rank
 // is, and every suit sign the next card covers is settled as showing nothing.
+// Each deal begins at its bidding, so two deals alike play no card twice.
 TEST(GlyphInferenceTest, TheHandsDrawingsAreLabelledFromTheCardsItsSeatPlayed) {
-    WatchedFanDeals deal = OneDeal();
+    WatchedFanDeals deal = SameDeal(2);
     std::string message;
     ASSERT_TRUE(deal.LabelTheTable(message)) << message;
-    const int inferred = deal.inference.Infer(deal.labelling);
-    EXPECT_EQ(inferred, deal.labelling.Inferred());
-    for (std::size_t i = 0; i < deal.labelling.Glyphs().size(); ++i) {
-        const UnknownGlyph& glyph = deal.labelling.Glyphs()[i];
+    const int inferred = deal.watch.Infer();
+    EXPECT_EQ(inferred, deal.watch.Labelling().Inferred());
+    for (std::size_t i = 0; i < deal.watch.Labelling().Glyphs().size(); ++i) {
+        const UnknownGlyph& glyph = deal.watch.Labelling().Glyphs()[i];
         if (glyph.label) {
             EXPECT_EQ(glyph.label, deal.Truth(i)) << "drawing " << i;
         }
@@ -44,26 +45,25 @@ TEST(GlyphInferenceTest, TheHandsDrawingsAreLabelledFromTheCardsItsSeatPlayed) {
         }
     }
     // The rightmost card's suit and the spade beside the hearts are read, not carried.
-    EXPECT_EQ(deal.labelling.Glyphs()[deal.DrawingOf("fan suit H at 0")].label, 'H');
-    EXPECT_EQ(deal.labelling.Glyphs()[deal.DrawingOf("fan suit S at 7")].label, 'S');
-    EXPECT_EQ(deal.inference.Contradiction(deal.labelling), "");
+    EXPECT_EQ(deal.watch.Labelling().Glyphs()[deal.DrawingOf("fan suit H at 0")].label, 'H');
+    EXPECT_EQ(deal.watch.Labelling().Glyphs()[deal.DrawingOf("fan suit S at 7")].label, 'S');
+    EXPECT_EQ(deal.watch.Contradiction(), "");
 }
 
 // A covered sign is settled only where every hand it was seen in can be
-// told: a hand whose seat's cards the table has not shown all may have had
-// the same drawing on a card of its own.
+// told: a hand whose seat's cards the table has not shown all (here the
+// next deal's, at its bidding) may have had the same drawing on a card of
+// its own.
 TEST(GlyphInferenceTest, ASignIsSettledAsCoveredOnlyWhereEveryHandItWasSeenInIsTold) {
     for (bool alsoInAnUntoldHand : {false, true}) {
-        WatchedFanDeals deal = OneDeal();
+        WatchedFanDeals deal = SameDeal(1);
         std::string message;
         ASSERT_TRUE(deal.LabelTheTable(message)) << message;
         const std::size_t covered = deal.DrawingOf("covered at 1");
-        if (alsoInAnUntoldHand) {
-            deal.inference.BeginScreen(100, 1, GlyphInference::kUserSeat);
-            deal.inference.Saw(FontId::FanSuit, 1, GlyphSeen{covered, '.'});
-        }
-        deal.inference.Infer(deal.labelling);
-        EXPECT_EQ(deal.labelling.Glyphs()[covered].label, alsoInAnUntoldHand ? 0 : kNoCharacter) << alsoInAnUntoldHand;
+        // The next deal's bidding, and nothing of it played.
+        if (alsoInAnUntoldHand) deal.ShowAgain(FontId::FanSuit, 1, "covered at 1", true);
+        deal.watch.Infer();
+        EXPECT_EQ(deal.watch.Labelling().Glyphs()[covered].label, alsoInAnUntoldHand ? 0 : kNoCharacter) << alsoInAnUntoldHand;
     }
 }
 
@@ -73,15 +73,15 @@ TEST(GlyphInferenceTest, ASignIsSettledAsCoveredOnlyWhereEveryHandItWasSeenInIsT
 TEST(GlyphInferenceTest, AMislabelledDrawingIsCaughtAndNotStored) {
     const std::pair<const char*, char> wrong[] = {{"fan rank 2 at 0", '3'}, {"fan rank A at 13", 'K'}, {"table rank K", 'Q'}};
     for (const auto& [key, label] : wrong) {
-        WatchedFanDeals deal = OneDeal();
+        WatchedFanDeals deal = SameDeal(1);
         std::string message;
         ASSERT_TRUE(deal.LabelTheTable(message)) << message;
         const std::size_t drawing = deal.DrawingOf(key);
-        deal.labelling.Unlabel(drawing);
-        EXPECT_FALSE(deal.inference.Label(deal.labelling, drawing, label, message)) << key;
+        deal.watch.Labelling().Unlabel(drawing);
+        EXPECT_FALSE(deal.watch.Label(drawing, label, message)) << key;
         EXPECT_NE(message.find("the game says otherwise"), std::string::npos) << message;
-        EXPECT_EQ(deal.labelling.Glyphs()[drawing].label, 0) << key;
-        EXPECT_TRUE(deal.inference.Label(deal.labelling, drawing, deal.Truth(drawing), message)) << key << ": " << message;
+        EXPECT_EQ(deal.watch.Labelling().Glyphs()[drawing].label, 0) << key;
+        EXPECT_TRUE(deal.watch.Label(drawing, deal.Truth(drawing), message)) << key << ": " << message;
     }
 }
 

@@ -134,6 +134,29 @@ TEST_F(ScreenScanTest, LearningCollectsACardsFirstGlyphAndEveryDigit) {
     EXPECT_EQ(indices[FontId::Tokens], (std::set<int>{0, 1, 2, 3}));
 }
 
+// Once a learning read of a screen is done the reader says whether the
+// bidding is on (a deal being dealt) and whose hand it read, in both layouts.
+TEST_F(ScreenScanTest, ALearningReadSaysWhetherTheBiddingIsOnAndWhoseHandItRead) {
+    struct Case {
+        const char* scene;
+        bool bidding, partnersHand;
+    };
+    const Case cases[] = {{"bidding-level-a", true, false},  {"bidding-level-b", true, false},
+                          {"bidding-strains-b", true, false}, {"play-13-a", false, false},
+                          {"play-dummy-a", false, true},      {"play-dummy-b", false, true},
+                          {"play-full-trick-b", false, false}};
+    for (const Case& c : cases) {
+        std::vector<std::pair<bool, bool>> told;
+        screen_.SetGlyphLearner([](int, int, int, const DibImage&, ColorRef, char) {},
+                                [&](bool bidding, bool partnersHand) { told.emplace_back(bidding, partnersHand); });
+        table_->ShowScene(*FindScene(c.scene));
+        screen_.UnlockArea();
+        Scan();
+        ASSERT_FALSE(told.empty()) << c.scene;
+        EXPECT_EQ(told.back(), std::make_pair(c.bidding, c.partnersHand)) << c.scene;
+    }
+}
+
 // A number with a digit the table does not know is no number, not the
 // number of the digits it knows.
 TEST_F(ScreenScanTest, TokensWithAnUnknownDigitAreUnknown) {

@@ -7,32 +7,40 @@
 #include <vector>
 
 #include "image/Painter.h"
-#include "pack/GlyphInference.h"
+#include "pack/GlyphWatch.h"
 #include "recog/GlyphTable.h"
 #include "screen/GameScreen.h"
 
-// Deals watched in a fan, as the glyph inference sees them: each trick
-// shown before and after its four cards are played, the user's hand read
-// from the right with a blank place between suits. Every drawing is a
-// picture of its own (a bar as long as its number): a table glyph per
-// character, a fan glyph per place and character, the covered suit box
-// and the blank per place, each kept with what it shows.
+// Deals watched in a fan, as the reader tells a glyph watch of them: the
+// hand dealt shown at the bidding, then each trick shown before and after
+// its four cards are played, the user's hand read from the right with a
+// blank place between suits. Every drawing is a picture of its own (a bar
+// as long as its number): a table glyph per character, a fan glyph per
+// place and character, the covered suit box and the blank per place, each
+// kept with what it shows.
 class WatchedFanDeals {
 public:
     // One deal: each seat's cards in the order it plays them, and the user's
     // hand as the fan shows it, left to right.
     void Watch(const std::array<std::vector<std::string>, 4>& plays, std::vector<std::string> hand) {
+        ShowFan(hand);
+        watch.ScreenRead(true, false);
         for (std::size_t trick = 0; trick < 13; ++trick) {
             for (bool played : {false, true}) {
-                inference.BeginScreen(screens_++, deals_, GlyphInference::kUserSeat);
                 if (played) {
                     for (std::size_t seat = 0; seat < 4; ++seat) ShowOnTable(static_cast<int>(seat), plays[seat][trick]);
                     hand.erase(std::find(hand.begin(), hand.end(), plays[GlyphInference::kUserSeat][trick]));
                 }
                 ShowFan(hand);
+                watch.ScreenRead(false, false);
             }
         }
-        ++deals_;
+    }
+
+    // A screen of its own with a drawing met before, at its place.
+    void ShowAgain(int font, int place, const std::string& key, bool bidding) {
+        See(font, place, key, Truth(DrawingOf(key)));
+        watch.ScreenRead(bidding, false);
     }
 
     std::size_t DrawingOf(const std::string& key) const { return drawings_.at(key); }
@@ -42,31 +50,27 @@ public:
     bool LabelTheTable(std::string& message) {
         for (const auto& [key, drawing] : drawings_) {
             const bool plain = key.rfind("table", 0) == 0 || key.rfind("blank", 0) == 0;
-            if (plain && !labelling.Label(drawing, Truth(drawing), message)) return false;
+            if (plain && !watch.Labelling().Label(drawing, Truth(drawing), message)) return false;
         }
         return true;
     }
 
-    GlyphLabelling labelling;
-    GlyphInference inference;
+    GlyphWatch watch;
 
 private:
-    std::size_t Drawing(int font, const std::string& key, char truth) {
-        static constexpr ColorRef kPaper = Rgb(255, 255, 255);
-        const auto [at, added] = drawings_.emplace(key, 0);
-        if (!added) return at->second;
-        const int length = static_cast<int>(drawings_.size());
-        DibImage image;
-        image.Create(length + 2, 2, 24, 0);
-        FillBox(image, 0, 0, length + 2, 2, kPaper);
-        FillBox(image, 0, 0, length + 1, 1, 0);
-        at->second = *labelling.Collect(font, 0, image, kPaper);
-        truth_[at->second] = truth;
-        return at->second;
-    }
-
+    // A bar as long as the key's number, kept with what it shows.
     void See(int font, int place, const std::string& key, char truth) {
-        inference.Saw(font, place, GlyphSeen{Drawing(font, key, truth), '.'});
+        static constexpr ColorRef kPaper = Rgb(255, 255, 255);
+        const auto [at, added] = images_.emplace(key, DibImage{});
+        if (added) {
+            const int length = static_cast<int>(images_.size());
+            at->second.Create(length + 2, 2, 24, 0);
+            FillBox(at->second, 0, 0, length + 2, 2, kPaper);
+            FillBox(at->second, 0, 0, length + 1, 1, 0);
+        }
+        const std::size_t drawing = *watch.Saw(font, place, 0, at->second, kPaper, '.');
+        drawings_[key] = drawing;
+        truth_[drawing] = truth;
     }
 
     void ShowOnTable(int seat, const std::string& card) {
@@ -93,7 +97,7 @@ private:
         }
     }
 
+    std::map<std::string, DibImage> images_;
     std::map<std::string, std::size_t> drawings_;
     std::map<std::size_t, char> truth_;
-    int screens_ = 0, deals_ = 0;
 };

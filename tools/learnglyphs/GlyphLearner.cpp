@@ -13,7 +13,7 @@
 #include "harness/SceneShow.h"
 #include "harness/Progress.h"
 #include "pack/GlyphInference.h"
-#include "pack/GlyphLabelling.h"
+#include "pack/GlyphWatch.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "recog/GlyphTable.h"
 #include "recog/RunList.h"
@@ -29,12 +29,6 @@ bool IsSuitFont(int font) {
     return font == FontId::SuitA || font == FontId::FanSuit || font == FontId::TableSuitB;
 }
 
-// A screen of a deal the user watches, and which deal (results screens: -1).
-struct WatchedScreen {
-    GameView view;
-    int deal;
-};
-
 // How the user labels the glyphs collected: each one from what it shows,
 // or only those the game's logic over the deals watched leaves open.
 enum class Asking { kEveryGlyph, kWhatTheGameLeavesOpen };
@@ -44,18 +38,17 @@ public:
     Learner(SceneShow& show, const TableLook& look, Rereading rereading, Asking asking = Asking::kEveryGlyph)
         : show_(show), look_(look), rereading_(rereading), asking_(asking), screen_(show.ReaderPlatform(), game_) {
         // Every glyph starts unknown: the sections without records.
-        screen_.UseGlyphTable(ShareGlyphTable(labelling_.Table()));
-        screen_.SetGlyphLearner([this](int font, int place, int index, const DibImage& glyph, ColorRef bg, char read) {
-            Saw(font, place, index, glyph, bg, read);
-        });
+        screen_.UseGlyphTable(ShareGlyphTable(watch_.Labelling().Table()));
+        screen_.SetGlyphLearner(
+            [this](int font, int place, int index, const DibImage& glyph, ColorRef bg, char read) {
+                Saw(font, place, index, glyph, bg, read);
+            },
+            [this](bool bidding, bool partnersHand) { watch_.ScreenRead(bidding, partnersHand); });
     }
 
     // Reads the screen with learning on; true when it held a glyph not yet known.
-    bool Learn(const GameView& view, int number = 0, int deal = 0) {
+    bool Learn(const GameView& view) {
         view_ = view;
-        inference_.BeginScreen(number, deal, view.topPlayable ? GlyphInference::kPartnerSeat : GlyphInference::kUserSeat);
-        number_ = number;
-        drawingsOn_[number].clear();
         if (!show_.Show(view)) return false;
         truth_ = DrawTableScreen(view, look_).truth;
         int before = Records();
@@ -74,12 +67,12 @@ public:
         std::vector<std::string> notes;
         for (const auto& [index, note] : conflicts_) notes.push_back(note);
         const bool everyGlyph = asking_ == Asking::kEveryGlyph;
-        return LearnedGlyphs{labelling_.Table(),
-                             labelling_.Labelled(),
-                             everyGlyph ? static_cast<int>(labelling_.Glyphs().size()) : labelling_.Asked(),
+        return LearnedGlyphs{Labelling().Table(),
+                             Labelling().Labelled(),
+                             everyGlyph ? static_cast<int>(Labelling().Glyphs().size()) : Labelling().Asked(),
                              static_cast<int>(conflicts_.size()),
                              std::move(notes),
-                             labelling_.Inferred(),
+                             Labelling().Inferred(),
                              InferredOtherwise()};
     }
 
@@ -88,30 +81,24 @@ public:
     int InferredOtherwise() const {
         int n = 0;
         for (const auto& [drawing, answer] : answers_) {
-            const UnknownGlyph& glyph = labelling_.Glyphs()[drawing];
+            const UnknownGlyph& glyph = Labelling().Glyphs()[drawing];
             n += glyph.inferred && answer != kAmbiguous && glyph.label != answer;
         }
         return n;
     }
 
     // Labels what the deals watched settle, and asks the user about one
-    // drawing they leave open at a time, the plainest first: a card on the
-    // table, then a hand's rank seen most often. False when nothing was labelled.
-    bool InferAndAsk() {
-        int labelled = inference_.Infer(labelling_);
-        for (std::optional<std::size_t> next = Plainest(); next; next = Plainest()) {
+    // drawing they leave open at a time, the logic running again after each answer.
+    void InferAndAsk() {
+        watch_.Infer();
+        for (std::optional<std::size_t> next = watch_.NextToAsk(); next; next = watch_.NextToAsk()) {
             Ask(*next);
-            labelled += 1 + inference_.Infer(labelling_);
+            watch_.Infer();
         }
-        return labelled > 0;
     }
-    int Records() const { return labelling_.Labelled(); }
-    // Whether a screen read showed a drawing still unlabelled.
-    bool Open(int number) const {
-        const auto on = drawingsOn_.find(number);
-        return on != drawingsOn_.end() && std::any_of(on->second.begin(), on->second.end(),
-                                                       [&](std::size_t d) { return labelling_.Glyphs()[d].label == 0; });
-    }
+    int Records() const { return Labelling().Labelled(); }
+    const GlyphLabelling& Labelling() const { return watch_.Labelling(); }
+    GlyphLabelling& Labelling() { return watch_.Labelling(); }
 
     // Reads on with what was learned so far: a card a fan's rank names is
     // read as a card, its suit carried to the next.
@@ -164,15 +151,10 @@ private:
     }
 
     void Saw(int font, int place, int index, const DibImage& glyph, ColorRef background, char read) {
-        if (read != '.') {
-            if (index == 0) inference_.Saw(font, place, GlyphSeen{std::nullopt, read});
-            return;
-        }
-        const std::optional<std::size_t> collected = labelling_.Collect(font, place, glyph, background);
+        const std::optional<std::size_t> collected = watch_.Saw(font, place, index, glyph, background, read);
+        if (read != '.') return;
         // A drawing settled as no character reads as unknown and is no news.
-        unknown_ = unknown_ || !collected || labelling_.Glyphs()[*collected].label == 0;
-        if (collected && index == 0) inference_.Saw(font, place, GlyphSeen{*collected, read});
-        if (collected) drawingsOn_[number_].push_back(*collected);
+        unknown_ = unknown_ || !collected || Labelling().Glyphs()[*collected].label == 0;
         if (asking_ == Asking::kEveryGlyph) {
             Label(font, place, index, collected);
         } else if (collected) {
@@ -191,44 +173,29 @@ private:
         at->second = at->second == kNoCharacter ? answer : kAmbiguous;
     }
 
-    std::optional<std::size_t> Plainest() const {
-        const std::vector<int> seen = inference_.Sightings(labelling_.Glyphs().size());
-        std::optional<std::size_t> best;
-        const auto plainness = [&](std::size_t i) {
-            const UnknownGlyph& g = labelling_.Glyphs()[i];
-            // A hand's ranks say where its cards stand, and so its suits.
-            const bool rank = g.font == FontId::FanRank || g.font == FontId::RankA;
-            return std::tuple{g.place >= kTablePlace || g.font == FontId::Tokens, rank, seen[i]};
-        };
-        for (std::size_t i = 0; i < labelling_.Glyphs().size(); ++i) {
-            if (!labelling_.Glyphs()[i].label && (!best || plainness(i) > plainness(*best))) best = i;
-        }
-        return best;
-    }
-
     void Ask(std::size_t drawing) {
         const auto answer = answers_.find(drawing);
         std::string message;
         if (answer == answers_.end() || answer->second == kAmbiguous) {
-            labelling_.MarkAmbiguous(drawing);
-        } else if (!inference_.Label(labelling_, drawing, answer->second, message)) {
+            Labelling().MarkAmbiguous(drawing);
+        } else if (!watch_.Label(drawing, answer->second, message)) {
             conflicts_.emplace(drawing, "drawing " + std::to_string(drawing) + ": " + message);
-            labelling_.MarkAmbiguous(drawing);
+            Labelling().MarkAmbiguous(drawing);
         }
     }
 
     void Label(int font, int place, int index, std::optional<std::size_t> collected) {
         const char label = Truth(font, place, index);
         if (!label || label == '?' || !collected) return;
-        const char given = labelling_.Glyphs()[*collected].label;
+        const char given = Labelling().Glyphs()[*collected].label;
         if (given == kAmbiguous) return;
         std::string message;
         if (given && given != label) {
             conflicts_.emplace(*collected, "font " + std::to_string(font) + " at place " + std::to_string(place) +
                                                ": shows " + given + " and " + label + ", kept as unknown");
-            labelling_.MarkAmbiguous(*collected);
+            Labelling().MarkAmbiguous(*collected);
         } else {
-            labelling_.Label(*collected, label, message);
+            Labelling().Label(*collected, label, message);
         }
     }
 
@@ -241,11 +208,8 @@ private:
     GameView view_;
     ScreenTruth truth_;
     bool unknown_ = false;
-    GlyphLabelling labelling_;
-    GlyphInference inference_;
+    GlyphWatch watch_;
     std::map<std::size_t, char> answers_;           // what the user answers about each drawing
-    int number_ = 0;                                // the screen being read
-    std::map<int, std::vector<std::size_t>> drawingsOn_;  // the drawings each screen showed
     std::map<std::size_t, std::string> conflicts_;  // the first two labels of each
 };
 
@@ -281,13 +245,14 @@ GameView PlayView(bool layoutB, SimHand hand, SimHand top, bool topPlays, std::a
     return v;
 }
 
-// The bidding, the hand read again from its own row or fan.
+// The bidding at the user's turn, the hand read again from its own row or fan.
 GameView BiddingView(bool layoutB, SimHand hand) {
     GameView v = PlayView(layoutB, std::move(hand), {}, false, {});
     v.stage = Stage::Bidding;
     v.anchorId = layoutB ? 292 : 276;
     v.screenKind = layoutB ? 10 : 9;
-    v.elements = {};
+    v.lowestLevel = 1;
+    v.elements = {element::kBidLevel, element::kPass};
     return v;
 }
 
@@ -438,10 +403,10 @@ std::vector<GameView> WatchedDeal(std::mt19937& random, bool layoutB) {
 
 // Deals the user watches: of a pool of deals in both layouts, each deal
 // that shows a drawing the deals kept before did not, the one showing most
-// first; of each, the screens that show such a drawing and every trick
-// complete (what each seat played); then the results screens, for the
-// tokens' digits.
-std::vector<WatchedScreen> WatchedDeals() {
+// first; of each, its bidding (where the reader sees a deal begin), every
+// trick complete (what each seat played) and the screens that show such a
+// drawing; then the results screens, for the tokens' digits.
+std::vector<GameView> WatchedDeals() {
     constexpr int kPool = 1500;
     std::mt19937 random(20261215);
     std::vector<std::vector<GameView>> pool;
@@ -456,8 +421,8 @@ std::vector<WatchedScreen> WatchedDeals() {
     const auto gain = [&](const std::vector<int>& screen) {
         return static_cast<int>(std::count_if(screen.begin(), screen.end(), [&](int k) { return !shown[static_cast<std::size_t>(k)]; }));
     };
-    std::vector<WatchedScreen> screens;
-    for (int deal = 0;; ++deal) {
+    std::vector<GameView> screens;
+    for (;;) {
         std::size_t best = 0;
         int most = 0;
         for (std::size_t i = 0; i < pool.size(); ++i) {
@@ -469,13 +434,13 @@ std::vector<WatchedScreen> WatchedDeals() {
         }
         if (most == 0) break;
         for (std::size_t v = 0; v < pool[best].size(); ++v) {
-            const bool trickComplete = v > 0 && v % 3 == 0;
-            if (gain(keys[best][v]) == 0 && !trickComplete) continue;
+            const bool biddingOrTrickComplete = v % 3 == 0;
+            if (gain(keys[best][v]) == 0 && !biddingOrTrickComplete) continue;
             for (int k : keys[best][v]) shown[static_cast<std::size_t>(k)] = true;
-            screens.push_back(WatchedScreen{pool[best][v], deal});
+            screens.push_back(pool[best][v]);
         }
     }
-    for (int tokens : {1234, 5678, 90}) screens.push_back(WatchedScreen{ResultsView(tokens), -1});
+    for (int tokens : {1234, 5678, 90}) screens.push_back(ResultsView(tokens));
     return screens;
 }
 
@@ -483,24 +448,13 @@ std::vector<WatchedScreen> WatchedDeals() {
 
 LearnedGlyphs LearnGlyphsByWatching(SceneShow& show, const TableLook& look) {
     Learner learner(show, look, Rereading::kNextPass, Asking::kWhatTheGameLeavesOpen);
-    const std::vector<WatchedScreen> screens = WatchedDeals();
-    std::vector<std::size_t> reading(screens.size());
-    for (std::size_t i = 0; i < reading.size(); ++i) reading[i] = i;
-    for (int pass = 1;; ++pass) {
-        std::vector<std::size_t> unknown;
-        Progress progress("learn-glyphs: pass " + std::to_string(pass) + ", screens", static_cast<int>(reading.size()));
-        for (std::size_t n = 0; n < reading.size(); ++n) {
-            progress.Done(static_cast<int>(n));
-            const WatchedScreen& screen = screens[reading[n]];
-            if (learner.Learn(screen.view, static_cast<int>(reading[n]), screen.deal)) unknown.push_back(reading[n]);
-        }
-        const bool labelled = learner.InferAndAsk();
-        // A screen read again shows what is new only where a drawing is still open.
-        std::erase_if(unknown, [&](std::size_t n) { return !learner.Open(static_cast<int>(n)); });
-        if (!labelled) break;
-        learner.UseLearned();
-        reading = std::move(unknown);
+    const std::vector<GameView> screens = WatchedDeals();
+    Progress progress("learn-glyphs: screens watched", static_cast<int>(screens.size()));
+    for (std::size_t n = 0; n < screens.size(); ++n) {
+        progress.Done(static_cast<int>(n));
+        learner.Learn(screens[n]);
     }
+    learner.InferAndAsk();
     return learner.Result();
 }
 

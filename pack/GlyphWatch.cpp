@@ -1,0 +1,43 @@
+#include "pack/GlyphWatch.h"
+
+#include <tuple>
+
+#include "recog/GlyphTable.h"
+#include "screen/GameScreen.h"
+
+std::optional<std::size_t> GlyphWatch::Saw(int font, int place, int index, const DibImage& glyph, ColorRef background,
+                                           char read) {
+    const std::optional<std::size_t> collected =
+        read == '.' ? labelling_.Collect(font, place, glyph, background) : std::nullopt;
+    // A card is named by its read's first glyph.
+    if (index == 0) pending_.push_back({{font, place}, GlyphSeen{collected, read}});
+    return collected;
+}
+
+void GlyphWatch::ScreenRead(bool bidding, bool partnersHand) {
+    if (bidding && played_) {
+        ++deal_;
+        played_ = false;
+    }
+    inference_.BeginScreen(screens_++, deal_, partnersHand ? GlyphInference::kPartnerSeat : GlyphInference::kUserSeat);
+    for (const auto& [at, seen] : pending_) {
+        inference_.Saw(at.first, at.second, seen);
+        played_ = played_ || (at.second >= kTablePlace && at.second < kTablePlace + 4);
+    }
+    pending_.clear();
+}
+
+std::optional<std::size_t> GlyphWatch::NextToAsk() const {
+    const std::vector<UnknownGlyph>& glyphs = labelling_.Glyphs();
+    const std::vector<int> seen = inference_.Sightings(glyphs.size());
+    const auto plainness = [&](std::size_t i) {
+        const UnknownGlyph& g = glyphs[i];
+        const bool rank = g.font == FontId::FanRank || g.font == FontId::RankA;
+        return std::tuple{g.place >= kTablePlace || g.font == FontId::Tokens, rank, seen[i]};
+    };
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        if (!glyphs[i].label && (!best || plainness(i) > plainness(*best))) best = i;
+    }
+    return best;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pack/GlyphInference.h"
+#include "pack/GlyphLabelling.h"
+
+// Learning while the user plays or watches: the glyphs the reader meets
+// are collected, and every screen read is kept with what it showed, so the
+// game's own logic labels what the deals settle and the user is asked only
+// the rest, the plainest first.
+class GlyphWatch {
+public:
+    // The reader's glyph learner: a glyph met on the screen being read.
+    // The drawing it was collected as, if it was unknown.
+    std::optional<std::size_t> Saw(int font, int place, int index, const DibImage& glyph, ColorRef background, char read);
+    // The read of that screen is done. A screen of the bidding after cards
+    // were played starts the next deal.
+    void ScreenRead(bool bidding, bool partnersHand);
+
+    // Labels every drawing the deals watched settle; how many it labelled.
+    int Infer() { return inference_.Infer(labelling_); }
+    // The drawing to ask about next: a card on the table or a token's digit
+    // first (the hands are told from them), then a hand's rank, then the
+    // rest, each the one seen most often first.
+    std::optional<std::size_t> NextToAsk() const;
+    // The user's label, refused with the reason when the deals contradict it.
+    bool Label(std::size_t drawing, char key, std::string& message) {
+        return inference_.Label(labelling_, drawing, key, message);
+    }
+
+    // Where the labels break the game's logic, or "" where they do not.
+    std::string Contradiction() const { return inference_.Contradiction(labelling_); }
+
+    GlyphLabelling& Labelling() { return labelling_; }
+    const GlyphLabelling& Labelling() const { return labelling_; }
+
+private:
+    GlyphLabelling labelling_;
+    GlyphInference inference_;
+    std::vector<std::pair<std::pair<int, int>, GlyphSeen>> pending_;  // (font, place) and what was seen
+    int screens_ = 0, deal_ = 0;
+    bool played_ = false;  // the table showed a card in this deal
+};
