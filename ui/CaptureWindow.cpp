@@ -488,9 +488,11 @@ LRESULT CaptureWindow::OnViewMessage(HWND view, UINT message, WPARAM wParam, LPA
 void CaptureWindow::Refresh() {
     std::string prompt;
     if (labelling_) {
-        const UnknownGlyph& glyph = work_.glyphs.Labelling().Glyphs()[glyph_];
+        const std::vector<UnknownGlyph>& glyphs = work_.glyphs.Labelling().Glyphs();
+        const UnknownGlyph& glyph = glyphs[glyph_];
         const std::string& keys = GlyphLabelling::KeysFor(glyph.font);
-        prompt = "Glyph " + std::to_string(glyph_ + 1) + " of " + std::to_string(work_.glyphs.Labelling().Glyphs().size()) + ", " +
+        const auto open = std::count_if(glyphs.begin(), glyphs.end(), [](const UnknownGlyph& g) { return g.label == 0; });
+        prompt = "Glyph to label (" + std::to_string(open) + " open), " +
                  FontName(glyph.font) + ", read at place " + std::to_string(glyph.place) + ": press its key (" + keys +
                  "); Space when it shows none, Esc ends labelling.";
     } else if (!work_.pictures.HasScreen()) {

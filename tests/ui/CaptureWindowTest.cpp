@@ -352,7 +352,7 @@ TEST(CaptureWindowTest, LearningCollectsGlyphsThatAKeyLabels) {
     EXPECT_EQ(SendDlgItemMessageA(capture, kLearn, BM_GETCHECK, 0, 0), BST_CHECKED);
     Press(capture, kLabel);
     const std::string prompt = TextOf(GetDlgItem(capture, kPrompt));
-    ASSERT_TRUE(Starts(prompt, "Glyph 1 of ")) << prompt;
+    ASSERT_TRUE(Starts(prompt, "Glyph to label (")) << prompt;
     // "..., card rank, layout A, read at place P: ..." names the hand slot.
     const bool rank = prompt.find("card rank, layout A") != std::string::npos;
     const std::size_t at = prompt.find("read at place ");
