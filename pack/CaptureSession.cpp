@@ -5,6 +5,7 @@
 
 #include "image/Raster.h"
 #include "recog/PixelHelpers.h"
+#include "recog/ShapeMatch.h"
 #include "res/PictureIds.h"
 #include "screen/PageScale.h"
 
@@ -70,9 +71,46 @@ void CaptureSession::SetScreen(DibImage screen, int scalePercent, DibImage again
 
 void CaptureSession::Locate() {
     origins_.clear();
+    shownAnchor_.reset();
     Point corner;
     if (FindDialogCorner(screen_, screen_.Width(), screen_.Height(), corner)) origins_[PiecePlace::Origin::kDialog] = corner;
     if (const auto anchor = AnchorFromTakenPiece()) origins_[PiecePlace::Origin::kAnchor] = *anchor;
+    FindAnchorByShape();
+}
+
+// The missing anchor whose built-in picture's shape the screen shows best:
+// the game drawn in its own colours keeps the shapes of ours. Where the
+// screen is located, at the anchor's place, unless a taken anchor shows
+// there; else anywhere. Only at 100 %, where our pictures have the game's size.
+void CaptureSession::FindAnchorByShape() {
+    if (capture_.ScalePercent() != 100) return;
+    const auto located = origins_.find(PiecePlace::Origin::kAnchor);
+    const auto placed = [&](const PiecePlace& place) {
+        return Point{located->second.x + place.offset.x, located->second.y + place.offset.y};
+    };
+    if (located != origins_.end()) {
+        for (const PiecePlace& place : PiecePlaces()) {
+            const auto index = capture_.IndexOf(place.kind, place.id);
+            if (place.anchor && index && capture_.Taken(*index) && capture_.SameAsTaken(*index, screen_, placed(place))) return;
+        }
+    }
+    double best = 1;
+    for (const PiecePlace& place : PiecePlaces()) {
+        const auto index = capture_.IndexOf(place.kind, place.id);
+        DibImage picture;
+        if (!place.anchor || !index || capture_.Taken(*index) || !LoadTemplateBitmap(place.id, picture)) continue;
+        const PictureShape shape(picture);
+        std::optional<ShapeFound> found;
+        if (located == origins_.end()) {
+            found = shape.FindIn(screen_);
+        } else if (const auto mismatched = shape.MismatchedAt(screen_, placed(place))) {
+            found = ShapeFound{placed(place), *mismatched};
+        }
+        if (!found || found->mismatched >= best) continue;
+        best = found->mismatched;
+        origins_[PiecePlace::Origin::kAnchor] = Point{found->corner.x - place.offset.x, found->corner.y - place.offset.y};
+        shownAnchor_ = *index;
+    }
 }
 
 std::optional<Point> CaptureSession::AnchorFromTakenPiece() const {
@@ -126,8 +164,8 @@ void CaptureSession::Propose() {
     std::vector<Rect> drawn = ShownTakenPieces();
     for (const PiecePlace& place : PiecePlaces()) {
         const auto index = capture_.IndexOf(place.kind, place.id);
-        // Which of the anchors a screen shows, the user tells.
-        if (!index || place.anchor || capture_.Taken(*index) || ProposalOf(*index)) continue;
+        // Which of the anchors a screen shows, its shape or the user tells.
+        if (!index || (place.anchor && index != shownAnchor_) || capture_.Taken(*index) || ProposalOf(*index)) continue;
         const auto moved = moved_.find(*index);
         const std::optional<Point> corner = moved != moved_.end() ? std::optional(moved->second) : FrameCorner(place);
         if (!corner || std::count(dropped_.begin(), dropped_.end(), std::pair(*index, *corner))) continue;

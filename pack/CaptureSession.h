@@ -25,12 +25,12 @@ struct ProposedFrame {
 // stands, and the pieces still missing.
 //
 // Once a piece of the picture has located the game (a taken anchor found
-// again, the dialog's title, or a piece the user places by hand), every
-// missing piece the layout puts on it is framed there; the user drops a
-// frame whose piece the screen does not show, moves one that is off (the
-// other frames move with it) and accepts the screen's frames at once. A
-// piece not framed is placed by hand: its corner clicked, nudged with the
-// arrow keys, taken with Enter.
+// again, the dialog's title, an anchor of the shape of ours, or a piece
+// the user places by hand), every missing piece the layout puts on it is
+// framed there; the user drops a frame whose piece the screen does not
+// show, moves one that is off (the other frames move with it) and accepts
+// the screen's frames at once. A piece not framed is placed by hand: its
+// corner clicked, nudged with the arrow keys, taken with Enter.
 class CaptureSession {
 public:
     CaptureSession();
@@ -106,6 +106,7 @@ private:
     void Locate();
     // The anchor, from a taken piece that stands at one place only.
     std::optional<Point> AnchorFromTakenPiece() const;
+    void FindAnchorByShape();
     void Propose();
     std::optional<Point> FrameCorner(const PiecePlace& place) const;
     std::vector<Rect> ShownTakenPieces() const;
@@ -120,6 +121,7 @@ private:
     std::optional<std::size_t> current_;
     Point corner_{0, 0};
     std::map<PiecePlace::Origin, Point> origins_;  // located on this picture
+    std::optional<std::size_t> shownAnchor_;        // a missing anchor the picture shows
     std::map<PiecePlace::Origin, Point> shifts_;   // by the user's moves
     std::map<std::size_t, Point> moved_;           // frames the user placed
     std::vector<std::pair<std::size_t, Point>> dropped_;  // on this picture

@@ -12,7 +12,8 @@
 
 namespace {
 
-// A game window picture with the first missing piece's picture at (40, 30).
+// A game window picture with the first missing piece that locates no
+// screen at (40, 30), that piece chosen.
 struct Fixture {
     CaptureSession session;
     DibImage piece;
@@ -20,9 +21,15 @@ struct Fixture {
         DibImage screen;
         screen.Create(200, 150, 24, 0);
         FillBox(screen, 0, 0, 200, 150, Rgb(20, 110, 50));
-        EXPECT_TRUE(LoadPicture(session.Capture().Pieces()[*session.Current()].id, piece));
+        const std::vector<std::size_t> missing = session.Capture().Missing();
+        const auto plain = std::find_if(missing.begin(), missing.end(), [&](std::size_t i) {
+            const std::vector<PiecePlace> places = PlacesOf(session.Capture().Pieces()[i]);
+            return std::none_of(places.begin(), places.end(), [](const PiecePlace& p) { return p.anchor; });
+        });
+        EXPECT_TRUE(LoadPicture(session.Capture().Pieces()[*plain].id, piece));
         RasterBlit(screen, 40, 30, piece);
         session.SetScreen(std::move(screen));
+        session.Select(*plain);
     }
 };
 
@@ -38,7 +45,8 @@ TEST(CaptureSessionTest, ClickNudgeAndTakeCutsThePieceAndMovesOn) {
     EXPECT_EQ(f.session.Corner().y, 30);
     ASSERT_TRUE(f.session.Take(message)) << message;
     EXPECT_TRUE(f.session.Capture().Taken(first));
-    EXPECT_EQ(*f.session.Current(), f.session.Capture().Missing().front());
+    const std::vector<std::size_t> missing = f.session.Capture().Missing();
+    EXPECT_EQ(*f.session.Current(), *std::upper_bound(missing.begin(), missing.end(), first));
     EXPECT_EQ(f.session.MissingText().rfind("Still missing (" + std::to_string(f.session.Capture().Missing().size()) + "):", 0), 0u);
 }
 
@@ -85,12 +93,11 @@ TEST(CaptureSessionTest, NothingIsTakenWithoutAPictureOfTheGame) {
 TEST(CaptureSessionTest, SkipGoesRoundTheMissingPieces) {
     Fixture f;
     const std::vector<std::size_t> missing = f.session.Capture().Missing();
-    for (std::size_t i = 1; i < missing.size(); ++i) {
+    const std::size_t start = static_cast<std::size_t>(std::find(missing.begin(), missing.end(), *f.session.Current()) - missing.begin());
+    for (std::size_t i = 1; i <= missing.size(); ++i) {
         f.session.Skip();
-        EXPECT_EQ(*f.session.Current(), missing[i]);
+        EXPECT_EQ(*f.session.Current(), missing[(start + i) % missing.size()]);
     }
-    f.session.Skip();
-    EXPECT_EQ(*f.session.Current(), missing.front());
 }
 
 // A pack saved halfway goes on where it stopped.
@@ -107,15 +114,39 @@ TEST(CaptureSessionTest, ResumingAPackKeepsWhatItHolds) {
     EXPECT_EQ(resumed.MissingText().find(" " + std::to_string(first.id) + " "), std::string::npos);
 }
 
+// The picture in other colours, its shape kept: red and blue change places.
+DibImage Recoloured(const DibImage& picture) {
+    DibImage out = picture;
+    for (int y = 0; y < out.Height(); ++y) {
+        for (int x = 0; x < out.Width(); ++x) {
+            const ColorRef c = RasterGet(picture, x, y);
+            RasterPut(out, x, y, Rgb(BlueOf(c), GreenOf(c), RedOf(c)));
+        }
+    }
+    return out;
+}
+
+// The picture of another shape: upside down.
+DibImage Unlike(const DibImage& picture) {
+    DibImage out = picture;
+    for (int y = 0; y < out.Height(); ++y) {
+        for (int x = 0; x < out.Width(); ++x) RasterPut(out, x, y, RasterGet(picture, x, out.Height() - 1 - y));
+    }
+    return out;
+}
+
 // A game screen as the layout draws it: the anchor of screen kind 1
-// centred on (440, 300), pictures at their places from it.
+// centred on (440, 300) as `look` draws our picture of it, pictures at
+// their places from it.
 struct LaidOutScreen {
     static constexpr Point kAnchor{440, 300};
     DibImage image;
-    LaidOutScreen() {
+    explicit LaidOutScreen(DibImage (*look)(const DibImage&) = nullptr) {
         image.Create(1000, 800, 24, 0);
         FillBox(image, 0, 0, 1000, 800, Rgb(20, 110, 50));
-        Draw(321, AnchorCorner());
+        DibImage anchor;
+        EXPECT_TRUE(LoadPicture(321, anchor));
+        RasterBlit(image, AnchorCorner().x, AnchorCorner().y, look ? look(anchor) : anchor);
     }
     static Point AnchorCorner() {
         DibImage anchor;
@@ -165,7 +196,7 @@ bool TakenAsDrawn(const CaptureSession& session, int id, const LaidOutScreen& sc
 // layout puts them and one accept takes them all; the next picture is
 // located by the anchor taken, with no click.
 TEST(CaptureSessionTest, FramesStandWhereTheLayoutPutsThemAndOneAcceptTakesThem) {
-    LaidOutScreen screen;
+    LaidOutScreen screen(Unlike);
     const std::map<int, Point> drawn = {{322, screen.DrawAtPlace(322)}, {255, screen.DrawAtPlace(255)}, {275, screen.DrawAtPlace(275)}};
     CaptureSession session;
     session.SetScreen(DibImage(screen.image), 100, DibImage(screen.image));
@@ -177,10 +208,31 @@ TEST(CaptureSessionTest, FramesStandWhereTheLayoutPutsThemAndOneAcceptTakesThem)
     for (const auto& [id, corner] : drawn) EXPECT_TRUE(TakenAsDrawn(session, id, screen, corner)) << id;
     EXPECT_TRUE(session.Proposals().empty());
 
-    LaidOutScreen next;
+    LaidOutScreen next(Unlike);
     const Point ok = next.DrawAtPlace(288);
     session.SetScreen(DibImage(next.image), 100, DibImage(next.image));
     EXPECT_EQ(Frames(session), (std::map<int, Point>{{288, ok}}));
+}
+
+// An anchor the game draws in its own colours is found by the shape of
+// ours: framed with the pieces its screen shows, all taken with one accept.
+// A picture of another shape locates nothing.
+TEST(CaptureSessionTest, AnAnchorOfTheShapeOfOursIsFramedWithoutAClick) {
+    LaidOutScreen screen(Recoloured);
+    std::map<int, Point> drawn = {{322, screen.DrawAtPlace(322)}, {255, screen.DrawAtPlace(255)}};
+    CaptureSession session;
+    session.SetScreen(DibImage(screen.image), 100, DibImage(screen.image));
+    drawn[321] = LaidOutScreen::AnchorCorner();
+    EXPECT_EQ(Frames(session), drawn);
+    std::string message;
+    EXPECT_EQ(session.AcceptScreen(message), 3) << message;
+    for (const auto& [id, corner] : drawn) EXPECT_TRUE(TakenAsDrawn(session, id, screen, corner)) << id;
+
+    LaidOutScreen other(Unlike);
+    other.DrawAtPlace(322);
+    CaptureSession fresh;
+    fresh.SetScreen(DibImage(other.image), 100, DibImage(other.image));
+    EXPECT_TRUE(fresh.Proposals().empty());
 }
 
 // A game a few pixels off the layout: the frame the user moves is kept and

@@ -1,0 +1,95 @@
+#include "recog/ShapeMatch.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "image/Colour.h"
+#include "image/Raster.h"
+
+namespace {
+
+// Neighbours this far apart in a channel differ; smoothing and a screen's
+// slight shading stay below it.
+constexpr int kEdge = 24;
+// A shape needs this many edges before it tells one place from another.
+constexpr int kFewestEdges = 16;
+
+bool Differs(ColorRef a, ColorRef b) { return ChannelDistance(a, b) > kEdge; }
+
+}  // namespace
+
+PictureShape::PictureShape(const DibImage& picture) : width_(picture.Width()), height_(picture.Height()) {
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const ColorRef here = RasterGet(picture, x, y);
+            if (x + 1 < width_) pairs_.push_back(Pair{x, y, true, Differs(here, RasterGet(picture, x + 1, y))});
+            if (y + 1 < height_) pairs_.push_back(Pair{x, y, false, Differs(here, RasterGet(picture, x, y + 1))});
+        }
+    }
+    // A place that is not the shape fails at its edges soonest.
+    std::stable_partition(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.differs; });
+    edges_ = static_cast<int>(std::count_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.differs; }));
+}
+
+bool PictureShape::Plain() const { return edges_ < kFewestEdges; }
+
+template <class DiffersAt>
+int PictureShape::Mismatches(DiffersAt differs, Point corner) const {
+    int n = 0;
+    for (const Pair& p : pairs_) {
+        if (differs(corner.x + p.x, corner.y + p.y, p.across) != p.differs && ++n > MostMismatches()) break;
+    }
+    return n;
+}
+
+std::optional<double> PictureShape::MismatchedAt(const DibImage& screen, Point corner) const {
+    if (Plain() || corner.x < 0 || corner.y < 0 || corner.x + width_ > screen.Width() || corner.y + height_ > screen.Height()) {
+        return std::nullopt;
+    }
+    const auto differs = [&](int x, int y, bool across) {
+        return Differs(RasterGet(screen, x, y), across ? RasterGet(screen, x + 1, y) : RasterGet(screen, x, y + 1));
+    };
+    const int n = Mismatches(differs, corner);
+    if (n > MostMismatches()) return std::nullopt;
+    return static_cast<double>(n) / static_cast<double>(pairs_.size());
+}
+
+std::optional<ShapeFound> PictureShape::FindIn(const DibImage& screen) const {
+    const int w = screen.Width(), h = screen.Height();
+    if (Plain() || width_ > w || height_ > h) return std::nullopt;
+    // The screen's edges once, a byte a pixel: bit 0 across, bit 1 down.
+    std::vector<std::uint8_t> edges(static_cast<std::size_t>(w) * h, 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const ColorRef here = RasterGet(screen, x, y);
+            std::uint8_t& e = edges[static_cast<std::size_t>(y) * w + x];
+            if (x + 1 < w && Differs(here, RasterGet(screen, x + 1, y))) e |= 1;
+            if (y + 1 < h && Differs(here, RasterGet(screen, x, y + 1))) e |= 2;
+        }
+    }
+    const auto differs = [&](int x, int y, bool across) {
+        return (edges[static_cast<std::size_t>(y) * w + x] & (across ? 1 : 2)) != 0;
+    };
+    // Next to the best place the shape may nearly fit too; anywhere else it
+    // is a second place, and the screen does not say which.
+    constexpr int kNear = 2;
+    std::optional<Point> best, other;
+    int fewest = MostMismatches() + 1;
+    for (int y = 0; y + height_ <= h; ++y) {
+        for (int x = 0; x + width_ <= w; ++x) {
+            const int n = Mismatches(differs, Point{x, y});
+            if (n > MostMismatches()) continue;
+            if (n < fewest) {
+                if (best) other = best;
+                best = Point{x, y};
+                fewest = n;
+            } else {
+                other = Point{x, y};
+            }
+            if (best && other && (std::abs(best->x - other->x) > kNear || std::abs(best->y - other->y) > kNear)) return std::nullopt;
+        }
+    }
+    if (!best) return std::nullopt;
+    return ShapeFound{*best, static_cast<double>(fewest) / static_cast<double>(pairs_.size())};
+}
