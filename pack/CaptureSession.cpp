@@ -66,7 +66,8 @@ void CaptureSession::SetScreen(DibImage screen, int scalePercent, DibImage again
     namedDigits_.clear();
     Locate();
     Propose();
-    if (newScale) StartAtFirstMissing();
+    // A picture with frames shows the first of them enlarged.
+    if (newScale || !proposals_.empty()) StartAtFirstMissing();
 }
 
 void CaptureSession::Locate() {

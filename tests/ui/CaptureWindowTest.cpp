@@ -119,6 +119,21 @@ bool TakePictureOfTheGame(HWND capture) {
     return WaitFor([&] { return Starts(MessageOf(capture), "Picture of \"Bridge - Pogo"); }, 5000);
 }
 
+// Chooses a piece in the list of missing pieces with a click on its row.
+void ChoosePiece(HWND capture, int id) {
+    HWND list = GetDlgItem(capture, kPieces);
+    const std::string start = std::to_string(id) + " ";
+    const auto row = SendMessageA(list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(start.c_str()));
+    ASSERT_NE(row, LB_ERR) << id;
+    SendMessageA(list, LB_SETTOPINDEX, static_cast<WPARAM>(row), 0);
+    RECT r;
+    SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+    POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ClientToScreen(list, &at);
+    ClickAt(at, PointerRest(), kBriskPace);
+    ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, LB_GETCURSEL, 0, 0) == row; }, 3000)) << id;
+}
+
 TEST(CaptureWindowTest, APieceIsPlacedWithTheMouseAndArrowsAndSavedWithTheGamesPixels) {
     auto view = FindScene("lobby");
     ASSERT_TRUE(view);
@@ -133,7 +148,9 @@ TEST(CaptureWindowTest, APieceIsPlacedWithTheMouseAndArrowsAndSavedWithTheGamesP
     EXPECT_TRUE(Starts(TextOf(GetDlgItem(capture, kMissing)), "Still missing (79): 998 997 996 321"));
 
     ASSERT_TRUE(TakePictureOfTheGame(capture)) << MessageOf(capture);
-    EXPECT_TRUE(Starts(TextOf(GetDlgItem(capture, kPrompt)), "Picture 998, lobby: edge of the Play bar, 7 x 23"));
+    // Found by its shape and framed; chosen in the list and placed by hand all the same.
+    EXPECT_NE(TextOf(GetDlgItem(capture, kPrompt)).find("framed where the game puts them"), std::string::npos);
+    ChoosePiece(capture, 998);
     // The snapshot is one pixel wider and taller than the window.
     const Point size{screen.image.Width() + 1, screen.image.Height() + 1};
 
@@ -167,22 +184,6 @@ TEST(CaptureWindowTest, APieceIsPlacedWithTheMouseAndArrowsAndSavedWithTheGamesP
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(capture); }, 3000));
 }
 
-// Chooses a piece in the list of missing pieces with a click on its row.
-void ChoosePiece(HWND capture, int id) {
-    HWND list = GetDlgItem(capture, kPieces);
-    const std::string start = std::to_string(id) + " ";
-    const auto row = SendMessageA(list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(start.c_str()));
-    ASSERT_NE(row, LB_ERR) << id;
-    SendMessageA(list, LB_SETTOPINDEX, static_cast<WPARAM>(row), 0);
-    RECT r;
-    SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
-    POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    ClientToScreen(list, &at);
-    ClickAt(at, PointerRest(), kBriskPace);
-    ASSERT_TRUE(WaitFor([&] { return Starts(TextOf(GetDlgItem(capture, kPrompt)), "Picture " + std::to_string(id) + ","); }, 3000))
-        << TextOf(GetDlgItem(capture, kPrompt));
-}
-
 // The window's own pixels, as the screen shows them.
 DibImage WindowPicture(HWND window) {
     RECT r;
@@ -201,10 +202,10 @@ DibImage WindowPicture(HWND window) {
     return image;
 }
 
-// Once the anchor is placed by hand, the piece the layout puts on the
-// screen is framed in the overview and Accept screen takes it. With
-// BV_CAPTURE_SHOT set, the window's picture with its frames is saved there
-// (a BMP file).
+// The screen's anchor, found by its shape, and the piece the layout puts
+// on the screen are framed in the overview and Accept screen takes them.
+// With BV_CAPTURE_SHOT set, the window's picture with its frames is saved
+// there (a BMP file).
 TEST(CaptureWindowTest, AScreensFramedPiecesAreTakenWithOneClick) {
     const auto view = FindScene("intro-1");
     ASSERT_TRUE(view);
@@ -217,33 +218,31 @@ TEST(CaptureWindowTest, AScreensFramedPiecesAreTakenWithOneClick) {
     HWND capture = OpenCaptureWindowBesideTheGame(program);
     ASSERT_TRUE(capture);
     ASSERT_TRUE(TakePictureOfTheGame(capture)) << MessageOf(capture);
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(capture, kAccept)));  // nothing locates the game yet
-
-    ChoosePiece(capture, 321);
-    const Point size{screen.image.Width() + 1, screen.image.Height() + 1};
-    const PlacedPicture anchor = placed(321);
-    const std::optional<Point> clicked = ClickOverviewNear(capture, Point{anchor.left, anchor.top}, size);
-    ASSERT_TRUE(clicked) << MessageOf(capture);
-    PressTimes(capture, VK_LEFT, VK_RIGHT, anchor.left - clicked->x);
-    PressTimes(capture, VK_UP, VK_DOWN, anchor.top - clicked->y);
-    PressKey(VK_RETURN);
-    ASSERT_TRUE(WaitFor([&] { return MessageOf(capture) == "Took 321."; }, 3000)) << MessageOf(capture);
     ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(GetDlgItem(capture, kAccept)) != FALSE; }, 3000));
     EXPECT_NE(TextOf(GetDlgItem(capture, kPrompt)).find("framed where the game puts them"), std::string::npos);
 
-    // The overview shows the main button's frame: the frames' yellow, or
-    // the chosen piece's magenta, as the first frame is chosen.
+    // The overview shows the anchor's and the main button's frames: the
+    // frames' yellow, or the chosen piece's magenta, as the first frame is chosen.
+    const Point size{screen.image.Width() + 1, screen.image.Height() + 1};
     HWND overview = GetDlgItem(capture, kOverview);
     RECT client;
     GetClientRect(overview, &client);
     const double shrink = std::min(static_cast<double>(client.right) / size.x, static_cast<double>(client.bottom) / size.y);
-    const PlacedPicture button = placed(322);
-    POINT corner{static_cast<LONG>(button.left * shrink) - 1, static_cast<LONG>(button.top * shrink) - 1};
-    ClientToScreen(overview, &corner);
-    HDC dc = GetDC(nullptr);
-    const COLORREF frame = GetPixel(dc, corner.x, corner.y + 2);
-    ReleaseDC(nullptr, dc);
-    EXPECT_TRUE(frame == RGB(255, 220, 0) || frame == RGB(255, 0, 255)) << std::hex << frame;
+    for (int id : {321, 322}) {
+        const PlacedPicture piece = placed(id);
+        POINT corner{static_cast<LONG>(piece.left * shrink) - 1, static_cast<LONG>(piece.top * shrink) - 1};
+        ClientToScreen(overview, &corner);
+        COLORREF frame = 0;
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                HDC dc = GetDC(nullptr);
+                frame = GetPixel(dc, corner.x, corner.y + 2);
+                ReleaseDC(nullptr, dc);
+                return frame == RGB(255, 220, 0) || frame == RGB(255, 0, 255);
+            },
+            3000))
+            << id << ": " << std::hex << frame;
+    }
     if (const char* shot = std::getenv("BV_CAPTURE_SHOT")) {
         DibImage picture = WindowPicture(capture);
         EXPECT_TRUE(picture.SaveToFile(shot, DibImage::kTypeBmp)) << shot;
@@ -251,7 +250,9 @@ TEST(CaptureWindowTest, AScreensFramedPiecesAreTakenWithOneClick) {
 
     Press(capture, kAccept);
     ASSERT_TRUE(WaitFor([&] { return Starts(MessageOf(capture), "Took "); }, 3000)) << MessageOf(capture);
-    EXPECT_EQ(TextOf(GetDlgItem(capture, kMissing)).find(" 322 "), std::string::npos) << TextOf(GetDlgItem(capture, kMissing));
+    for (const char* id : {" 321 ", " 322 "}) {
+        EXPECT_EQ(TextOf(GetDlgItem(capture, kMissing)).find(id), std::string::npos) << TextOf(GetDlgItem(capture, kMissing));
+    }
     Press(capture, IDCANCEL);
 }
 
