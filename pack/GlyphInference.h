@@ -14,6 +14,7 @@
 struct GlyphSeen {
     std::optional<std::size_t> drawing;
     char read = '.';
+    bool operator==(const GlyphSeen&) const = default;
 };
 
 // What the game's own logic says of the drawings the reader met while the

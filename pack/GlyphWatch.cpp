@@ -15,7 +15,12 @@ std::optional<std::size_t> GlyphWatch::Saw(int font, int place, int index, const
 }
 
 void GlyphWatch::ScreenRead(bool bidding, bool partnersHand) {
-    if (bidding && played_) {
+    const bool newDeal = bidding && played_;
+    if (!newDeal && pending_ == last_ && partnersHand == lastPartners_) {
+        pending_.clear();
+        return;
+    }
+    if (newDeal) {
         ++deal_;
         played_ = false;
     }
@@ -24,6 +29,8 @@ void GlyphWatch::ScreenRead(bool bidding, bool partnersHand) {
         inference_.Saw(at.first, at.second, seen);
         played_ = played_ || (at.second >= kTablePlace && at.second < kTablePlace + 4);
     }
+    last_ = std::move(pending_);
+    lastPartners_ = partnersHand;
     pending_.clear();
 }
 

@@ -19,7 +19,8 @@ public:
     // The drawing it was collected as, if it was unknown.
     std::optional<std::size_t> Saw(int font, int place, int index, const DibImage& glyph, ColorRef background, char read);
     // The read of that screen is done. A screen of the bidding after cards
-    // were played starts the next deal.
+    // were played starts the next deal; a screen that shows what the one
+    // before showed (the game read again half a second later) adds nothing.
     void ScreenRead(bool bidding, bool partnersHand);
 
     // Labels every drawing the deals watched settle; how many it labelled.
@@ -42,7 +43,9 @@ public:
 private:
     GlyphLabelling labelling_;
     GlyphInference inference_;
-    std::vector<std::pair<std::pair<int, int>, GlyphSeen>> pending_;  // (font, place) and what was seen
+    using Sightings = std::vector<std::pair<std::pair<int, int>, GlyphSeen>>;  // (font, place) and what was seen
+    Sightings pending_, last_;
+    bool lastPartners_ = false;
     int screens_ = 0, deal_ = 0;
     bool played_ = false;  // the table showed a card in this deal
 };
