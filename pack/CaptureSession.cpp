@@ -95,6 +95,7 @@ void CaptureSession::FindAnchorByShape() {
             if (place.anchor && index && capture_.Taken(*index) && capture_.SameAsTaken(*index, screen_, placed(place))) return;
         }
     }
+    const ScreenEdges edges(screen_);
     double best = 1;
     for (const PiecePlace& place : PiecePlaces()) {
         const auto index = capture_.IndexOf(place.kind, place.id);
@@ -103,8 +104,8 @@ void CaptureSession::FindAnchorByShape() {
         const PictureShape shape(picture);
         std::optional<ShapeFound> found;
         if (located == origins_.end()) {
-            found = shape.FindIn(screen_);
-        } else if (const auto mismatched = shape.MismatchedAt(screen_, placed(place))) {
+            found = shape.FindIn(edges);
+        } else if (const auto mismatched = shape.MismatchedAt(edges, placed(place))) {
             found = ShapeFound{placed(place), *mismatched};
         }
         if (!found || found->mismatched >= best) continue;

@@ -1,7 +1,6 @@
 #include "recog/ShapeMatch.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 
 #include "image/Colour.h"
@@ -15,16 +14,28 @@ constexpr int kEdge = 24;
 // A shape needs this many edges before it tells one place from another.
 constexpr int kFewestEdges = 16;
 
-bool Differs(ColorRef a, ColorRef b) { return ChannelDistance(a, b) > kEdge; }
+bool Apart(ColorRef a, ColorRef b) { return ChannelDistance(a, b) > kEdge; }
 
 }  // namespace
+
+ScreenEdges::ScreenEdges(const DibImage& screen)
+    : width_(screen.Width()), height_(screen.Height()), edges_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0) {
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const ColorRef here = RasterGet(screen, x, y);
+            std::uint8_t& e = edges_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+            if (x + 1 < width_ && Apart(here, RasterGet(screen, x + 1, y))) e |= 1;
+            if (y + 1 < height_ && Apart(here, RasterGet(screen, x, y + 1))) e |= 2;
+        }
+    }
+}
 
 PictureShape::PictureShape(const DibImage& picture) : width_(picture.Width()), height_(picture.Height()) {
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             const ColorRef here = RasterGet(picture, x, y);
-            if (x + 1 < width_) pairs_.push_back(Pair{x, y, true, Differs(here, RasterGet(picture, x + 1, y))});
-            if (y + 1 < height_) pairs_.push_back(Pair{x, y, false, Differs(here, RasterGet(picture, x, y + 1))});
+            if (x + 1 < width_) pairs_.push_back(Pair{x, y, true, Apart(here, RasterGet(picture, x + 1, y))});
+            if (y + 1 < height_) pairs_.push_back(Pair{x, y, false, Apart(here, RasterGet(picture, x, y + 1))});
         }
     }
     // A place that is not the shape fails at its edges soonest.
@@ -34,43 +45,26 @@ PictureShape::PictureShape(const DibImage& picture) : width_(picture.Width()), h
 
 bool PictureShape::Plain() const { return edges_ < kFewestEdges; }
 
-template <class DiffersAt>
-int PictureShape::Mismatches(DiffersAt differs, Point corner) const {
+int PictureShape::Mismatches(const ScreenEdges& screen, Point corner) const {
     int n = 0;
     for (const Pair& p : pairs_) {
-        if (differs(corner.x + p.x, corner.y + p.y, p.across) != p.differs && ++n > MostMismatches()) break;
+        if (screen.Differs(corner.x + p.x, corner.y + p.y, p.across) != p.differs && ++n > MostMismatches()) break;
     }
     return n;
 }
 
-std::optional<double> PictureShape::MismatchedAt(const DibImage& screen, Point corner) const {
+std::optional<double> PictureShape::MismatchedAt(const ScreenEdges& screen, Point corner) const {
     if (Plain() || corner.x < 0 || corner.y < 0 || corner.x + width_ > screen.Width() || corner.y + height_ > screen.Height()) {
         return std::nullopt;
     }
-    const auto differs = [&](int x, int y, bool across) {
-        return Differs(RasterGet(screen, x, y), across ? RasterGet(screen, x + 1, y) : RasterGet(screen, x, y + 1));
-    };
-    const int n = Mismatches(differs, corner);
+    const int n = Mismatches(screen, corner);
     if (n > MostMismatches()) return std::nullopt;
     return static_cast<double>(n) / static_cast<double>(pairs_.size());
 }
 
-std::optional<ShapeFound> PictureShape::FindIn(const DibImage& screen) const {
+std::optional<ShapeFound> PictureShape::FindIn(const ScreenEdges& screen) const {
     const int w = screen.Width(), h = screen.Height();
     if (Plain() || width_ > w || height_ > h) return std::nullopt;
-    // The screen's edges once, a byte a pixel: bit 0 across, bit 1 down.
-    std::vector<std::uint8_t> edges(static_cast<std::size_t>(w) * h, 0);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const ColorRef here = RasterGet(screen, x, y);
-            std::uint8_t& e = edges[static_cast<std::size_t>(y) * w + x];
-            if (x + 1 < w && Differs(here, RasterGet(screen, x + 1, y))) e |= 1;
-            if (y + 1 < h && Differs(here, RasterGet(screen, x, y + 1))) e |= 2;
-        }
-    }
-    const auto differs = [&](int x, int y, bool across) {
-        return (edges[static_cast<std::size_t>(y) * w + x] & (across ? 1 : 2)) != 0;
-    };
     // Next to the best place the shape may nearly fit too; anywhere else it
     // is a second place, and the screen does not say which.
     constexpr int kNear = 2;
@@ -78,7 +72,7 @@ std::optional<ShapeFound> PictureShape::FindIn(const DibImage& screen) const {
     int fewest = MostMismatches() + 1;
     for (int y = 0; y + height_ <= h; ++y) {
         for (int x = 0; x + width_ <= w; ++x) {
-            const int n = Mismatches(differs, Point{x, y});
+            const int n = Mismatches(screen, Point{x, y});
             if (n > MostMismatches()) continue;
             if (n < fewest) {
                 if (best) other = best;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -11,6 +13,24 @@
 struct ShapeFound {
     Point corner;
     double mismatched;
+};
+
+// Which neighbouring pixels of a screen differ, worked out once for every
+// shape looked for on it.
+class ScreenEdges {
+public:
+    explicit ScreenEdges(const DibImage& screen);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Whether the pixel differs from the one to its right (`across`) or below.
+    bool Differs(int x, int y, bool across) const {
+        return (edges_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] &
+                (across ? 1 : 2)) != 0;
+    }
+
+private:
+    int width_, height_;
+    std::vector<std::uint8_t> edges_;  // a byte a pixel: bit 0 across, bit 1 down
 };
 
 // A picture's shape, whatever its colours: which neighbouring pixels differ.
@@ -25,10 +45,10 @@ public:
     bool Plain() const;
     // The share of pairs the screen tells otherwise with the top-left
     // corner there; none where it does not show the shape.
-    std::optional<double> MismatchedAt(const DibImage& screen, Point corner) const;
+    std::optional<double> MismatchedAt(const ScreenEdges& screen, Point corner) const;
     // The top-left corner where the screen shows the shape best; none
     // where it shows nowhere, or at two places apart.
-    std::optional<ShapeFound> FindIn(const DibImage& screen) const;
+    std::optional<ShapeFound> FindIn(const ScreenEdges& screen) const;
 
 private:
     struct Pair {
@@ -38,8 +58,7 @@ private:
     };
     // Pairs the screen tells otherwise there, counted up to one past the
     // most a match may have.
-    template <class DiffersAt>
-    int Mismatches(DiffersAt differs, Point corner) const;
+    int Mismatches(const ScreenEdges& screen, Point corner) const;
     int MostMismatches() const { return edges_ / 6; }
 
     int width_, height_;
