@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "harness/TableCapture.h"
+#include "image/Raster.h"
 #include "res/PictureIds.h"
 
 std::string CaptureActions::Describe() const {
@@ -23,11 +24,27 @@ bool CarefulUser::ShowsMissingPiece(const TableScreen& screen, const PageScale& 
 
 int CarefulUser::TakePieces(const TableScreen& screen, int scalePercent) {
     const PageScale scale(scalePercent);
-    if (!ShowsMissingPiece(screen, scale)) return 0;
-    ++actions_.pictures;
-    // Nothing moves on the practice table between the two pictures.
-    session_.SetScreen(screen.image, scalePercent, screen.image);
-    const std::size_t before = session_.Capture().Pieces().size() - session_.Capture().Missing().size();
+    const std::size_t before = session_.Capture().Missing().size();
+    // Learning is on: the reader takes each screen at least twice while it stands.
+    for (int tick = 0; tick < 2; ++tick) watch_.Saw(session_, screen.image, scalePercent);
+    while (std::optional<KeptPicture> kept = watch_.Next()) {
+        const bool ofThisScreen = SamePixels(kept->screen, screen.image);
+        const TableScreen* shown = ofThisScreen ? &screen : previous_ ? &*previous_ : nullptr;
+        if (!shown) continue;
+        session_.SetScreen(std::move(kept->screen), kept->scalePercent, std::move(kept->again));
+        WorkOnPicture(*shown, scale, ofThisScreen);
+    }
+    if (ShowsMissingPiece(screen, scale)) {
+        ++actions_.pictures;
+        // Nothing moves on the practice table between the two pictures.
+        session_.SetScreen(screen.image, scalePercent, screen.image);
+        WorkOnPicture(screen, scale, true);
+    }
+    previous_ = screen;
+    return static_cast<int>(before - session_.Capture().Missing().size());
+}
+
+void CarefulUser::WorkOnPicture(const TableScreen& screen, const PageScale& scale, bool placesByHand) {
     std::string message;
     for (;;) {
         if (MendAFrame(screen, scale) || NameADigit(screen, scale)) continue;
@@ -37,9 +54,8 @@ int CarefulUser::TakePieces(const TableScreen& screen, int scalePercent) {
             std::printf("capture-effort: %s\n", message.c_str());
             break;
         }
-        if (!TakeByHand(screen, scale)) break;
+        if (!placesByHand || !TakeByHand(screen, scale)) break;
     }
-    return static_cast<int>(session_.Capture().Pieces().size() - session_.Capture().Missing().size() - before);
 }
 
 bool CarefulUser::MendAFrame(const TableScreen& screen, const PageScale& scale) {

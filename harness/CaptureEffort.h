@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "pack/CaptureSession.h"
+#include "pack/PieceWatch.h"
 #include "screen/PageScale.h"
 #include "sim/TableScreen.h"
 
@@ -17,17 +19,20 @@ struct CaptureActions {
     std::string Describe() const;
 };
 
-// A careful user at the capture window's session. When the game shows a
-// screen with pieces still missing, the user takes its picture (the window
-// takes a second one by itself a moment later). Each frame the session
-// proposes is checked against the screen: one whose piece is not there is
-// right-clicked away, one that is off is clicked and its corner brought
-// onto the piece, a seat number's digit cell is clicked and its digit's key
-// pressed; then one key accepts the screen. A shown piece no frame
-// holds is chosen in the list of missing pieces (one that locates the game
-// first), its corner clicked in the overview as closely as the overview's
-// scale lets a click land, brought onto the piece with the fewer actions
-// of arrow nudges or one click in the enlarged view, and taken with Enter.
+// A careful user at the capture window's session, with learning on: the
+// window keeps the pictures of the game that frame missing pieces while the
+// user plays, and the user works through each. When the game shows a
+// screen with pieces still missing that no kept picture framed, the user
+// takes its picture (the window takes a second one by itself a moment
+// later). Each frame the session proposes is checked against the screen:
+// one whose piece is not there is right-clicked away, one that is off is
+// clicked and its corner brought onto the piece, a seat number's digit cell
+// is clicked and its digit's key pressed; then one key accepts the screen.
+// On a picture of its own, a shown piece no frame holds is chosen in the
+// list of missing pieces (one that locates the game first), its corner
+// clicked in the overview as closely as the overview's scale lets a click
+// land, brought onto the piece with the fewer actions of arrow nudges or
+// one click in the enlarged view, and taken with Enter.
 class CarefulUser {
 public:
     // The overview's client area in the capture window at 96 dots per inch.
@@ -41,6 +46,9 @@ public:
 
 private:
     bool ShowsMissingPiece(const TableScreen& screen, const PageScale& scale) const;
+    // Mends and accepts the frames on the session's picture of `screen`,
+    // then, where `placesByHand`, takes the pieces no frame holds.
+    void WorkOnPicture(const TableScreen& screen, const PageScale& scale, bool placesByHand);
     // Drops or moves the first frame that is wrong; false when none is.
     bool MendAFrame(const TableScreen& screen, const PageScale& scale);
     // Says the digit of a seat number's digit cell whose digit is missing;
@@ -57,4 +65,6 @@ private:
 
     CaptureSession& session_;
     CaptureActions& actions_;
+    PieceWatch watch_;
+    std::optional<TableScreen> previous_;  // the screen the game showed before
 };

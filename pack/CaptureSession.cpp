@@ -288,13 +288,8 @@ int CaptureSession::AcceptScreen(std::string& message) {
     }
     int taken = 0, changed = 0;
     for (const ProposedFrame& frame : proposals_) {
-        const PackPiece& p = capture_.Pieces()[frame.piece];
-        DibImage later;
-        CropBitmap(again_, frame.corner.x, frame.corner.y, frame.corner.x + p.width - 1, frame.corner.y + p.height - 1, later);
         std::string refused;
-        const bool still = again_.Width() == screen_.Width() && again_.Height() == screen_.Height() &&
-                           SameAt(screen_, later, frame.corner.x, frame.corner.y);
-        if (!still) {
+        if (!Still(frame)) {
             ++changed;
         } else if (capture_.Take(frame.piece, screen_, frame.corner, refused)) {
             ++taken;
@@ -310,6 +305,25 @@ int CaptureSession::AcceptScreen(std::string& message) {
     Propose();
     StartAtFirstMissing();
     return taken;
+}
+
+bool CaptureSession::Still(const ProposedFrame& frame) const {
+    if (again_.Width() != screen_.Width() || again_.Height() != screen_.Height()) return false;
+    const PackPiece& p = capture_.Pieces()[frame.piece];
+    DibImage later;
+    CropBitmap(again_, frame.corner.x, frame.corner.y, frame.corner.x + p.width - 1, frame.corner.y + p.height - 1, later);
+    return SameAt(screen_, later, frame.corner.x, frame.corner.y);
+}
+
+std::vector<std::size_t> CaptureSession::FramedStill(DibImage screen, int scalePercent, DibImage again) const {
+    if (scalePercent != capture_.ScalePercent()) return {};
+    CaptureSession probe(*this);
+    probe.SetScreen(std::move(screen), scalePercent, std::move(again));
+    std::vector<std::size_t> framed;
+    for (const ProposedFrame& frame : probe.proposals_) {
+        if (probe.Still(frame)) framed.push_back(frame.piece);
+    }
+    return framed;
 }
 
 PicturePack CaptureSession::Pack() const { return capture_.Pack(); }

@@ -81,6 +81,10 @@ public:
     // Takes every framed piece the two pictures show alike; says how many
     // it took and why the others were not.
     int AcceptScreen(std::string& message);
+    // The missing pieces that would be framed, the two pictures showing them
+    // alike, on another picture of the game at the capture's scale; the
+    // session itself stays as it is.
+    std::vector<std::size_t> FramedStill(DibImage screen, int scalePercent, DibImage again) const;
 
     // The seat numbers' digit cells that show a digit not taken yet, each
     // by the right edge and top of the digit's picture: which digit it is,
@@ -114,6 +118,8 @@ private:
     std::optional<std::size_t> ProposalOf(std::size_t piece) const;
     void FindDigitCells(const std::vector<Rect>& drawn);
     Rect FrameArea(std::size_t piece, Point corner) const;
+    // The second picture shows the frame's piece as the first does.
+    bool Still(const ProposedFrame& frame) const;
 
     PackCapture capture_;
     DibImage screen_;

@@ -243,7 +243,7 @@ bool GameScreen::LocateGameArea() {
     if (++areaSearch_.AreaSearchPhase >= 7) areaSearch_.AreaSearchPhase = 1;
     if (areaSearch_.AreaLocked) areaSearch_.AreaSearchPhase = 7;
     const ElementRect area = PhaseRect(r.Width(), r.Height());
-    capture_.SnapshotWindow(gameWindow_);
+    if (capture_.SnapshotWindow(gameWindow_) && pictureWatcher_) pictureWatcher_(capture_.Snapshot(), game_.scan.ScalePercent);
     areaSearch_.AnchorInLeftThird = false;
     if (FindAnchor(area, r.Width())) {
         areaSearch_.failedSearches = 0;

@@ -39,6 +39,8 @@ using GlyphLearner =
 // Told once a learning read of a screen is done: whether the bidding is on
 // (a deal being dealt) and whether the hand read was the partner's.
 using ScreenLearned = std::function<void(bool bidding, bool partnersHand)>;
+// Every picture taken of the game window, with the display scale the game is drawn at.
+using PictureWatcher = std::function<void(const DibImage& window, int scalePercent)>;
 
 // The reader of the game: finds the browser window that shows the game and
 // the game area in it, and reads the screen into the game's context: the
@@ -80,6 +82,8 @@ public:
         learner_ = std::move(learner);
         screenLearned_ = std::move(screenLearned);
     }
+    // Shows each picture of the game window to `watcher`; none by default.
+    void SetPictureWatcher(PictureWatcher watcher) { pictureWatcher_ = std::move(watcher); }
     // Another glyph table in place of the built-in one (learning starts empty).
     void UseGlyphTable(GlyphTableHandle table) { textRecog_.UseTable(std::move(table)); }
 
@@ -171,4 +175,5 @@ private:
     Point lastFound_;  // match point of the last template test that hit
     GlyphLearner learner_;
     ScreenLearned screenLearned_;
+    PictureWatcher pictureWatcher_;
 };

@@ -125,6 +125,7 @@ BOOL CaptureWindow::OnInitDialog(HWND window) {
     }
     CheckDlgButton(window_, kLearn, work_.learning ? BST_CHECKED : BST_UNCHECKED);
     SetTimer(window_, kCountsTimer, kCountsPeriod, nullptr);
+    ShowKeptPicture();
     Refresh();
     return TRUE;
 }
@@ -135,7 +136,7 @@ INT_PTR CaptureWindow::OnMessage(UINT message, WPARAM wParam, LPARAM) {
         case WM_TIMER:
             if (wParam == kSnapshotTimer) TakeFirstPicture();
             if (wParam == kSecondSnapshotTimer) TakeSecondPicture();
-            if (wParam == kCountsTimer) ShowGlyphCounts();
+            if (wParam == kCountsTimer) ShowCounts();
             return TRUE;
         case WM_CLOSE: EndDialog(window_, IDCANCEL); return TRUE;
         default: return FALSE;
@@ -250,7 +251,25 @@ void CaptureWindow::AcceptScreen() {
     std::string message;
     work_.pictures.AcceptScreen(message);
     Say(message);
+    ShowKeptPicture();
     Refresh();
+}
+
+// Once nothing is framed on the picture shown, the next picture kept while
+// the user played that still frames a missing piece takes its place.
+void CaptureWindow::ShowKeptPicture() {
+    bool shown = false;
+    while (work_.pictures.Proposals().empty()) {
+        std::optional<KeptPicture> kept = work_.pieces.Next();
+        if (!kept) break;
+        work_.pictures.SetScreen(std::move(kept->screen), kept->scalePercent, std::move(kept->again));
+        digitCell_.reset();
+        shown = true;
+    }
+    if (shown && !work_.pictures.Proposals().empty()) {
+        Say("A picture kept while you played (" + std::to_string(work_.pieces.Waiting()) +
+            " more waiting): check its frames and accept the screen.");
+    }
 }
 
 void CaptureWindow::OnKey(int key) {
@@ -320,6 +339,7 @@ void CaptureWindow::OnViewRightClick(HWND view, int x, int y) {
     digitCell_.reset();
     work_.pictures.DropProposal(*frame);
     Say("Dropped the frame of " + std::to_string(id) + ".");
+    if (work_.pictures.Proposals().empty()) ShowKeptPicture();
     Refresh();
 }
 
@@ -364,6 +384,7 @@ void CaptureWindow::SetLearning(bool on) {
     GameScreen& screen = dialog_.Screen();
     if (!on) {
         screen.SetGlyphLearner(nullptr);
+        screen.SetPictureWatcher(nullptr);
         screen.UseGlyphTable(LoadPicturePack(platform_.services.GetModuleFileNameA()));
         Say("Learning is off.");
         return;
@@ -375,7 +396,12 @@ void CaptureWindow::SetLearning(bool on) {
             glyphs->Saw(font, place, index, glyph, background, read);
         },
         [glyphs](bool bidding, bool partnersHand) { glyphs->ScreenRead(bidding, partnersHand); });
-    Say("Learning: play or watch a few deals (this window may stay open or be closed), then label the glyphs collected.");
+    PackWork* work = &work_;
+    screen.SetPictureWatcher([work](const DibImage& picture, int scalePercent) {
+        work->pieces.Saw(work->pictures, picture, scalePercent);
+    });
+    Say("Learning: play or watch a few deals (this window may stay open or be closed); then accept the pictures "
+        "kept and label the glyphs collected.");
 }
 
 void CaptureWindow::Save() {
@@ -504,7 +530,7 @@ void CaptureWindow::Refresh() {
     SetDlgItemTextA(window_, kMissing, (work_.pictures.MissingText() + ".").c_str());
     EnableWindow(GetDlgItem(window_, kAccept), !work_.pictures.Proposals().empty());
     ShowPieceList();
-    ShowGlyphCounts();
+    ShowCounts();
     InvalidateRect(GetDlgItem(window_, kOverview), nullptr, FALSE);
     InvalidateRect(GetDlgItem(window_, kZoom), nullptr, FALSE);
 }
@@ -526,12 +552,13 @@ void CaptureWindow::ShowPieceList() {
     InvalidateRect(list, nullptr, TRUE);
 }
 
-void CaptureWindow::ShowGlyphCounts() {
-    SetDlgItemTextA(window_, kGlyphCounts,
-                    ("Glyphs: " + std::to_string(work_.glyphs.Labelling().Glyphs().size()) + " collected, " +
-                     std::to_string(work_.glyphs.Labelling().Inferred() + work_.glyphs.Labelling().Asked()) + " settled (" +
-                     std::to_string(work_.glyphs.Labelling().Inferred()) + " inferred, " + std::to_string(work_.glyphs.Labelling().Asked()) + " asked).")
-                        .c_str());
+void CaptureWindow::ShowCounts() {
+    const GlyphLabelling& labelling = work_.glyphs.Labelling();
+    std::string counts = "Glyphs: " + std::to_string(labelling.Glyphs().size()) + " collected, " +
+                         std::to_string(labelling.Inferred() + labelling.Asked()) + " settled (" +
+                         std::to_string(labelling.Inferred()) + " inferred, " + std::to_string(labelling.Asked()) + " asked).";
+    if (work_.pieces.Waiting() > 0) counts += " Pictures kept: " + std::to_string(work_.pieces.Waiting()) + ".";
+    SetDlgItemTextA(window_, kGlyphCounts, counts.c_str());
 }
 
 void CaptureWindow::Say(const std::string& text) { SetDlgItemTextA(window_, kMessage, text.c_str()); }

@@ -10,12 +10,14 @@
 #include "app/MainDialog.h"
 #include "pack/CaptureSession.h"
 #include "pack/GlyphWatch.h"
+#include "pack/PieceWatch.h"
 #include "platform/win32/Win32Platform.h"
 
 // What the user has captured so far; it lives as long as the program, so
 // closing the window loses nothing and learning goes on while the user plays.
 struct PackWork {
     CaptureSession pictures;
+    PieceWatch pieces;  // pictures kept while learning
     GlyphWatch glyphs;
     bool resumed = false;   // the pack on disk has been read in
     bool learning = false;  // unknown glyphs are being collected
@@ -27,8 +29,9 @@ struct PackWork {
 // piece is not there, clicks one that is off and moves it, and accepts the
 // screen. Any other piece, chosen in the list, is placed by hand: its
 // top-left corner clicked, nudged with the arrow keys, taken with Enter.
-// Learning collects the glyphs the reader cannot tell while the user plays,
-// with what each screen showed; labelling first labels what the deals
+// Learning keeps, while the user plays, the pictures that frame missing
+// pieces, shown in turn once the picture before has nothing framed; and it
+// collects the glyphs the reader cannot tell, with what each screen showed; labelling first labels what the deals
 // watched settle, then shows each drawing they leave open enlarged and
 // takes its key, unless the deals contradict it. Save writes
 // the pack the program reads at start-up and puts it in place at once.
@@ -55,6 +58,7 @@ private:
     void TakeSecondPicture();
     void TakePiece();
     void AcceptScreen();
+    void ShowKeptPicture();
     void OnViewRightClick(HWND view, int x, int y);
     void NameDigit(char key);
     // The picture's pixel under a point of a view.
@@ -73,7 +77,8 @@ private:
     // The screen pixel at the top-left of the enlarged view.
     POINT ZoomOrigin(const RECT& client) const;
     void Refresh();
-    void ShowGlyphCounts();
+    // The pictures kept and the glyphs collected, inferred and asked.
+    void ShowCounts();
     void Say(const std::string& text);
 
     Win32Platform& platform_;

@@ -1,4 +1,5 @@
 #include "pack/CaptureSession.h"
+#include "pack/PieceWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -335,3 +336,56 @@ TEST(CaptureSessionTest, ADialogsPiecesAreFramedFromItsTitle) {
 }
 
 }  // namespace
+
+// While the user plays, a picture that frames a missing piece is kept with
+// the next one, once for each piece; shown later, its frames are accepted
+// as if the user had taken it.
+TEST(PieceWatchTest, APictureFramingAMissingPieceIsKeptOnce) {
+    CaptureSession session;
+    LaidOutScreen first;
+    session.SetScreen(DibImage(first.image), 100, DibImage(first.image));
+    TakeAnchor(session);
+    PieceWatch watch;
+    LaidOutScreen buttons;
+    const std::map<int, Point> drawn = {{322, buttons.DrawAtPlace(322)}, {255, buttons.DrawAtPlace(255)}};
+    for (int tick = 0; tick < 4; ++tick) watch.Saw(session, buttons.image, 100);
+    LaidOutScreen later;
+    later.DrawAtPlace(322);
+    const Point ok = later.DrawAtPlace(288);
+    for (int tick = 0; tick < 2; ++tick) watch.Saw(session, later.image, 100);
+    for (int tick = 0; tick < 2; ++tick) watch.Saw(session, buttons.image, 100);
+    ASSERT_EQ(watch.Waiting(), 2u);
+
+    std::optional<KeptPicture> kept = watch.Next();
+    session.SetScreen(std::move(kept->screen), kept->scalePercent, std::move(kept->again));
+    EXPECT_EQ(Frames(session), drawn);
+    std::string message;
+    EXPECT_EQ(session.AcceptScreen(message), 2) << message;
+    kept = watch.Next();
+    session.SetScreen(std::move(kept->screen), kept->scalePercent, std::move(kept->again));
+    EXPECT_EQ(Frames(session), (std::map<int, Point>{{288, ok}}));
+    EXPECT_FALSE(watch.Next());
+}
+
+// A piece that changes from one picture to the next (an animation), a
+// screen nothing locates, a picture at another scale: nothing is kept.
+TEST(PieceWatchTest, NothingIsKeptThatTheUserCouldNotAccept) {
+    CaptureSession session;
+    LaidOutScreen first;
+    session.SetScreen(DibImage(first.image), 100, DibImage(first.image));
+    TakeAnchor(session);
+    LaidOutScreen blinking;
+    const Point turn = blinking.DrawAtPlace(275);
+    DibImage lit(blinking.image);
+    RasterPut(lit, turn.x + 1, turn.y + 1, Rgb(255, 255, 255));
+    LaidOutScreen elsewhere(Unlike);
+    elsewhere.DrawAtPlace(322);
+    PieceWatch watch;
+    for (int tick = 0; tick < 3; ++tick) {
+        watch.Saw(session, blinking.image, 100);
+        watch.Saw(session, lit, 100);
+    }
+    for (int tick = 0; tick < 2; ++tick) watch.Saw(session, elsewhere.image, 100);
+    for (int tick = 0; tick < 2; ++tick) watch.Saw(session, blinking.image, 150);
+    EXPECT_EQ(watch.Waiting(), 0u);
+}

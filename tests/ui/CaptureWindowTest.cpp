@@ -324,9 +324,10 @@ TEST(CaptureWindowTest, AClickInTheOverviewLandsOnThePixelItShows) {
     Press(capture, IDCANCEL);
 }
 
-// The program reads the table with learning on: what it could not tell is
-// collected, shown one glyph at a time and labelled with a key; the labels
-// are saved as the pack's glyph table.
+// The program reads the table with learning on: the pictures that frame
+// missing pieces are kept for the user to accept, and what it could not
+// tell is collected, shown one glyph at a time and labelled with a key; the
+// labels are saved as the pack's glyph table.
 TEST(CaptureWindowTest, LearningCollectsGlyphsThatAKeyLabels) {
     const auto view = FindScene("bidding-level-a");
     ASSERT_TRUE(view);
@@ -351,6 +352,11 @@ TEST(CaptureWindowTest, LearningCollectsGlyphsThatAKeyLabels) {
     };
     ASSERT_TRUE(WaitFor(collected, 20000));
     EXPECT_EQ(SendDlgItemMessageA(capture, kLearn, BM_GETCHECK, 0, 0), BST_CHECKED);
+    // Meanwhile the screen's pieces were framed on a picture kept: one accept takes them.
+    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(capture, kAccept)));
+    Press(capture, kAccept);
+    EXPECT_TRUE(WaitFor([&] { return Starts(MessageOf(capture), "Took ") && !Starts(MessageOf(capture), "Took 0"); }, 3000))
+        << MessageOf(capture);
     Press(capture, kLabel);
     const std::string prompt = TextOf(GetDlgItem(capture, kPrompt));
     ASSERT_TRUE(Starts(prompt, "Glyph to label (")) << prompt;
