@@ -32,7 +32,9 @@ int CarefulUser::TakePieces(const TableScreen& screen, int scalePercent) {
         const TableScreen* shown = ofThisScreen ? &screen : previous_ ? &*previous_ : nullptr;
         if (!shown) continue;
         session_.SetScreen(std::move(kept->screen), kept->scalePercent, std::move(kept->again));
-        WorkOnPicture(*shown, scale, ofThisScreen);
+        // Once its frames are accepted the window shows the next picture
+        // kept; the last one stays for pieces placed by hand.
+        WorkOnPicture(*shown, scale, ofThisScreen && watch_.Waiting() == 0);
     }
     if (ShowsMissingPiece(screen, scale)) {
         ++actions_.pictures;
