@@ -1,6 +1,7 @@
 #include "pack/GlyphInference.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -283,13 +284,90 @@ char GlyphInference::Decide(const Evidence& e, int font, bool lastly) {
     return lastly && !e.untold && !IsRankFont(font) && e.possible->count(kNoCharacter) ? kNoCharacter : 0;
 }
 
+namespace {
+
+// A rank as a place in the order: 0 for a 2 up to 12 for an ace.
+int OrderOf(char rank) { return static_cast<int>(std::string(kRanksLowToHigh).find(rank)); }
+constexpr int kHighest = 12;
+
+// A card's rank in the order's graph: a drawing by its number, a rank the
+// reader told or a drawing's label by -1 - its place in the order.
+long RankNode(const std::optional<GlyphSeen>& seen, const GlyphLabelling& labelling) {
+    const char label = LabelOf(seen, labelling);
+    if (IsRank(label)) return -1 - OrderOf(label);
+    return seen && seen->drawing && !label ? static_cast<long>(*seen->drawing) : std::numeric_limits<long>::min();
+}
+
+// A card's suit, as far as telling two cards of one suit: its label, or the
+// drawing itself (one drawing shows one character).
+long SuitNode(const std::optional<GlyphSeen>& seen, const GlyphLabelling& labelling) {
+    const char label = LabelOf(seen, labelling);
+    if (IsSuit(label)) return -label;
+    return seen && seen->drawing && !label ? static_cast<long>(*seen->drawing) : std::numeric_limits<long>::min();
+}
+
+}  // namespace
+
+// In a hand shown card by card the cards of one suit stand high to the left,
+// so each rank drawing lies between the ranks of the longest runs of cards
+// seen below and above it; where the two meet, that is its rank.
+std::vector<std::size_t> GlyphInference::SettleByOrder(GlyphLabelling& labelling) const {
+    constexpr long kNone = std::numeric_limits<long>::min();
+    std::map<long, std::set<long>> below;  // a node and those seen ranking below it
+    for (const auto& [number, screen] : screens_) {
+        if (screen.fan) continue;
+        std::vector<std::pair<long, long>> cards;  // rank and suit, left to right
+        for (const auto& [place, card] : screen.hand) {
+            const long rank = RankNode(card.rank, labelling), suit = SuitNode(card.suit, labelling);
+            if (rank != kNone && suit != kNone) cards.emplace_back(rank, suit);
+        }
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            for (std::size_t j = i + 1; j < cards.size(); ++j) {
+                if (cards[i].second == cards[j].second) below[cards[i].first].insert(cards[j].first);
+            }
+        }
+    }
+    std::map<long, std::pair<int, int>> bounds;  // lowest and highest place in the order
+    const auto boundsOf = [&](long node) -> std::pair<int, int>& {
+        const auto [at, added] = bounds.emplace(node, std::pair{0, kHighest});
+        if (added && node < 0) at->second = {static_cast<int>(-1 - node), static_cast<int>(-1 - node)};
+        return at->second;
+    };
+    // The longest run has thirteen cards: past that many rounds the order has a loop.
+    for (int round = 0; round <= kHighest + 1; ++round) {
+        bool changed = false;
+        for (const auto& [high, lows] : below) {
+            for (long low : lows) {
+                std::pair<int, int>& h = boundsOf(high);
+                std::pair<int, int>& l = boundsOf(low);
+                if (h.first < l.first + 1) h.first = l.first + 1, changed = true;
+                if (l.second > h.second - 1) l.second = h.second - 1, changed = true;
+                if (h.first > h.second || l.first > l.second) return {};
+            }
+        }
+        if (!changed) break;
+        if (round == kHighest + 1) return {};
+    }
+    std::vector<std::size_t> settled;
+    for (const auto& [node, range] : bounds) {
+        if (node < 0 || range.first != range.second) continue;
+        const std::size_t drawing = static_cast<std::size_t>(node);
+        labelling.Infer(drawing, kRanksLowToHigh[range.first]);
+        settled.push_back(drawing);
+    }
+    return settled;
+}
+
 int GlyphInference::Infer(GlyphLabelling& labelling) const {
     int labelled = 0;
     for (bool lastly = false;;) {
         std::map<std::size_t, Evidence> evidence;
         std::string why;
-        if (!Gather(labelling, evidence, why, true)) break;
-        std::vector<std::size_t> settled;
+        std::vector<std::size_t> settled = SettleByOrder(labelling);
+        if (!Gather(labelling, evidence, why, true)) {
+            for (std::size_t drawing : settled) labelling.Unlabel(drawing);
+            break;
+        }
         for (const auto& [drawing, e] : evidence) {
             if (labelling.Glyphs()[drawing].label) continue;
             const char label = Decide(e, labelling.Glyphs()[drawing].font, lastly);

@@ -22,7 +22,9 @@ struct GlyphSeen {
 // thirteen it plays to the table; the hand a screen shows is those it has
 // not played yet, sorted by suit (the suits in some order) and by rank,
 // high to the left. Where that hand can stand at the places read in one
-// way only, the drawings there take their labels. A screen the hand
+// way only, the drawings there take their labels. In a hand shown card by
+// card, the cards of one suit sign stand in the order of their ranks, which
+// over enough deals tells the ranks with no card played. A screen the hand
 // cannot fit, or a card played twice, shows a label the logic contradicts.
 class GlyphInference {
 public:
@@ -66,6 +68,9 @@ private:
     bool SeatCards(const GlyphLabelling& labelling, std::map<int, Played>& seats, std::string& why) const;
     static void MarkUntold(const Screen& screen, std::map<std::size_t, Evidence>& evidence);
     static char Decide(const Evidence& e, int font, bool lastly);
+    // Labels the rank drawings whose place in the order of the hands shown
+    // card by card tells their rank; the drawings labelled.
+    std::vector<std::size_t> SettleByOrder(GlyphLabelling& labelling) const;
     static bool HasOpenDrawing(const Screen& screen, const GlyphLabelling& labelling);
     // Every drawing's evidence over the hands that can be told (only those
     // with a drawing still open, when `openOnly`); false with `why` when a

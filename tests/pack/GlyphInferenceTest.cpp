@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
+
+#include "image/Painter.h"
+#include "pack/GlyphWatch.h"
+
 #include "recog/GlyphTable.h"
 #include "tests/support/WatchedFanDeals.h"
 
@@ -82,6 +89,69 @@ TEST(GlyphInferenceTest, AMislabelledDrawingIsCaughtAndNotStored) {
         EXPECT_NE(message.find("the game says otherwise"), std::string::npos) << message;
         EXPECT_EQ(deal.watch.Labelling().Glyphs()[drawing].label, 0) << key;
         EXPECT_TRUE(deal.watch.Label(drawing, deal.Truth(drawing), message)) << key << ": " << message;
+    }
+}
+
+// Hands shown card by card, as in layout A: each drawing a bar as long as
+// its character's number, the suits' after the ranks'.
+class WatchedRows {
+public:
+    static constexpr const char* kRanks = "AKQJT98765432";
+    static constexpr const char* kSuits = "SHCD";  // the order the hands are sorted in
+
+    void Show(const std::vector<std::string>& hand) {
+        for (std::size_t place = 0; place < hand.size(); ++place) {
+            const auto at = static_cast<int>(place);
+            Record(watch.Saw(FontId::RankA, at, 0, Bar(std::string(kRanks).find(hand[place][0])), kPaper, '.'), hand[place][0]);
+            Record(watch.Saw(FontId::SuitA, at, 0, Bar(13 + std::string(kSuits).find(hand[place][1])), kPaper, '.'), hand[place][1]);
+        }
+        watch.ScreenRead(false, false);
+    }
+    // Thirteen cards of a shuffled pack, sorted as the game shows them.
+    static std::vector<std::string> SortedHand(std::mt19937& random) {
+        std::vector<std::string> pack;
+        for (const char* suit = kSuits; *suit; ++suit) {
+            for (const char* rank = kRanks; *rank; ++rank) pack.push_back(std::string{*rank, *suit});
+        }
+        std::shuffle(pack.begin(), pack.end(), random);
+        pack.resize(13);
+        std::sort(pack.begin(), pack.end(), [](const std::string& a, const std::string& b) {
+            const std::string ranks = kRanks, suits = kSuits;
+            return std::pair(suits.find(a[1]), ranks.find(a[0])) < std::pair(suits.find(b[1]), ranks.find(b[0]));
+        });
+        return pack;
+    }
+
+    GlyphWatch watch;
+    std::map<std::size_t, char> truth;
+
+private:
+    static constexpr ColorRef kPaper = Rgb(255, 255, 255);
+    static DibImage Bar(std::size_t length) {
+        DibImage bar;
+        bar.Create(static_cast<int>(length) + 3, 2, 24, 0);
+        FillBox(bar, 0, 0, static_cast<int>(length) + 3, 2, kPaper);
+        FillBox(bar, 0, 0, static_cast<int>(length) + 2, 1, 0);
+        return bar;
+    }
+    void Record(std::optional<std::size_t> drawing, char shows) { truth[*drawing] = shows; }
+};
+
+// With nothing played and nothing labelled, the ranks of hands shown card
+// by card follow from their order: two cards of one suit sign stand high to
+// the left. Hands that break the order label nothing.
+TEST(GlyphInferenceTest, RanksShownCardByCardAreLabelledFromTheirOrder) {
+    for (bool outOfOrder : {false, true}) {
+        std::mt19937 random(7);
+        WatchedRows rows;
+        for (int deal = 0; deal < 30; ++deal) rows.Show(WatchedRows::SortedHand(random));
+        if (outOfOrder) rows.Show({"2S", "AS"});
+        rows.watch.Infer();
+        for (const auto& [drawing, shows] : rows.truth) {
+            const UnknownGlyph& glyph = rows.watch.Labelling().Glyphs()[drawing];
+            const char expected = glyph.font == FontId::RankA && !outOfOrder ? shows : 0;
+            EXPECT_EQ(glyph.label, expected) << shows << (outOfOrder ? " out of order" : "");
+        }
     }
 }
 
