@@ -244,6 +244,7 @@ TEST(CaptureWindowTest, AScreensFramedPiecesAreTakenWithOneClick) {
             << id << ": " << std::hex << frame;
     }
     if (const char* shot = std::getenv("BV_CAPTURE_SHOT")) {
+        PumpFor(1000);  // every control painted
         DibImage picture = WindowPicture(capture);
         EXPECT_TRUE(picture.SaveToFile(shot, DibImage::kTypeBmp)) << shot;
     }
