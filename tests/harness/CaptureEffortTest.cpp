@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "harness/TableCapture.h"
+#include "image/Raster.h"
 #include "pack/PicturePack.h"
 #include "pack/PieceLayout.h"
 #include "res/PictureIds.h"
@@ -13,19 +13,12 @@
 
 namespace {
 
-bool SamePixels(const DibImage& a, const DibImage& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    for (int y = 0; y < a.Height(); ++y) {
-        if (std::memcmp(a.RowPointer(y), b.RowPointer(y), static_cast<std::size_t>(a.Width()) * 3) != 0) return false;
-    }
-    return true;
-}
-
 // The careful user, accepting frames, clicking in the overview (a click
 // there lands a pixel or two off the corner) and nudging through the
 // capture window's session, takes every piece at the very corner the table
 // drew it at: the pieces are those cut at the table's own account of each
-// screen. Framed pieces come several to a key.
+// screen. Framed pieces come several to a key, and the pictures kept while
+// the user plays spare most pictures taken by hand.
 TEST(CarefulUser, TakesEveryPieceWhereTheTableDrewIt) {
     constexpr int kScale = 100;
     CaptureSession session;
@@ -57,7 +50,7 @@ TEST(CarefulUser, TakesEveryPieceWhereTheTableDrewIt) {
         ASSERT_TRUE(taken.pictures.count(id)) << id;
         EXPECT_TRUE(SamePixels(taken.pictures.at(id), picture)) << "picture " << id;
     }
-    EXPECT_EQ(actions.pictures, shown);
+    EXPECT_LT(actions.pictures, shown / 2);
     EXPECT_LT(actions.pieceKeys, static_cast<int>(taken.pictures.size() + taken.checksums.size()));
 }
 
