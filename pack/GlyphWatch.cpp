@@ -48,3 +48,18 @@ std::optional<std::size_t> GlyphWatch::NextToAsk() const {
     }
     return best;
 }
+
+std::optional<GlyphWatch::Conflict> GlyphWatch::FindConflict() const {
+    const std::string why = Contradiction();
+    if (why.empty()) return std::nullopt;
+    const std::vector<UnknownGlyph>& glyphs = labelling_.Glyphs();
+    for (bool inferred : {false, true}) {
+        for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            if (!glyphs[i].label || glyphs[i].inferred != inferred) continue;
+            GlyphLabelling without = labelling_;
+            without.Unlabel(i);
+            if (inference_.Contradiction(without).empty()) return Conflict{i, why};
+        }
+    }
+    return Conflict{std::nullopt, why};
+}

@@ -37,6 +37,16 @@ public:
     // Where the labels break the game's logic, or "" where they do not.
     std::string Contradiction() const { return inference_.Contradiction(labelling_); }
 
+    // A label the deals contradict (those watched after it was given can):
+    // the drawing without whose label they fit, the user's labels tried
+    // before the inferred ones; none where no one label is to blame.
+    struct Conflict {
+        std::optional<std::size_t> drawing;
+        std::string why;
+    };
+    // Before a pack is saved; none where the labels fit every deal.
+    std::optional<Conflict> FindConflict() const;
+
     GlyphLabelling& Labelling() { return labelling_; }
     const GlyphLabelling& Labelling() const { return labelling_; }
 

@@ -404,7 +404,22 @@ void CaptureWindow::SetLearning(bool on) {
         "kept and label the glyphs collected.");
 }
 
+// A label the deals watched since contradict is asked again before the
+// pack is saved: shown enlarged, its label taken away until the user's key.
+bool CaptureWindow::AskConflictingLabel() {
+    const std::optional<GlyphWatch::Conflict> conflict = work_.glyphs.FindConflict();
+    if (!conflict || !conflict->drawing) return false;
+    work_.glyphs.Labelling().Unlabel(*conflict->drawing);
+    labelling_ = true;
+    glyph_ = *conflict->drawing;
+    Refresh();
+    Say("Not saved: this glyph's label breaks the game's logic (" + conflict->why + "): press its key again.");
+    SetFocus(GetDlgItem(window_, kZoom));
+    return true;
+}
+
 void CaptureWindow::Save() {
+    if (AskConflictingLabel()) return;
     const std::string module = platform_.services.GetModuleFileNameA();
     const std::string folder = PicturePackFolder(module);
     std::error_code error;
@@ -419,7 +434,11 @@ void CaptureWindow::Save() {
     // In use at once: the pictures and checksums, and the glyphs unless learning goes on.
     GlyphTableHandle table = LoadPicturePack(module);
     if (!work_.learning) dialog_.Screen().UseGlyphTable(std::move(table));
-    Say("Saved in " + folder + ": " + work_.pictures.Capture().Summary(work_.glyphs.Labelling().Labelled()) + ".");
+    std::string saved = "Saved in " + folder + ": " + work_.pictures.Capture().Summary(work_.glyphs.Labelling().Labelled()) + ".";
+    // No one label to ask again: the user is told all the same.
+    const std::string why = work_.glyphs.Contradiction();
+    if (!why.empty()) saved += " The labels break the game's logic (" + why + ").";
+    Say(saved);
 }
 
 // Where the corner stands in the game's picture, so the user can place it

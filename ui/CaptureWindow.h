@@ -69,6 +69,8 @@ private:
     void StartLabelling();
     void LabelWith(char key);
     void SetLearning(bool on);
+    // Starts labelling at a label the deals contradict; false when there is none.
+    bool AskConflictingLabel();
     void Save();
 
     void PaintOverview(HDC dc, const RECT& client);

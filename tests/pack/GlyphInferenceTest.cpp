@@ -92,6 +92,22 @@ TEST(GlyphInferenceTest, AMislabelledDrawingIsCaughtAndNotStored) {
     }
 }
 
+// A label the deals watched after it was given contradict is found before
+// the pack is saved, with the drawing to ask again; labels that fit find none.
+TEST(GlyphInferenceTest, ALabelLaterDealsContradictIsFoundBeforeSaving) {
+    WatchedFanDeals deal = SameDeal(1);
+    std::string message;
+    ASSERT_TRUE(deal.LabelTheTable(message)) << message;
+    EXPECT_FALSE(deal.watch.FindConflict());
+    const std::size_t king = deal.DrawingOf("table rank K");
+    deal.watch.Labelling().Unlabel(king);
+    ASSERT_TRUE(deal.watch.Labelling().Label(king, 'Q', message)) << message;  // as if given before this deal
+    const std::optional<GlyphWatch::Conflict> conflict = deal.watch.FindConflict();
+    ASSERT_TRUE(conflict);
+    EXPECT_EQ(conflict->drawing, king);
+    EXPECT_NE(conflict->why.find("played twice"), std::string::npos) << conflict->why;
+}
+
 // Hands shown card by card, as in layout A: each drawing a bar as long as
 // its character's number, the suits' after the ranks'.
 class WatchedRows {
