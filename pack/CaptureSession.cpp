@@ -317,7 +317,9 @@ bool CaptureSession::Still(const ProposedFrame& frame) const {
 
 std::vector<std::size_t> CaptureSession::FramedStill(DibImage screen, int scalePercent, DibImage again) const {
     if (scalePercent != capture_.ScalePercent()) return {};
-    CaptureSession probe(*this);
+    // Only the pieces taken matter: not the picture shown, nor the user's frames on it.
+    CaptureSession probe;
+    probe.capture_ = capture_;
     probe.SetScreen(std::move(screen), scalePercent, std::move(again));
     std::vector<std::size_t> framed;
     for (const ProposedFrame& frame : probe.proposals_) {
