@@ -110,8 +110,10 @@ bool CarefulUser::TakeByHand(const TableScreen& screen, const PageScale& scale) 
         if (!chosen || (locates && PlacesOf(capture.Pieces()[*chosen]).size() != 1)) chosen = i;
     }
     if (!chosen) return false;
-    ++actions_.pieceClicks;  // chosen in the list
-    session_.Select(*chosen);
+    if (session_.Current() != chosen) {
+        ++actions_.pieceClicks;  // chosen in the list
+        session_.Select(*chosen);
+    }
     const Point corner = *PieceCorner(screen, capture.Pieces()[*chosen], scale);
     std::string message;
     ++actions_.pieceKeys;  // Enter

@@ -29,7 +29,8 @@ struct CaptureActions {
 // clicked and its corner brought onto the piece, a seat number's digit cell
 // is clicked and its digit's key pressed; then one key accepts the screen.
 // On a picture of its own, a shown piece no frame holds is chosen in the
-// list of missing pieces (one that locates the game first), its corner
+// list of missing pieces (one that locates the game first; no click where
+// the window has it chosen already), its corner
 // clicked in the overview as closely as the overview's scale lets a click
 // land, brought onto the piece with the fewer actions of arrow nudges or
 // one click in the enlarged view, and taken with Enter.
