@@ -143,7 +143,7 @@ bool CarefulUser::PlaceCorner(Point corner) {
                         NearestOverviewPoint(corner.y, overviewScale, kOverviewHeight)};
     std::string message;
     ++actions_.pieceClicks;
-    return session_.PlaceAt(clicked, message) && BringCorner(clicked, corner);
+    return session_.PlaceNear(clicked, message) && BringCorner(session_.Corner(), corner);
 }
 
 bool CarefulUser::BringCorner(Point from, Point corner) {

@@ -30,10 +30,11 @@ struct CaptureActions {
 // is clicked and its digit's key pressed; then one key accepts the screen.
 // On a picture of its own, a shown piece no frame holds is chosen in the
 // list of missing pieces (one that locates the game first; no click where
-// the window has it chosen already), its corner
-// clicked in the overview as closely as the overview's scale lets a click
-// land, brought onto the piece with the fewer actions of arrow nudges or
-// one click in the enlarged view, and taken with Enter.
+// the window has it chosen already), its corner clicked in the overview as
+// closely as the overview's scale lets a click land (the window may snap it
+// onto the piece's shape), brought the rest of the way with the fewer
+// actions of arrow nudges or one click in the enlarged view, and taken
+// with Enter.
 class CarefulUser {
 public:
     // The overview's client area in the capture window at 96 dots per inch.

@@ -381,6 +381,28 @@ bool CaptureSession::PlaceAt(Point corner, std::string& message) {
     return true;
 }
 
+bool CaptureSession::PlaceNear(Point click, std::string& message) {
+    return PlaceAt(SnappedCorner(click).value_or(click), message);
+}
+
+std::optional<Point> CaptureSession::SnappedCorner(Point click) const {
+    constexpr int kReach = 2;
+    DibImage picture;
+    if (!current_ || !HasScreen() || capture_.ScalePercent() != 100 ||
+        capture_.Pieces()[*current_].kind != PackPiece::Kind::kPicture ||
+        !LoadTemplateBitmap(capture_.Pieces()[*current_].id, picture)) {
+        return std::nullopt;
+    }
+    const Point from{std::max(0, click.x - kReach), std::max(0, click.y - kReach)};
+    DibImage around;
+    CropBitmap(screen_, from.x, from.y, std::min(screen_.Width() - 1, click.x + picture.Width() + kReach - 1),
+               std::min(screen_.Height() - 1, click.y + picture.Height() + kReach - 1), around);
+    const std::optional<Point> best =
+        PictureShape(picture).BestNear(ScreenEdges(around), Point{click.x - from.x, click.y - from.y}, kReach);
+    if (!best) return std::nullopt;
+    return Point{from.x + best->x, from.y + best->y};
+}
+
 bool CaptureSession::Nudge(int dx, int dy, std::string& message) {
     return PlaceAt(Point{corner_.x + dx, corner_.y + dy}, message);
 }

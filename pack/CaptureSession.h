@@ -63,6 +63,10 @@ public:
     // Puts the corner at a screen point; refused, with the reason in
     // `message`, when the piece would reach outside the picture.
     bool PlaceAt(Point corner, std::string& message);
+    // The same from a click in the overview, where a click lands a pixel or
+    // two off: the corner goes where our picture of the piece has the shape
+    // the picture shows best within two pixels of the click (at 100 %).
+    bool PlaceNear(Point click, std::string& message);
     bool Nudge(int dx, int dy, std::string& message);
     // Takes the current piece at the corner and moves on to the next missing one.
     bool Take(std::string& message);
@@ -118,6 +122,7 @@ private:
     std::optional<std::size_t> ProposalOf(std::size_t piece) const;
     void FindDigitCells(const std::vector<Rect>& drawn);
     Rect FrameArea(std::size_t piece, Point corner) const;
+    std::optional<Point> SnappedCorner(Point click) const;
     // The second picture shows the frame's piece as the first does.
     bool Still(const ProposedFrame& frame) const;
 

@@ -45,19 +45,17 @@ PictureShape::PictureShape(const DibImage& picture) : width_(picture.Width()), h
 
 bool PictureShape::Plain() const { return edges_ < kFewestEdges; }
 
-int PictureShape::Mismatches(const ScreenEdges& screen, Point corner) const {
+int PictureShape::Mismatches(const ScreenEdges& screen, Point corner, int most) const {
     int n = 0;
     for (const Pair& p : pairs_) {
-        if (screen.Differs(corner.x + p.x, corner.y + p.y, p.across) != p.differs && ++n > MostMismatches()) break;
+        if (screen.Differs(corner.x + p.x, corner.y + p.y, p.across) != p.differs && ++n > most) break;
     }
     return n;
 }
 
 std::optional<double> PictureShape::MismatchedAt(const ScreenEdges& screen, Point corner) const {
-    if (Plain() || corner.x < 0 || corner.y < 0 || corner.x + width_ > screen.Width() || corner.y + height_ > screen.Height()) {
-        return std::nullopt;
-    }
-    const int n = Mismatches(screen, corner);
+    if (Plain() || !FitsAt(screen, corner)) return std::nullopt;
+    const int n = Mismatches(screen, corner, MostMismatches());
     if (n > MostMismatches()) return std::nullopt;
     return static_cast<double>(n) / static_cast<double>(pairs_.size());
 }
@@ -72,7 +70,7 @@ std::optional<ShapeFound> PictureShape::FindIn(const ScreenEdges& screen) const 
     int fewest = MostMismatches() + 1;
     for (int y = 0; y + height_ <= h; ++y) {
         for (int x = 0; x + width_ <= w; ++x) {
-            const int n = Mismatches(screen, Point{x, y});
+            const int n = Mismatches(screen, Point{x, y}, MostMismatches());
             if (n > MostMismatches()) continue;
             if (n < fewest) {
                 if (best) other = best;
@@ -86,4 +84,22 @@ std::optional<ShapeFound> PictureShape::FindIn(const ScreenEdges& screen) const 
     }
     if (!best) return std::nullopt;
     return ShapeFound{*best, static_cast<double>(fewest) / static_cast<double>(pairs_.size())};
+}
+
+std::optional<Point> PictureShape::BestNear(const ScreenEdges& screen, Point around, int reach) const {
+    if (Plain()) return std::nullopt;
+    std::optional<Point> best;
+    int fewest = edges_ / 2 + 1;
+    bool tied = false;
+    for (int y = around.y - reach; y <= around.y + reach; ++y) {
+        for (int x = around.x - reach; x <= around.x + reach; ++x) {
+            if (!FitsAt(screen, Point{x, y})) continue;
+            const int n = Mismatches(screen, Point{x, y}, fewest);
+            if (n > fewest || (n == fewest && !best)) continue;
+            tied = n == fewest;
+            if (n < fewest) best = Point{x, y}, fewest = n;
+        }
+    }
+    if (tied) return std::nullopt;
+    return best;
 }

@@ -49,6 +49,10 @@ public:
     // The top-left corner where the screen shows the shape best; none
     // where it shows nowhere, or at two places apart.
     std::optional<ShapeFound> FindIn(const ScreenEdges& screen) const;
+    // The top-left corner within `reach` pixels of `around` where the screen
+    // tells the fewest pairs otherwise, at most half the shape's edges; none
+    // where two places tie or none comes that close.
+    std::optional<Point> BestNear(const ScreenEdges& screen, Point around, int reach) const;
 
 private:
     struct Pair {
@@ -56,9 +60,11 @@ private:
         bool across;  // with the pixel to the right, else with the one below
         bool differs;
     };
-    // Pairs the screen tells otherwise there, counted up to one past the
-    // most a match may have.
-    int Mismatches(const ScreenEdges& screen, Point corner) const;
+    // Pairs the screen tells otherwise there, counted up to one past `most`.
+    int Mismatches(const ScreenEdges& screen, Point corner, int most) const;
+    bool FitsAt(const ScreenEdges& screen, Point corner) const {
+        return corner.x >= 0 && corner.y >= 0 && corner.x + width_ <= screen.Width() && corner.y + height_ <= screen.Height();
+    }
     int MostMismatches() const { return edges_ / 6; }
 
     int width_, height_;

@@ -316,7 +316,8 @@ void CaptureWindow::OnViewClick(HWND view, int x, int y) {
         return;
     }
     std::string message;
-    Say(work_.pictures.PlaceAt(at, message) ? CornerText() : message);
+    const bool placed = overview ? work_.pictures.PlaceNear(at, message) : work_.pictures.PlaceAt(at, message);
+    Say(placed ? CornerText() : message);
     Refresh();
 }
 

@@ -236,6 +236,28 @@ TEST(CaptureSessionTest, AnAnchorOfTheShapeOfOursIsFramedWithoutAClick) {
     EXPECT_TRUE(fresh.Proposals().empty());
 }
 
+// A click in the overview lands a pixel or two off: the corner goes where
+// our picture's shape fits, in the game's colours too; where nothing of
+// its shape shows, where the click fell.
+TEST(CaptureSessionTest, AnOverviewClickSnapsOntoThePiecesShape) {
+    const struct {
+        DibImage (*look)(const DibImage&);
+        Point off;
+        bool snaps;
+    } cases[] = {{nullptr, {2, -1}, true}, {Recoloured, {-1, 2}, true}, {Unlike, {1, 1}, false}};
+    for (const auto& c : cases) {
+        LaidOutScreen screen(c.look);
+        CaptureSession session;
+        session.SetScreen(DibImage(screen.image), 100, DibImage(screen.image));
+        session.Select(IndexOf(session, 321));
+        const Point corner = LaidOutScreen::AnchorCorner();
+        const Point click{corner.x + c.off.x, corner.y + c.off.y};
+        std::string message;
+        ASSERT_TRUE(session.PlaceNear(click, message)) << message;
+        EXPECT_EQ(session.Corner(), c.snaps ? corner : click) << c.off.x << "," << c.off.y;
+    }
+}
+
 // A game a few pixels off the layout: the frame the user moves is kept and
 // the others move with it.
 TEST(CaptureSessionTest, MovingOneFrameMovesTheOthersWithIt) {
