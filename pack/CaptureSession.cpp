@@ -76,7 +76,7 @@ void CaptureSession::Locate() {
     Point corner;
     if (FindDialogCorner(screen_, screen_.Width(), screen_.Height(), corner)) origins_[PiecePlace::Origin::kDialog] = corner;
     if (const auto anchor = AnchorFromTakenPiece()) origins_[PiecePlace::Origin::kAnchor] = *anchor;
-    FindAnchorByShape();
+    if (findShapes_) FindAnchorByShape();
 }
 
 // The missing anchor whose built-in picture's shape the screen shows best:
@@ -315,11 +315,13 @@ bool CaptureSession::Still(const ProposedFrame& frame) const {
     return SameAt(screen_, later, frame.corner.x, frame.corner.y);
 }
 
-std::vector<std::size_t> CaptureSession::FramedStill(DibImage screen, int scalePercent, DibImage again) const {
+std::vector<std::size_t> CaptureSession::FramedStill(DibImage screen, int scalePercent, DibImage again,
+                                                      bool findShapes) const {
     if (scalePercent != capture_.ScalePercent()) return {};
     // Only the pieces taken matter: not the picture shown, nor the user's frames on it.
     CaptureSession probe;
     probe.capture_ = capture_;
+    probe.findShapes_ = findShapes;
     probe.SetScreen(std::move(screen), scalePercent, std::move(again));
     std::vector<std::size_t> framed;
     for (const ProposedFrame& frame : probe.proposals_) {

@@ -87,8 +87,9 @@ public:
     int AcceptScreen(std::string& message);
     // The missing pieces that would be framed, the two pictures showing them
     // alike, on another picture of the game at the capture's scale; the
-    // session itself stays as it is.
-    std::vector<std::size_t> FramedStill(DibImage screen, int scalePercent, DibImage again) const;
+    // session itself stays as it is. The anchors' shapes, a search over the
+    // whole picture, are looked for only where `findShapes`.
+    std::vector<std::size_t> FramedStill(DibImage screen, int scalePercent, DibImage again, bool findShapes) const;
 
     // The seat numbers' digit cells that show a digit not taken yet, each
     // by the right edge and top of the digit's picture: which digit it is,
@@ -133,6 +134,7 @@ private:
     Point corner_{0, 0};
     std::map<PiecePlace::Origin, Point> origins_;  // located on this picture
     std::optional<std::size_t> shownAnchor_;        // a missing anchor the picture shows
+    bool findShapes_ = true;
     std::map<PiecePlace::Origin, Point> shifts_;   // by the user's moves
     std::map<std::size_t, Point> moved_;           // frames the user placed
     std::vector<std::pair<std::size_t, Point>> dropped_;  // on this picture

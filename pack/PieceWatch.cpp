@@ -11,7 +11,9 @@ void PieceWatch::Saw(const CaptureSession& session, const DibImage& picture, int
     const bool probe = !last_.IsEmpty() && scalePercent == lastScale_ && !(same && stillProbed_) &&
                        kept_.size() < kMostWaiting;
     if (probe) {
-        std::vector<std::size_t> fresh = session.FramedStill(DibImage(last_), scalePercent, DibImage(picture));
+        // The search for an anchor's shape takes a good part of a second: a
+        // game standing still pays it once.
+        std::vector<std::size_t> fresh = session.FramedStill(DibImage(last_), scalePercent, DibImage(picture), same);
         std::erase_if(fresh, [&](std::size_t piece) { return framed_.count(piece) > 0; });
         if (!fresh.empty()) {
             kept_.push_back(KeptPicture{last_, picture, scalePercent});

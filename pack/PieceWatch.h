@@ -18,7 +18,8 @@ struct KeptPicture {
 // Pictures of the game kept while the user plays, so that the pieces the
 // layout frames on them wait for the user's accept without a picture taken
 // by hand. A picture is kept, with the next one, when both show alike a
-// missing piece no picture kept before has framed.
+// missing piece no picture kept before has framed; an anchor found by its
+// shape only where the game stands still, the two pictures the same.
 class PieceWatch {
 public:
     // Pictures of a large game window are large: beyond this many waiting,
