@@ -290,20 +290,25 @@ namespace {
 int OrderOf(char rank) { return static_cast<int>(std::string(kRanksLowToHigh).find(rank)); }
 constexpr int kHighest = 12;
 
+constexpr long kNoNode = std::numeric_limits<long>::min();
+
+// A glyph not labelled yet, by its drawing's number; kNoNode for any other.
+long OpenDrawing(const std::optional<GlyphSeen>& seen, char label) {
+    return seen && seen->drawing && !label ? static_cast<long>(*seen->drawing) : kNoNode;
+}
+
 // A card's rank in the order's graph: a drawing by its number, a rank the
 // reader told or a drawing's label by -1 - its place in the order.
 long RankNode(const std::optional<GlyphSeen>& seen, const GlyphLabelling& labelling) {
     const char label = LabelOf(seen, labelling);
-    if (IsRank(label)) return -1 - OrderOf(label);
-    return seen && seen->drawing && !label ? static_cast<long>(*seen->drawing) : std::numeric_limits<long>::min();
+    return IsRank(label) ? -1 - OrderOf(label) : OpenDrawing(seen, label);
 }
 
 // A card's suit, as far as telling two cards of one suit: its label, or the
 // drawing itself (one drawing shows one character).
 long SuitNode(const std::optional<GlyphSeen>& seen, const GlyphLabelling& labelling) {
     const char label = LabelOf(seen, labelling);
-    if (IsSuit(label)) return -label;
-    return seen && seen->drawing && !label ? static_cast<long>(*seen->drawing) : std::numeric_limits<long>::min();
+    return IsSuit(label) ? -label : OpenDrawing(seen, label);
 }
 
 }  // namespace
@@ -312,14 +317,13 @@ long SuitNode(const std::optional<GlyphSeen>& seen, const GlyphLabelling& labell
 // so each rank drawing lies between the ranks of the longest runs of cards
 // seen below and above it; where the two meet, that is its rank.
 std::vector<std::size_t> GlyphInference::SettleByOrder(GlyphLabelling& labelling) const {
-    constexpr long kNone = std::numeric_limits<long>::min();
     std::map<long, std::set<long>> below;  // a node and those seen ranking below it
     for (const auto& [number, screen] : screens_) {
         if (screen.fan) continue;
         std::vector<std::pair<long, long>> cards;  // rank and suit, left to right
         for (const auto& [place, card] : screen.hand) {
             const long rank = RankNode(card.rank, labelling), suit = SuitNode(card.suit, labelling);
-            if (rank != kNone && suit != kNone) cards.emplace_back(rank, suit);
+            if (rank != kNoNode && suit != kNoNode) cards.emplace_back(rank, suit);
         }
         for (std::size_t i = 0; i < cards.size(); ++i) {
             for (std::size_t j = i + 1; j < cards.size(); ++j) {

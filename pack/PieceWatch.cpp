@@ -1,6 +1,5 @@
 #include "pack/PieceWatch.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "image/Raster.h"
