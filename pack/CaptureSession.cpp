@@ -72,47 +72,106 @@ void CaptureSession::SetScreen(DibImage screen, int scalePercent, DibImage again
 
 void CaptureSession::Locate() {
     origins_.clear();
-    shownAnchor_.reset();
+    anchorsShown_.clear();
     Point corner;
     if (FindDialogCorner(screen_, screen_.Width(), screen_.Height(), corner)) origins_[PiecePlace::Origin::kDialog] = corner;
     if (const auto anchor = AnchorFromTakenPiece()) origins_[PiecePlace::Origin::kAnchor] = *anchor;
-    if (findShapes_) FindAnchorByShape();
+    FindAnchorByShape();
+    RememberTheGame();
 }
 
-// The missing anchor whose built-in picture's shape the screen shows best:
-// the game drawn in its own colours keeps the shapes of ours. Where the
-// screen is located, at the anchor's place, unless a taken anchor shows
-// there; else anywhere. Only at 100 %, where our pictures have the game's size.
+void CaptureSession::RememberTheGame() {
+    const auto anchor = origins_.find(PiecePlace::Origin::kAnchor);
+    if (anchor != origins_.end()) lastGame_ = GameSeen{anchor->second, screen_.Width(), screen_.Height()};
+}
+
+// Which missing anchor the picture shows, by the shape of our picture of
+// it: the game drawn in its own colours keeps most of our shapes. Where the
+// picture is located, or the game stands where it stood on the last
+// picture located (the window kept its size), the anchors that fit at the
+// anchor's place; else the one that fits closely anywhere, where the
+// search is allowed. Only at 100 %, where our pictures have the game's size.
 void CaptureSession::FindAnchorByShape() {
     if (capture_.ScalePercent() != 100) return;
     const auto located = origins_.find(PiecePlace::Origin::kAnchor);
-    const auto placed = [&](const PiecePlace& place) {
-        return Point{located->second.x + place.offset.x, located->second.y + place.offset.y};
-    };
     if (located != origins_.end()) {
-        for (const PiecePlace& place : PiecePlaces()) {
-            const auto index = capture_.IndexOf(place.kind, place.id);
-            if (place.anchor && index && capture_.Taken(*index) && capture_.SameAsTaken(*index, screen_, placed(place))) return;
+        anchorsShown_ = AnchorsFittingAt(located->second);
+        return;
+    }
+    if (lastGame_ && lastGame_->width == screen_.Width() && lastGame_->height == screen_.Height()) {
+        anchorsShown_ = AnchorsFittingAt(lastGame_->anchor);
+        if (!anchorsShown_.empty()) {
+            origins_[PiecePlace::Origin::kAnchor] = lastGame_->anchor;
+            return;
         }
     }
+    if (findShapes_) FindAnchorAnywhere();
+}
+
+// The screens' anchors stand at one place and look much alike there: every
+// missing one whose shape roughly fits, best first, for the user to tell
+// which it is; none where a taken anchor shows.
+std::vector<std::size_t> CaptureSession::AnchorsFittingAt(Point anchor) const {
+    constexpr double kMostOff = 0.4;  // of the shape's edges; the game's own drawing differs from ours
+    const auto placed = [&](const PiecePlace& place) { return Point{anchor.x + place.offset.x, anchor.y + place.offset.y}; };
+    std::vector<std::pair<const PiecePlace*, DibImage>> missing;
+    Rect around{anchor.x, anchor.y, anchor.x, anchor.y};
+    for (const PiecePlace& place : PiecePlaces()) {
+        const auto index = capture_.IndexOf(place.kind, place.id);
+        if (!place.anchor || !index) continue;
+        if (capture_.Taken(*index)) {
+            if (capture_.SameAsTaken(*index, screen_, placed(place))) return {};
+            continue;
+        }
+        DibImage picture;
+        if (!LoadTemplateBitmap(place.id, picture)) continue;
+        const Point corner = placed(place);
+        around = Rect{std::min(around.left, corner.x), std::min(around.top, corner.y),
+                      std::max(around.right, corner.x + picture.Width()), std::max(around.bottom, corner.y + picture.Height())};
+        missing.emplace_back(&place, std::move(picture));
+    }
+    // Only the anchors' area is worked out: this runs on every picture while learning.
+    const Rect area{std::max(0, around.left), std::max(0, around.top), std::min(screen_.Width(), around.right),
+                    std::min(screen_.Height(), around.bottom)};
+    if (missing.empty() || area.right <= area.left || area.bottom <= area.top) return {};
+    DibImage cut;
+    CropBitmap(screen_, area.left, area.top, area.right - 1, area.bottom - 1, cut);
+    const ScreenEdges edges(cut);
+    std::vector<std::pair<double, std::size_t>> fitting;
+    for (const auto& [place, picture] : missing) {
+        const Point corner = placed(*place);
+        const std::optional<double> off =
+            PictureShape(picture).EdgesOffAt(edges, Point{corner.x - area.left, corner.y - area.top});
+        if (off && *off <= kMostOff) fitting.emplace_back(*off, *capture_.IndexOf(place->kind, place->id));
+    }
+    std::stable_sort(fitting.begin(), fitting.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::size_t> shown;
+    for (const auto& [off, index] : fitting) shown.push_back(index);
+    return shown;
+}
+
+void CaptureSession::FindAnchorAnywhere() {
     const ScreenEdges edges(screen_);
     double best = 1;
     for (const PiecePlace& place : PiecePlaces()) {
         const auto index = capture_.IndexOf(place.kind, place.id);
         DibImage picture;
         if (!place.anchor || !index || capture_.Taken(*index) || !LoadTemplateBitmap(place.id, picture)) continue;
-        const PictureShape shape(picture);
-        std::optional<ShapeFound> found;
-        if (located == origins_.end()) {
-            found = shape.FindIn(edges);
-        } else if (const auto mismatched = shape.MismatchedAt(edges, placed(place))) {
-            found = ShapeFound{placed(place), *mismatched};
-        }
+        const std::optional<ShapeFound> found = PictureShape(picture).FindIn(edges);
         if (!found || found->mismatched >= best) continue;
         best = found->mismatched;
         origins_[PiecePlace::Origin::kAnchor] = Point{found->corner.x - place.offset.x, found->corner.y - place.offset.y};
-        shownAnchor_ = *index;
+        anchorsShown_ = {*index};
     }
+}
+
+// The first anchor shown the user has not dropped on this picture.
+std::optional<std::size_t> CaptureSession::AnchorToFrame() const {
+    for (std::size_t anchor : anchorsShown_) {
+        const bool dropped = std::any_of(dropped_.begin(), dropped_.end(), [&](const auto& d) { return d.first == anchor; });
+        if (!dropped) return anchor;
+    }
+    return std::nullopt;
 }
 
 std::optional<Point> CaptureSession::AnchorFromTakenPiece() const {
@@ -164,10 +223,11 @@ bool CaptureSession::Framable(std::size_t piece, Point corner) const {
 void CaptureSession::Propose() {
     proposals_.clear();
     std::vector<Rect> drawn = ShownTakenPieces();
+    const std::optional<std::size_t> anchor = AnchorToFrame();
     for (const PiecePlace& place : PiecePlaces()) {
         const auto index = capture_.IndexOf(place.kind, place.id);
         // Which of the anchors a screen shows, its shape or the user tells.
-        if (!index || (place.anchor && index != shownAnchor_) || capture_.Taken(*index) || ProposalOf(*index)) continue;
+        if (!index || (place.anchor && index != anchor) || capture_.Taken(*index) || ProposalOf(*index)) continue;
         const auto moved = moved_.find(*index);
         const std::optional<Point> corner = moved != moved_.end() ? std::optional(moved->second) : FrameCorner(place);
         if (!corner || std::count(dropped_.begin(), dropped_.end(), std::pair(*index, *corner))) continue;
@@ -321,6 +381,7 @@ std::vector<std::size_t> CaptureSession::FramedStill(DibImage screen, int scaleP
     // Only the pieces taken matter: not the picture shown, nor the user's frames on it.
     CaptureSession probe;
     probe.capture_ = capture_;
+    probe.lastGame_ = lastGame_;
     probe.findShapes_ = findShapes;
     probe.SetScreen(std::move(screen), scalePercent, std::move(again));
     std::vector<std::size_t> framed;
@@ -422,6 +483,7 @@ bool CaptureSession::Take(std::string& message) {
     if (places.size() == 1 && !origins_.count(places.front().origin)) {
         const PageScale s(capture_.ScalePercent());
         origins_[places.front().origin] = Point{corner_.x - s(places.front().offset.x), corner_.y - s(places.front().offset.y)};
+        RememberTheGame();
     }
     Propose();
     if (!proposals_.empty()) {

@@ -116,6 +116,10 @@ private:
     // The anchor, from a taken piece that stands at one place only.
     std::optional<Point> AnchorFromTakenPiece() const;
     void FindAnchorByShape();
+    std::vector<std::size_t> AnchorsFittingAt(Point anchor) const;
+    void FindAnchorAnywhere();
+    std::optional<std::size_t> AnchorToFrame() const;
+    void RememberTheGame();
     void Propose();
     std::optional<Point> FrameCorner(const PiecePlace& place) const;
     std::vector<Rect> ShownTakenPieces() const;
@@ -133,7 +137,14 @@ private:
     std::optional<std::size_t> current_;
     Point corner_{0, 0};
     std::map<PiecePlace::Origin, Point> origins_;  // located on this picture
-    std::optional<std::size_t> shownAnchor_;        // a missing anchor the picture shows
+    std::vector<std::size_t> anchorsShown_;         // missing anchors the picture may show, likeliest first
+    // Where the game's anchor stood on the last picture located, and that
+    // picture's size: a game window keeps its place between screens.
+    struct GameSeen {
+        Point anchor;
+        int width, height;
+    };
+    std::optional<GameSeen> lastGame_;
     bool findShapes_ = true;
     std::map<PiecePlace::Origin, Point> shifts_;   // by the user's moves
     std::map<std::size_t, Point> moved_;           // frames the user placed

@@ -60,6 +60,13 @@ std::optional<double> PictureShape::MismatchedAt(const ScreenEdges& screen, Poin
     return static_cast<double>(n) / static_cast<double>(pairs_.size());
 }
 
+std::optional<double> PictureShape::EdgesOffAt(const ScreenEdges& screen, Point corner) const {
+    if (Plain() || !FitsAt(screen, corner)) return std::nullopt;
+    const int n = Mismatches(screen, corner, edges_ / 2);
+    if (n > edges_ / 2) return std::nullopt;
+    return static_cast<double>(n) / static_cast<double>(edges_);
+}
+
 std::optional<ShapeFound> PictureShape::FindIn(const ScreenEdges& screen) const {
     const int w = screen.Width(), h = screen.Height();
     if (Plain() || width_ > w || height_ > h) return std::nullopt;

@@ -46,6 +46,10 @@ public:
     // The share of pairs the screen tells otherwise with the top-left
     // corner there; none where it does not show the shape.
     std::optional<double> MismatchedAt(const ScreenEdges& screen, Point corner) const;
+    // The share of the shape's edges the screen tells otherwise with the
+    // top-left corner there, at most a half; none beyond or where it does
+    // not fit.
+    std::optional<double> EdgesOffAt(const ScreenEdges& screen, Point corner) const;
     // The top-left corner where the screen shows the shape best; none
     // where it shows nowhere, or at two places apart.
     std::optional<ShapeFound> FindIn(const ScreenEdges& screen) const;

@@ -136,22 +136,30 @@ DibImage Unlike(const DibImage& picture) {
     return out;
 }
 
-// A game screen as the layout draws it: the anchor of screen kind 1
-// centred on (440, 300) as `look` draws our picture of it, pictures at
-// their places from it.
+// Our picture with its last row in other marks, as a game may underline
+// it: too unlike ours to be found anywhere, like enough at a known place.
+DibImage Underlined(const DibImage& picture) {
+    DibImage out = picture;
+    for (int x = 0; x < out.Width(); ++x) RasterPut(out, x, out.Height() - 1, (x / 2) % 2 ? Rgb(250, 250, 250) : Rgb(0, 0, 0));
+    return out;
+}
+
+// A game screen as the layout draws it: the anchor of a screen (kind 1's
+// unless said) centred on (440, 300) as `look` draws our picture of it,
+// pictures at their places from it.
 struct LaidOutScreen {
     static constexpr Point kAnchor{440, 300};
     DibImage image;
-    explicit LaidOutScreen(DibImage (*look)(const DibImage&) = nullptr) {
+    explicit LaidOutScreen(DibImage (*look)(const DibImage&) = nullptr, int anchorId = 321) {
         image.Create(1000, 800, 24, 0);
         FillBox(image, 0, 0, 1000, 800, Rgb(20, 110, 50));
         DibImage anchor;
-        EXPECT_TRUE(LoadPicture(321, anchor));
-        RasterBlit(image, AnchorCorner().x, AnchorCorner().y, look ? look(anchor) : anchor);
+        EXPECT_TRUE(LoadPicture(anchorId, anchor));
+        RasterBlit(image, AnchorCorner(anchorId).x, AnchorCorner(anchorId).y, look ? look(anchor) : anchor);
     }
-    static Point AnchorCorner() {
+    static Point AnchorCorner(int anchorId = 321) {
         DibImage anchor;
-        LoadPicture(321, anchor);
+        LoadPicture(anchorId, anchor);
         return Point{kAnchor.x - anchor.Width() / 2, kAnchor.y - anchor.Height() / 2};
     }
     // The picture at its one place from the anchor, moved by `shift`.
@@ -232,6 +240,46 @@ TEST(CaptureSessionTest, AnAnchorOfTheShapeOfOursIsFramedWithoutAClick) {
     LaidOutScreen other(Unlike);
     other.DrawAtPlace(322);
     CaptureSession fresh;
+    fresh.SetScreen(DibImage(other.image), 100, DibImage(other.image));
+    EXPECT_TRUE(fresh.Proposals().empty());
+}
+
+// A game window keeps its place from screen to screen: once a screen's
+// anchor is placed, the next screen's anchor, too unlike ours to be found
+// anywhere, is looked for at the same place. The screens' anchors look
+// alike there, so the one that fits best is framed first; dropped, the
+// next. Not on a picture of another size, nor before any screen is located.
+TEST(CaptureSessionTest, AnotherScreensAnchorIsLookedForWhereTheGameStood) {
+    const auto locatedOnce = [](CaptureSession& session) {
+        LaidOutScreen first(Unlike);
+        session.SetScreen(DibImage(first.image), 100, DibImage(first.image));
+        TakeAnchor(session);
+    };
+    LaidOutScreen next(Underlined, picture::kAnchorKind10);
+    const Point button = next.DrawAtPlace(322);
+    const Point anchor = LaidOutScreen::AnchorCorner(picture::kAnchorKind10);
+    CaptureSession session;
+    locatedOnce(session);
+    session.SetScreen(DibImage(next.image), 100, DibImage(next.image));
+    // Kind 9's anchor, underlined, fits our kind 10's shape better than ours does.
+    EXPECT_EQ(Frames(session), (std::map<int, Point>{{picture::kAnchorKind9, anchor}, {322, button}}));
+    session.DropProposal(*session.ProposalAt(anchor));
+    EXPECT_EQ(Frames(session), (std::map<int, Point>{{picture::kAnchorKind10, anchor}, {322, button}}));
+    std::string message;
+    EXPECT_EQ(session.AcceptScreen(message), 2) << message;
+    EXPECT_TRUE(TakenAsDrawn(session, picture::kAnchorKind10, next, anchor));
+
+    LaidOutScreen other(Underlined, picture::kAnchorKind2);
+    other.DrawAtPlace(322);
+    DibImage wider;
+    wider.Create(1001, 800, 24, 0);
+    RasterBlit(wider, 0, 0, other.image);
+    CaptureSession same, resized, fresh;
+    for (CaptureSession* s : {&same, &resized}) locatedOnce(*s);
+    same.SetScreen(DibImage(other.image), 100, DibImage(other.image));
+    EXPECT_EQ(Frames(same).count(picture::kAnchorKind2), 1u);
+    resized.SetScreen(DibImage(wider), 100, DibImage(wider));
+    EXPECT_TRUE(resized.Proposals().empty());
     fresh.SetScreen(DibImage(other.image), 100, DibImage(other.image));
     EXPECT_TRUE(fresh.Proposals().empty());
 }
