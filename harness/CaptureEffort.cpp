@@ -92,8 +92,9 @@ bool CarefulUser::NameADigit(const TableScreen& screen, const PageScale& scale) 
             const bool framed = std::any_of(session_.Proposals().begin(), session_.Proposals().end(),
                                             [&](const ProposedFrame& f) { return f.piece == piece; });
             if (right != cells[cell] || capture.Taken(piece) || framed) continue;
-            actions_.pieceClicks += 1;  // the cell chosen
-            actions_.pieceKeys += 1;    // its digit
+            // The window awaits the first cell's key; another is clicked first.
+            if (cell > 0) ++actions_.pieceClicks;
+            ++actions_.pieceKeys;
             std::string message;
             if (session_.NameDigit(cell, static_cast<char>('0' + (digit - std::begin(picture::kSeatDigits))), message)) return true;
         }

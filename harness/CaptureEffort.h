@@ -27,7 +27,8 @@ struct CaptureActions {
 // later). Each frame the session proposes is checked against the screen:
 // one whose piece is not there is right-clicked away, one that is off is
 // clicked and its corner brought onto the piece, a seat number's digit cell
-// is clicked and its digit's key pressed; then one key accepts the screen.
+// is named with its digit's key (the window awaits the first cell's; another
+// is clicked first); then one key accepts the screen.
 // On a picture of its own, a shown piece no frame holds is chosen in the
 // list of missing pieces (one that locates the game first; no click where
 // the window has it chosen already), its corner clicked in the overview as

@@ -496,7 +496,9 @@ bool CaptureSession::Take(std::string& message) {
 
 std::string CaptureSession::Prompt() const {
     if (!current_) return "Nothing is missing: save the pack.";
-    const std::string digits = digitCells_.empty() ? "" : " A seat number's digit in a blue frame: click it, press its key.";
+    const std::string digits = digitCells_.empty() ? ""
+                                                   : " Seat numbers' digits in blue frames: type the digit of the one framed twice "
+                                                     "(a click chooses another).";
     if (!proposals_.empty()) {
         const std::size_t n = proposals_.size();
         return std::to_string(n) + (n == 1 ? " piece" : " pieces") +

@@ -92,8 +92,8 @@ public:
     std::vector<std::size_t> FramedStill(DibImage screen, int scalePercent, DibImage again, bool findShapes) const;
 
     // The seat numbers' digit cells that show a digit not taken yet, each
-    // by the right edge and top of the digit's picture: which digit it is,
-    // the user says with its key.
+    // by the right edge and top of the digit's picture, seat by seat and
+    // left to right: which digit it is, the user says with its key.
     const std::vector<Point>& DigitCells() const { return digitCells_; }
     std::optional<std::size_t> DigitCellAt(Point at) const;
     // The area a digit cell's frame covers: the widest digit's.

@@ -302,7 +302,7 @@ void CaptureWindow::OnViewClick(HWND view, int x, int y) {
     const bool overview = GetDlgCtrlID(view) == kOverview;
     digitCell_ = overview ? work_.pictures.DigitCellAt(at) : std::nullopt;
     if (digitCell_) {
-        Say("Seat number digit chosen: press its key, 0 to 9.");
+        Say("Seat number's digit chosen: press its key, 0 to 9.");
         Refresh();
         return;
     }
@@ -321,10 +321,18 @@ void CaptureWindow::OnViewClick(HWND view, int x, int y) {
     Refresh();
 }
 
+std::optional<std::size_t> CaptureWindow::AwaitedDigitCell() const {
+    if (digitCell_) return digitCell_;
+    // The digits are named in turn: the first cell left awaits its key.
+    if (!work_.pictures.DigitCells().empty()) return 0;
+    return std::nullopt;
+}
+
 void CaptureWindow::NameDigit(char key) {
     std::string message;
-    if (!digitCell_ || !work_.pictures.NameDigit(*digitCell_, key, message)) {
-        Say(digitCell_ ? message : "Click a seat number's digit in a blue frame first.");
+    const std::optional<std::size_t> cell = AwaitedDigitCell();
+    if (!cell || !work_.pictures.NameDigit(*cell, key, message)) {
+        Say(cell ? message : "No seat number's digit is in a blue frame.");
         return;
     }
     digitCell_.reset();
@@ -469,10 +477,15 @@ void CaptureWindow::PaintOverview(HDC dc, const RECT& client) {
               static_cast<int>((f.corner.x + piece.width) * scale) + 2, static_cast<int>((f.corner.y + piece.height) * scale) + 2,
               kProposedFrame);
     }
-    for (const Point& cell : work_.pictures.DigitCells()) {
-        const Rect a = work_.pictures.DigitCellArea(cell);
-        Frame(dc, static_cast<int>(a.left * scale) - 1, static_cast<int>(a.top * scale) - 1, static_cast<int>(a.right * scale) + 2,
-              static_cast<int>(a.bottom * scale) + 2, kDigitFrame);
+    const std::vector<Point>& cells = work_.pictures.DigitCells();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Rect a = work_.pictures.DigitCellArea(cells[i]);
+        // The cell whose key is awaited has a second frame around it.
+        const int around = i == AwaitedDigitCell() ? 3 : 1;
+        for (int ring = 1; ring <= around; ring += 2) {
+            Frame(dc, static_cast<int>(a.left * scale) - ring, static_cast<int>(a.top * scale) - ring,
+                  static_cast<int>(a.right * scale) + 1 + ring, static_cast<int>(a.bottom * scale) + 1 + ring, kDigitFrame);
+        }
     }
     if (!work_.pictures.Current()) return;
     const Rect a = work_.pictures.PieceArea();

@@ -61,6 +61,8 @@ private:
     void ShowKeptPicture();
     void OnViewRightClick(HWND view, int x, int y);
     void NameDigit(char key);
+    // The digit cell a digit key names: the one chosen, else the first.
+    std::optional<std::size_t> AwaitedDigitCell() const;
     // The picture's pixel under a point of a view.
     Point PicturePoint(HWND view, int x, int y) const;
     void ShowPieceList();
@@ -94,5 +96,5 @@ private:
     std::string gameTitle_;
     bool labelling_ = false;
     std::size_t glyph_ = 0;  // the glyph being labelled
-    std::optional<std::size_t> digitCell_;  // the seat digit cell whose key is awaited
+    std::optional<std::size_t> digitCell_;  // the seat digit cell the user chose
 };

@@ -12,8 +12,10 @@
 #include <set>
 
 #include "image/Raster.h"
+#include "pack/CaptureSession.h"
 #include "pack/PicturePack.h"
 #include "platform/win32/GdiBitmap.h"
+#include "res/PictureIds.h"
 #include "res/PictureTable.h"
 #include "res/ResourceIds.h"
 #include "sim/SceneCatalogue.h"
@@ -254,6 +256,42 @@ TEST(CaptureWindowTest, AScreensFramedPiecesAreTakenWithOneClick) {
     for (const char* id : {" 321 ", " 322 "}) {
         EXPECT_EQ(TextOf(GetDlgItem(capture, kMissing)).find(id), std::string::npos) << TextOf(GetDlgItem(capture, kMissing));
     }
+    Press(capture, IDCANCEL);
+}
+
+// A seat number's digits are named in turn with their keys, no click: the
+// window awaits the first cell's key.
+TEST(CaptureWindowTest, ASeatNumbersDigitIsNamedWithItsKeyAlone) {
+    const auto view = FindScene("play-13-a");
+    ASSERT_TRUE(view);
+    const TableScreen screen = DrawTableScreen(*view);
+    // The session's own reading of the picture says which cell comes first.
+    CaptureSession session;
+    session.SetScreen(DibImage(screen.image), 100, DibImage(screen.image));
+    ASSERT_FALSE(session.DigitCells().empty());
+    const Point first = session.DigitCells().front();
+    const auto digit = std::find_if(std::begin(picture::kSeatDigits), std::end(picture::kSeatDigits), [&](int id) {
+        DibImage drawn;
+        LoadPicture(id, drawn);
+        return std::any_of(screen.pictures.begin(), screen.pictures.end(), [&](const PlacedPicture& p) {
+            return p.id == id && Point{p.left + drawn.Width(), p.top} == first;
+        });
+    });
+    ASSERT_NE(digit, std::end(picture::kSeatDigits));
+    const char key = static_cast<char>('0' + (digit - std::begin(picture::kSeatDigits)));
+
+    GameWindow game(screen.image);
+    Program program(kNoNews);
+    HWND capture = OpenCaptureWindowBesideTheGame(program);
+    ASSERT_TRUE(capture);
+    ASSERT_TRUE(TakePictureOfTheGame(capture)) << MessageOf(capture);
+    PressKey(static_cast<WORD>(key));
+    ASSERT_TRUE(WaitFor([&] { return MessageOf(capture) == std::string("Framed as the digit ") + key + "."; }, 3000))
+        << MessageOf(capture);
+    Press(capture, kAccept);
+    ASSERT_TRUE(WaitFor([&] { return Starts(MessageOf(capture), "Took "); }, 3000)) << MessageOf(capture);
+    EXPECT_EQ(TextOf(GetDlgItem(capture, kMissing)).find(" " + std::to_string(*digit) + " "), std::string::npos)
+        << TextOf(GetDlgItem(capture, kMissing));
     Press(capture, IDCANCEL);
 }
 
