@@ -288,7 +288,6 @@ namespace {
 
 // A rank as a place in the order: 0 for a 2 up to 12 for an ace.
 int OrderOf(char rank) { return static_cast<int>(std::string(kRanksLowToHigh).find(rank)); }
-constexpr int kHighest = 12;
 
 constexpr long kNoNode = std::numeric_limits<long>::min();
 
@@ -301,7 +300,7 @@ long OpenDrawing(const std::optional<GlyphSeen>& seen, char label) {
 // reader told or a drawing's label by -1 - its place in the order.
 long RankNode(const std::optional<GlyphSeen>& seen, const GlyphLabelling& labelling) {
     const char label = LabelOf(seen, labelling);
-    return IsRank(label) ? -1 - OrderOf(label) : OpenDrawing(seen, label);
+    return IsRank(label) ? RankOrder::Known(OrderOf(label)) : OpenDrawing(seen, label);
 }
 
 // A card's suit, as far as telling two cards of one suit: its label, or the
@@ -311,13 +310,17 @@ long SuitNode(const std::optional<GlyphSeen>& seen, const GlyphLabelling& labell
     return IsSuit(label) ? -label : OpenDrawing(seen, label);
 }
 
+// The cards of one suit that a list shows: their ranks differ.
+void AddSuits(const std::vector<std::pair<long, long>>& cards, RankOrder& order) {
+    std::map<long, std::vector<long>> bySuit;
+    for (const auto& [rank, suit] : cards) bySuit[suit].push_back(rank);
+    for (auto& [suit, ranks] : bySuit) order.Distinct(std::move(ranks));
+}
+
 }  // namespace
 
-// In a hand shown card by card the cards of one suit stand high to the left,
-// so each rank drawing lies between the ranks of the longest runs of cards
-// seen below and above it; where the two meet, that is its rank.
-std::vector<std::size_t> GlyphInference::SettleByOrder(GlyphLabelling& labelling) const {
-    std::map<long, std::set<long>> below;  // a node and those seen ranking below it
+// In a hand shown card by card the cards of one suit stand high to the left.
+void GlyphInference::HandOrders(const GlyphLabelling& labelling, RankOrder& order) const {
     for (const auto& [number, screen] : screens_) {
         if (screen.fan) continue;
         std::vector<std::pair<long, long>> cards;  // rank and suit, left to right
@@ -327,36 +330,99 @@ std::vector<std::size_t> GlyphInference::SettleByOrder(GlyphLabelling& labelling
         }
         for (std::size_t i = 0; i < cards.size(); ++i) {
             for (std::size_t j = i + 1; j < cards.size(); ++j) {
-                if (cards[i].second == cards[j].second) below[cards[i].first].insert(cards[j].first);
+                if (cards[i].second == cards[j].second) order.Below(cards[i].first, cards[j].first);
             }
         }
+        AddSuits(cards, order);
     }
-    std::map<long, std::pair<int, int>> bounds;  // lowest and highest place in the order
-    const auto boundsOf = [&](long node) -> std::pair<int, int>& {
-        const auto [at, added] = bounds.emplace(node, std::pair{0, kHighest});
-        if (added && node < 0) at->second = {static_cast<int>(-1 - node), static_cast<int>(-1 - node)};
-        return at->second;
-    };
-    // The longest run has thirteen cards: past that many rounds the order has a loop.
-    for (int round = 0; round <= kHighest + 1; ++round) {
-        bool changed = false;
-        for (const auto& [high, lows] : below) {
-            for (long low : lows) {
-                std::pair<int, int>& h = boundsOf(high);
-                std::pair<int, int>& l = boundsOf(low);
-                if (h.first < l.first + 1) h.first = l.first + 1, changed = true;
-                if (l.second > h.second - 1) l.second = h.second - 1, changed = true;
-                if (h.first > h.second || l.first > l.second) return {};
+}
+
+namespace {
+
+// A trick as the table showed it: each seat's card by its rank and suit
+// nodes, and the seat that led it where a screen showed it under way.
+struct TrickSeen {
+    std::array<std::optional<std::pair<long, long>>, 4> cards;
+    std::optional<int> leader;
+    bool told = true;  // false where its screens disagree on who led
+    bool Complete() const {
+        return std::all_of(cards.begin(), cards.end(), [](const auto& c) { return c && c->first != kNoNode && c->second != kNoNode; });
+    }
+};
+
+// The seat leading the cards on the table: seats play in turn (the next
+// seat is the one numbered after), so the cards of a trick under way stand
+// at a run of seats from the leader's. None for an empty or full table.
+std::optional<int> LeaderOf(const std::array<std::optional<std::pair<long, long>>, 4>& cards) {
+    const int shown = static_cast<int>(std::count_if(cards.begin(), cards.end(), [](const auto& c) { return c.has_value(); }));
+    if (shown == 0 || shown == 4) return std::nullopt;
+    for (int seat = 0; seat < 4; ++seat) {
+        if (!cards[static_cast<std::size_t>(seat)] || cards[static_cast<std::size_t>((seat + 3) % 4)]) continue;
+        bool run = true;
+        for (int k = 1; k < shown; ++k) run = run && cards[static_cast<std::size_t>((seat + k) % 4)].has_value();
+        return run ? std::optional<int>(seat) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// The winner of a trick leads the next, and its card ranks above every
+// other card of its suit in the trick (the highest of the suit led, or
+// the highest trump). Only deals whose thirteen tricks were all seen
+// complete count: a trick missed would pair a trick with the wrong leader.
+void GlyphInference::TrickOrders(const GlyphLabelling& labelling, RankOrder& order) const {
+    std::map<int, std::vector<TrickSeen>> deals;
+    for (const auto& [number, screen] : screens_) {
+        std::array<std::optional<std::pair<long, long>>, 4> table;
+        for (std::size_t seat = 0; seat < 4; ++seat) {
+            const std::optional<GlyphSeen>& rank = screen.table[seat].rank;
+            if (!rank || LabelOf(rank, labelling) == kNoCharacter) continue;
+            table[seat] = std::pair{RankNode(rank, labelling), SuitNode(screen.table[seat].suit, labelling)};
+        }
+        if (std::none_of(table.begin(), table.end(), [](const auto& c) { return c.has_value(); })) continue;
+        std::vector<TrickSeen>& tricks = deals[screen.deal];
+        // A card that differs from the one a seat showed starts a new trick.
+        const bool same = !tricks.empty() && std::equal(table.begin(), table.end(), tricks.back().cards.begin(),
+                                                        [](const auto& now, const auto& before) { return !now || !before || now == before; });
+        if (!same) tricks.emplace_back();
+        TrickSeen& trick = tricks.back();
+        for (std::size_t seat = 0; seat < 4; ++seat) {
+            if (table[seat]) trick.cards[seat] = table[seat];
+        }
+        if (const std::optional<int> leader = LeaderOf(table)) {
+            trick.told = trick.told && (!trick.leader || trick.leader == leader);
+            trick.leader = leader;
+        }
+    }
+    for (const auto& [deal, tricks] : deals) {
+        if (tricks.size() != kCardsInHand || !std::all_of(tricks.begin(), tricks.end(), [](const TrickSeen& t) { return t.Complete(); })) {
+            continue;
+        }
+        for (std::size_t t = 0; t + 1 < tricks.size(); ++t) {
+            const TrickSeen& next = tricks[t + 1];
+            if (!next.leader || !next.told) continue;
+            const std::pair<long, long>& winner = *tricks[t].cards[static_cast<std::size_t>(*next.leader)];
+            for (const auto& card : tricks[t].cards) {
+                if (*card != winner && card->second == winner.second) order.Below(winner.first, card->first);
             }
         }
-        if (!changed) break;
-        if (round == kHighest + 1) return {};
+        std::vector<std::pair<long, long>> cards;
+        for (const TrickSeen& trick : tricks) {
+            for (const auto& card : trick.cards) cards.push_back(*card);
+        }
+        AddSuits(cards, order);
     }
+}
+
+std::vector<std::size_t> GlyphInference::SettleByOrder(GlyphLabelling& labelling) const {
+    RankOrder order;
+    HandOrders(labelling, order);
+    TrickOrders(labelling, order);
     std::vector<std::size_t> settled;
-    for (const auto& [node, range] : bounds) {
-        if (node < 0 || range.first != range.second) continue;
+    for (const auto& [node, rank] : order.Settle().value_or(std::map<long, int>{})) {
         const std::size_t drawing = static_cast<std::size_t>(node);
-        labelling.Infer(drawing, kRanksLowToHigh[range.first]);
+        labelling.Infer(drawing, kRanksLowToHigh[rank]);
         settled.push_back(drawing);
     }
     return settled;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pack/GlyphLabelling.h"
+#include "pack/RankOrder.h"
 
 // A glyph as a learning read met it: a drawing of the labelling, or a
 // character the reader told.
@@ -69,8 +70,11 @@ private:
     static void MarkUntold(const Screen& screen, std::map<std::size_t, Evidence>& evidence);
     static char Decide(const Evidence& e, int font, bool lastly);
     // Labels the rank drawings whose place in the order of the hands shown
-    // card by card tells their rank; the drawings labelled.
+    // card by card and of the tricks' cards tells their rank; the drawings labelled.
     std::vector<std::size_t> SettleByOrder(GlyphLabelling& labelling) const;
+    // What the hands shown card by card and the tricks tell of the order of ranks.
+    void HandOrders(const GlyphLabelling& labelling, RankOrder& order) const;
+    void TrickOrders(const GlyphLabelling& labelling, RankOrder& order) const;
     static bool HasOpenDrawing(const Screen& screen, const GlyphLabelling& labelling);
     // Every drawing's evidence over the hands that can be told (only those
     // with a drawing still open, when `openOnly`); false with `why` when a

@@ -10,6 +10,8 @@
 #include "pack/GlyphWatch.h"
 
 #include "recog/GlyphTable.h"
+#include "screen/GameScreen.h"
+#include "sim/TrickPlay.h"
 #include "tests/support/WatchedFanDeals.h"
 
 namespace {
@@ -167,6 +169,100 @@ TEST(GlyphInferenceTest, RanksShownCardByCardAreLabelledFromTheirOrder) {
             const UnknownGlyph& glyph = rows.watch.Labelling().Glyphs()[drawing];
             const char expected = glyph.font == FontId::RankA && !outOfOrder ? shows : 0;
             EXPECT_EQ(glyph.label, expected) << shows << (outOfOrder ? " out of order" : "");
+        }
+    }
+}
+
+// Deals played out on the table as layout B shows it, every seat playing a
+// random legal card: each trick at the user's and the partner's turns
+// (where `underWay`), then complete; each glyph a bar as long as its
+// character's number.
+class WatchedTricks {
+public:
+    static constexpr const char* kRanks = "AKQJT98765432";
+    static constexpr const char* kSuits = "SHCD";
+
+    void Deal(std::mt19937& random, bool underWay, int tricksShown = 13) {
+        TrickPlay play(DealSimHands(random), "SHDC."[random() % 5], static_cast<int>(random() % 4));
+        watch.ScreenRead(true, false);  // the bidding: a deal begins
+        for (int trick = 0; trick < 13; ++trick) {
+            const bool shown = trick < tricksShown;
+            while (!play.TrickComplete()) {
+                const int seat = play.Turn();
+                if (shown && underWay && (seat == GlyphInference::kUserSeat || seat == GlyphInference::kPartnerSeat)) {
+                    Show(play.Table());
+                }
+                const std::vector<SimCard> legal = play.LegalCards(seat);
+                play.Play(legal[random() % legal.size()]);
+            }
+            if (shown) Show(play.Table());
+            play.ClearTrick();
+        }
+    }
+
+    GlyphWatch watch;
+    std::map<std::size_t, char> truth;
+
+private:
+    static constexpr ColorRef kPaper = Rgb(255, 255, 255);
+    void Show(const std::array<std::optional<SimCard>, 4>& table) {
+        for (std::size_t seat = 0; seat < 4; ++seat) {
+            if (!table[seat]) continue;
+            const int place = kTablePlace + static_cast<int>(seat);
+            const SimCard& card = *table[seat];
+            Record(watch.Saw(FontId::TableRankB, place, 0, Bar(std::string(kRanks).find(card.rank)), kPaper, '.'), card.rank);
+            Record(watch.Saw(FontId::TableSuitB, place, 0, Bar(13 + std::string(kSuits).find(card.suit)), kPaper, '.'), card.suit);
+        }
+        watch.ScreenRead(false, false);
+    }
+    static DibImage Bar(std::size_t length) {
+        DibImage bar;
+        bar.Create(static_cast<int>(length) + 3, 2, 24, 0);
+        FillBox(bar, 0, 0, static_cast<int>(length) + 3, 2, kPaper);
+        FillBox(bar, 0, 0, static_cast<int>(length) + 2, 1, 0);
+        return bar;
+    }
+    void Record(std::optional<std::size_t> drawing, char shows) { truth[*drawing] = shows; }
+};
+
+// With nothing labelled, the ranks of the table's cards follow from the
+// tricks: the winner leads the next trick and its card outranks every
+// other of its suit in the trick, and a suit's cards in a deal hold every
+// rank once. Low cards seldom win a trick, so the 2, 3 and 4 may stay
+// open; two of them labelled, the third follows. Where no screen shows who
+// led, or a deal is not seen to its end, nothing is labelled.
+TEST(GlyphInferenceTest, TheTablesRanksAreLabelledFromWhoWinsTheTricks) {
+    const struct {
+        bool underWay;
+        int tricksShown;
+        bool labels;
+    } cases[] = {{true, 13, true}, {false, 13, false}, {true, 12, false}};
+    for (const auto& c : cases) {
+        std::mt19937 random(11);
+        WatchedTricks tricks;
+        for (int deal = 0; deal < 40; ++deal) tricks.Deal(random, c.underWay, c.tricksShown);
+        tricks.watch.Infer();
+        const std::vector<UnknownGlyph>& glyphs = tricks.watch.Labelling().Glyphs();
+        for (const auto& [drawing, shows] : tricks.truth) {
+            const bool high = std::string("56789TJQKA").find(shows) != std::string::npos;
+            if (glyphs[drawing].font != FontId::TableRankB || !c.labels) {
+                EXPECT_EQ(glyphs[drawing].label, 0) << shows << " under way " << c.underWay << ", tricks " << c.tricksShown;
+            } else if (high || glyphs[drawing].label) {
+                EXPECT_EQ(glyphs[drawing].label, shows);
+            }
+        }
+        if (!c.labels) continue;
+        std::string message;
+        for (const auto& [drawing, shows] : tricks.truth) {
+            if ((shows == '2' || shows == '3') && !glyphs[drawing].label) {
+                ASSERT_TRUE(tricks.watch.Label(drawing, shows, message)) << message;
+            }
+        }
+        tricks.watch.Infer();
+        for (const auto& [drawing, shows] : tricks.truth) {
+            if (glyphs[drawing].font == FontId::TableRankB) {
+                EXPECT_EQ(glyphs[drawing].label, shows);
+            }
         }
     }
 }

@@ -18,6 +18,7 @@ CapturedWithEffort CaptureWithEffort(const ScreenOf& screens, int scalePercent, 
     result.actions.glyphKeys = glyphs.collected;
     result.glyphsInferred = glyphs.inferred;
     result.inferredOtherwise = glyphs.inferredOtherwise;
+    result.askedByKind = glyphs.askedByKind;
     result.summary = session.Capture().Summary(glyphs.records);
     if (!session.Capture().Missing().empty()) result.problems.push_back("pieces missing");
     for (const std::string& note : glyphs.conflictNotes) result.problems.push_back("glyph " + note);
@@ -28,6 +29,7 @@ int PrintEffort(const CapturedWithEffort& captured, int scenes, int mismatched) 
     std::printf("capture-effort: pack %s\n", captured.summary.c_str());
     std::printf("capture-effort: glyph drawings inferred %d (%d otherwise than the user would label them), asked %d\n",
                 captured.glyphsInferred, captured.inferredOtherwise, captured.actions.glyphKeys);
+    std::printf("capture-effort: glyphs asked by kind: %s\n", captured.askedByKind.c_str());
     std::printf("capture-effort: %s, read-check: scenes %d, mismatches %d\n", captured.actions.Describe().c_str(), scenes,
                 mismatched);
     std::vector<std::string> problems = captured.problems;

@@ -17,6 +17,7 @@ struct CapturedWithEffort {
     std::string summary;                // the capture's summary line
     int glyphsInferred = 0;             // drawings the game's logic labelled
     int inferredOtherwise = 0;          // of them, labelled otherwise than the user would
+    std::string askedByKind;            // what the logic left to the user, by kind of glyph
     std::vector<std::string> problems;  // pieces missing, drawings given two labels
 };
 

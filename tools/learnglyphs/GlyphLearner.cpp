@@ -19,6 +19,7 @@
 #include "recog/RunList.h"
 #include "screen/GameScreen.h"
 #include "sim/FanPainter.h"
+#include "sim/TrickPlay.h"
 
 namespace {
 
@@ -73,7 +74,22 @@ public:
                              static_cast<int>(conflicts_.size()),
                              std::move(notes),
                              Labelling().Inferred(),
-                             InferredOtherwise()};
+                             InferredOtherwise(),
+                             AskedByKind()};
+    }
+
+    std::string AskedByKind() const {
+        static const std::map<int, const char*> kKinds = {
+            {FontId::Tokens, "tokens"},          {FontId::RankA, "rank A"},          {FontId::SuitA, "suit A"},
+            {FontId::TrumpSignA, "trump sign A"}, {FontId::FanRank, "hand rank B"},   {FontId::FanSuit, "hand suit B"},
+            {FontId::TableRankB, "table rank B"}, {FontId::TableSuitB, "table suit B"}};
+        std::map<int, int> asked;
+        for (const UnknownGlyph& glyph : Labelling().Glyphs()) asked[glyph.font] += glyph.label && !glyph.inferred;
+        std::string text;
+        for (const auto& [font, n] : asked) {
+            if (n > 0) text += (text.empty() ? "" : ", ") + std::string(kKinds.at(font)) + " " + std::to_string(n);
+        }
+        return text;
     }
 
     // Inferred labels the user would have given otherwise, where the user
@@ -359,43 +375,27 @@ std::vector<int> KeyIds(const GameView& view, std::map<std::string, int>& ids) {
 namespace {
 
 // One deal as the user watches it: the bidding, then each trick in three
-// screens: the user's turn, the partner's (the dummy's hand, read from the
-// top), the trick complete (nobody's turn). Each seat plays its cards in a random order.
+// screens: the user's turn and the partner's (the dummy's hand, read from
+// the top), in the order they come, and the trick complete (nobody's
+// turn). Every seat plays a random legal card; the winner leads the next trick.
 std::vector<GameView> WatchedDeal(std::mt19937& random, bool layoutB) {
+    constexpr int kUser = GlyphInference::kUserSeat, kPartner = GlyphInference::kPartnerSeat;
     const SimHands hands = DealSimHands(random);
-    std::array<std::vector<std::size_t>, 4> order;
-    for (std::vector<std::size_t>& seat : order) {
-        for (std::size_t i = 0; i < 13; ++i) seat.push_back(i);
-        std::shuffle(seat.begin(), seat.end(), random);
-    }
-    std::array<std::vector<bool>, 4> played;
-    played.fill(std::vector<bool>(13, false));
-    const auto left = [&](std::size_t seat) {
-        SimHand hand;
-        for (std::size_t i = 0; i < 13; ++i)
-            if (!played[seat][i]) hand.push_back(hands[seat][i]);
-        return hand;
-    };
-    constexpr std::size_t kUser = GlyphInference::kUserSeat, kPartner = GlyphInference::kPartnerSeat;
-    std::vector<GameView> views{BiddingView(layoutB, hands[kUser])};
     const char trump = "SHDCN"[random() % 5];
-    for (std::size_t trick = 0; trick < 13; ++trick) {
-        std::array<std::optional<SimCard>, 4> table;
-        const auto play = [&](std::size_t seat) {
-            played[seat][order[seat][trick]] = true;
-            table[seat] = hands[seat][order[seat][trick]];
-        };
-        for (std::size_t seat : {std::size_t{0}, std::size_t{2}}) {
-            if (random() % 2) play(seat);
+    TrickPlay play(hands, trump == 'N' ? '.' : trump, static_cast<int>(random() % 4));
+    std::vector<GameView> views{BiddingView(layoutB, hands[kUser])};
+    for (int trick = 0; trick < 13; ++trick) {
+        while (!play.TrickComplete()) {
+            const int seat = play.Turn();
+            if (seat == kUser || seat == kPartner) {
+                views.push_back(PlayView(layoutB, play.Hands()[kUser], play.Hands()[kPartner], seat == kPartner, play.Table()));
+            }
+            const std::vector<SimCard> legal = play.LegalCards(seat);
+            play.Play(legal[random() % legal.size()]);
         }
-        views.push_back(PlayView(layoutB, left(kUser), left(kPartner), false, table));
-        play(kUser);
-        views.push_back(PlayView(layoutB, left(kUser), left(kPartner), true, table));
-        for (std::size_t seat : {std::size_t{0}, kPartner, std::size_t{2}}) {
-            if (!table[seat] || seat == kPartner) play(seat);
-        }
-        views.push_back(PlayView(layoutB, left(kUser), left(kPartner), false, table));
+        views.push_back(PlayView(layoutB, play.Hands()[kUser], play.Hands()[kPartner], false, play.Table()));
         views.back().elements = {};  // the trick shown a while: nobody's turn
+        play.ClearTrick();
     }
     for (GameView& view : views) view.trump = trump;
     return views;

@@ -20,6 +20,7 @@ struct LearnedGlyphs {
     std::vector<std::string> conflictNotes;  // each: the font, the place and both labels
     int inferred = 0;  // drawings labelled from the game's logic
     int inferredOtherwise = 0;  // of them, labelled otherwise than the user would
+    std::string askedByKind;    // "tokens 10, suit A 4, ...": what the logic left to the user
 };
 
 // The table is drawn in `look` (look 1 when null) at a display scale, in percent.
