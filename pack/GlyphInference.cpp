@@ -59,11 +59,12 @@ std::string GlyphInference::TableCard(const Screen& screen, std::size_t seat, co
     return IsRank(rank) && IsSuit(suit) ? std::string{rank, suit} : "";
 }
 
-void GlyphInference::BeginScreen(int screen, int deal, int handSeat) {
+void GlyphInference::BeginScreen(int screen, int deal, int handSeat, char trump) {
     Screen& begun = screens_[screen];
     begun = Screen{};
     begun.deal = deal;
     begun.handSeat = handSeat;
+    begun.trump = trump;
     current_ = screen;
 }
 
@@ -317,6 +318,21 @@ void AddSuits(const std::vector<std::pair<long, long>>& cards, RankOrder& order)
     for (auto& [suit, ranks] : bySuit) order.Distinct(std::move(ranks));
 }
 
+// The seat leading the cards on the table: seats play in turn (the next
+// seat is the one numbered after), so the cards of a trick under way stand
+// at a run of seats from the leader's. None for an empty or full table.
+std::optional<int> LeaderOf(const std::array<std::optional<std::pair<long, long>>, 4>& cards) {
+    const int shown = static_cast<int>(std::count_if(cards.begin(), cards.end(), [](const auto& c) { return c.has_value(); }));
+    if (shown == 0 || shown == 4) return std::nullopt;
+    for (int seat = 0; seat < 4; ++seat) {
+        if (!cards[static_cast<std::size_t>(seat)] || cards[static_cast<std::size_t>((seat + 3) % 4)]) continue;
+        bool run = true;
+        for (int k = 1; k < shown; ++k) run = run && cards[static_cast<std::size_t>((seat + k) % 4)].has_value();
+        return run ? std::optional<int>(seat) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 // In a hand shown card by card the cards of one suit stand high to the left.
@@ -337,11 +353,9 @@ void GlyphInference::HandOrders(const GlyphLabelling& labelling, RankOrder& orde
     }
 }
 
-namespace {
-
 // A trick as the table showed it: each seat's card by its rank and suit
 // nodes, and the seat that led it where a screen showed it under way.
-struct TrickSeen {
+struct GlyphInference::TrickSeen {
     std::array<std::optional<std::pair<long, long>>, 4> cards;
     std::optional<int> leader;
     bool told = true;  // false where its screens disagree on who led
@@ -350,29 +364,26 @@ struct TrickSeen {
     }
 };
 
-// The seat leading the cards on the table: seats play in turn (the next
-// seat is the one numbered after), so the cards of a trick under way stand
-// at a run of seats from the leader's. None for an empty or full table.
-std::optional<int> LeaderOf(const std::array<std::optional<std::pair<long, long>>, 4>& cards) {
-    const int shown = static_cast<int>(std::count_if(cards.begin(), cards.end(), [](const auto& c) { return c.has_value(); }));
-    if (shown == 0 || shown == 4) return std::nullopt;
-    for (int seat = 0; seat < 4; ++seat) {
-        if (!cards[static_cast<std::size_t>(seat)] || cards[static_cast<std::size_t>((seat + 3) % 4)]) continue;
-        bool run = true;
-        for (int k = 1; k < shown; ++k) run = run && cards[static_cast<std::size_t>((seat + k) % 4)].has_value();
-        return run ? std::optional<int>(seat) : std::nullopt;
+// A deal's tricks as the table showed them, in order, and the trump suit
+// read on its screens ('Z' where none, or not one alone, was).
+struct GlyphInference::DealTricks {
+    std::vector<TrickSeen> tricks;
+    std::set<char> trumps;
+    // Every trick seen complete: a trick missed would pair a trick with the
+    // next one's leader wrongly.
+    bool Whole() const {
+        return tricks.size() == kCardsInHand && std::all_of(tricks.begin(), tricks.end(), [](const TrickSeen& t) { return t.Complete(); });
     }
-    return std::nullopt;
-}
+    char Trump() const { return trumps.size() == 1 ? *trumps.begin() : 'Z'; }
+    // The seat that won trick t, where the next trick was seen under way.
+    std::optional<int> Winner(std::size_t t) const {
+        if (t + 1 >= tricks.size() || !tricks[t + 1].told) return std::nullopt;
+        return tricks[t + 1].leader;
+    }
+};
 
-}  // namespace
-
-// The winner of a trick leads the next, and its card ranks above every
-// other card of its suit in the trick (the highest of the suit led, or
-// the highest trump). Only deals whose thirteen tricks were all seen
-// complete count: a trick missed would pair a trick with the wrong leader.
-void GlyphInference::TrickOrders(const GlyphLabelling& labelling, RankOrder& order) const {
-    std::map<int, std::vector<TrickSeen>> deals;
+std::map<int, GlyphInference::DealTricks> GlyphInference::Tricks(const GlyphLabelling& labelling) const {
+    std::map<int, DealTricks> deals;
     for (const auto& [number, screen] : screens_) {
         std::array<std::optional<std::pair<long, long>>, 4> table;
         for (std::size_t seat = 0; seat < 4; ++seat) {
@@ -381,7 +392,9 @@ void GlyphInference::TrickOrders(const GlyphLabelling& labelling, RankOrder& ord
             table[seat] = std::pair{RankNode(rank, labelling), SuitNode(screen.table[seat].suit, labelling)};
         }
         if (std::none_of(table.begin(), table.end(), [](const auto& c) { return c.has_value(); })) continue;
-        std::vector<TrickSeen>& tricks = deals[screen.deal];
+        DealTricks& deal = deals[screen.deal];
+        if (screen.trump != 'Z') deal.trumps.insert(screen.trump);
+        std::vector<TrickSeen>& tricks = deal.tricks;
         // A card that differs from the one a seat showed starts a new trick.
         const bool same = !tricks.empty() && std::equal(table.begin(), table.end(), tricks.back().cards.begin(),
                                                         [](const auto& now, const auto& before) { return !now || !before || now == before; });
@@ -395,24 +408,53 @@ void GlyphInference::TrickOrders(const GlyphLabelling& labelling, RankOrder& ord
             trick.leader = leader;
         }
     }
-    for (const auto& [deal, tricks] : deals) {
-        if (tricks.size() != kCardsInHand || !std::all_of(tricks.begin(), tricks.end(), [](const TrickSeen& t) { return t.Complete(); })) {
-            continue;
-        }
-        for (std::size_t t = 0; t + 1 < tricks.size(); ++t) {
-            const TrickSeen& next = tricks[t + 1];
-            if (!next.leader || !next.told) continue;
-            const std::pair<long, long>& winner = *tricks[t].cards[static_cast<std::size_t>(*next.leader)];
-            for (const auto& card : tricks[t].cards) {
-                if (*card != winner && card->second == winner.second) order.Below(winner.first, card->first);
+    std::erase_if(deals, [](const auto& deal) { return !deal.second.Whole(); });
+    return deals;
+}
+
+// The winner of a trick leads the next, and its card ranks above every
+// other card of its suit in the trick (the highest of the suit led, or
+// the highest trump).
+void GlyphInference::TrickOrders(const GlyphLabelling& labelling, RankOrder& order) const {
+    for (const auto& [number, deal] : Tricks(labelling)) {
+        for (std::size_t t = 0; t < deal.tricks.size(); ++t) {
+            const std::optional<int> winner = deal.Winner(t);
+            if (!winner) continue;
+            const std::pair<long, long>& won = *deal.tricks[t].cards[static_cast<std::size_t>(*winner)];
+            for (const auto& card : deal.tricks[t].cards) {
+                if (*card != won && card->second == won.second) order.Below(won.first, card->first);
             }
         }
         std::vector<std::pair<long, long>> cards;
-        for (const TrickSeen& trick : tricks) {
+        for (const TrickSeen& trick : deal.tricks) {
             for (const auto& card : trick.cards) cards.push_back(*card);
         }
         AddSuits(cards, order);
     }
+}
+
+// A trick won by a card of another suit than the one led was won by a
+// trump: that card's suit sign shows the trump suit read.
+std::vector<std::size_t> GlyphInference::SettleTrumps(GlyphLabelling& labelling) const {
+    std::map<long, std::set<char>> trumps;  // by suit drawing
+    for (const auto& [number, deal] : Tricks(labelling)) {
+        if (deal.Trump() == 'Z') continue;
+        for (std::size_t t = 0; t < deal.tricks.size(); ++t) {
+            const TrickSeen& trick = deal.tricks[t];
+            const std::optional<int> winner = deal.Winner(t);
+            if (!winner || !trick.leader || !trick.told) continue;
+            const long won = trick.cards[static_cast<std::size_t>(*winner)]->second;
+            if (won != trick.cards[static_cast<std::size_t>(*trick.leader)]->second && won >= 0) trumps[won].insert(deal.Trump());
+        }
+    }
+    std::vector<std::size_t> settled;
+    for (const auto& [node, suits] : trumps) {
+        if (suits.size() != 1) continue;  // the deals disagree: the user tells
+        const std::size_t drawing = static_cast<std::size_t>(node);
+        labelling.Infer(drawing, *suits.begin());
+        settled.push_back(drawing);
+    }
+    return settled;
 }
 
 std::vector<std::size_t> GlyphInference::SettleByOrder(GlyphLabelling& labelling) const {
@@ -434,6 +476,8 @@ int GlyphInference::Infer(GlyphLabelling& labelling) const {
         std::map<std::size_t, Evidence> evidence;
         std::string why;
         std::vector<std::size_t> settled = SettleByOrder(labelling);
+        const std::vector<std::size_t> trumps = SettleTrumps(labelling);
+        settled.insert(settled.end(), trumps.begin(), trumps.end());
         if (!Gather(labelling, evidence, why, true)) {
             for (std::size_t drawing : settled) labelling.Unlabel(drawing);
             break;

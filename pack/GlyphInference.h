@@ -25,16 +25,19 @@ struct GlyphSeen {
 // high to the left. Where that hand can stand at the places read in one
 // way only, the drawings there take their labels. In a hand shown card by
 // card, the cards of one suit sign stand in the order of their ranks, which
-// over enough deals tells the ranks with no card played. A screen the hand
-// cannot fit, or a card played twice, shows a label the logic contradicts.
+// over enough deals tells the ranks with no card played. The winner of a
+// trick leads the next: its card outranks the others of its suit, and one
+// not of the suit led is a trump. A screen the hand cannot fit, or a card
+// played twice, shows a label the logic contradicts.
 class GlyphInference {
 public:
     static constexpr int kUserSeat = 3, kPartnerSeat = 1;
 
     // A screen read with learning on, numbered in the order the screens
     // showed; read again, it replaces what was seen on it before. `deal`
-    // counts the deals watched; the hand shown is `handSeat`'s.
-    void BeginScreen(int screen, int deal, int handSeat);
+    // counts the deals watched; the hand shown is `handSeat`'s; `trump` is
+    // the trump suit's letter as read, 'Z' where none was.
+    void BeginScreen(int screen, int deal, int handSeat, char trump = 'Z');
     // A card's glyph the reader met on the screen begun last.
     void Saw(int font, int place, GlyphSeen seen);
 
@@ -54,6 +57,7 @@ private:
     };
     struct Screen {
         int deal = 0, handSeat = kUserSeat;
+        char trump = 'Z';
         // A fan's suit signs are read right to left, a covered one taking
         // the suit read before it; a row's are read card by card.
         bool fan = false;
@@ -75,6 +79,12 @@ private:
     // What the hands shown card by card and the tricks tell of the order of ranks.
     void HandOrders(const GlyphLabelling& labelling, RankOrder& order) const;
     void TrickOrders(const GlyphLabelling& labelling, RankOrder& order) const;
+    struct TrickSeen;
+    struct DealTricks;
+    // The deals whose every trick the table showed, by deal.
+    std::map<int, DealTricks> Tricks(const GlyphLabelling& labelling) const;
+    // Labels the suit drawings of cards that won a trick by ruffing; the drawings labelled.
+    std::vector<std::size_t> SettleTrumps(GlyphLabelling& labelling) const;
     static bool HasOpenDrawing(const Screen& screen, const GlyphLabelling& labelling);
     // Every drawing's evidence over the hands that can be told (only those
     // with a drawing still open, when `openOnly`); false with `why` when a

@@ -14,9 +14,9 @@ std::optional<std::size_t> GlyphWatch::Saw(int font, int place, int index, const
     return collected;
 }
 
-void GlyphWatch::ScreenRead(bool bidding, bool partnersHand) {
+void GlyphWatch::ScreenRead(bool bidding, bool partnersHand, char trump) {
     const bool newDeal = bidding && played_;
-    if (!newDeal && pending_ == last_ && partnersHand == lastPartners_) {
+    if (!newDeal && pending_ == last_ && partnersHand == lastPartners_ && trump == lastTrump_) {
         pending_.clear();
         return;
     }
@@ -24,13 +24,14 @@ void GlyphWatch::ScreenRead(bool bidding, bool partnersHand) {
         ++deal_;
         played_ = false;
     }
-    inference_.BeginScreen(screens_++, deal_, partnersHand ? GlyphInference::kPartnerSeat : GlyphInference::kUserSeat);
+    inference_.BeginScreen(screens_++, deal_, partnersHand ? GlyphInference::kPartnerSeat : GlyphInference::kUserSeat, trump);
     for (const auto& [at, seen] : pending_) {
         inference_.Saw(at.first, at.second, seen);
         played_ = played_ || (at.second >= kTablePlace && at.second < kTablePlace + 4);
     }
     last_ = std::move(pending_);
     lastPartners_ = partnersHand;
+    lastTrump_ = trump;
     pending_.clear();
 }
 

@@ -21,7 +21,8 @@ public:
     // The read of that screen is done. A screen of the bidding after cards
     // were played starts the next deal; a screen that shows what the one
     // before showed (the game read again half a second later) adds nothing.
-    void ScreenRead(bool bidding, bool partnersHand);
+    // `trump` is the suit letter read, 'Z' for none.
+    void ScreenRead(bool bidding, bool partnersHand, char trump = 'Z');
 
     // Labels every drawing the deals watched settle; how many it labelled.
     int Infer() { return inference_.Infer(labelling_); }
@@ -56,6 +57,7 @@ private:
     using Sightings = std::vector<std::pair<std::pair<int, int>, GlyphSeen>>;  // (font, place) and what was seen
     Sightings pending_, last_;
     bool lastPartners_ = false;
+    char lastTrump_ = 'Z';
     int screens_ = 0, deal_ = 0;
     bool played_ = false;  // the table showed a card in this deal
 };

@@ -37,8 +37,9 @@ constexpr int kTrumpPlace = 200;  // the layout A trump sign, read as a glyph of
 using GlyphLearner =
     std::function<void(int fontId, int place, int index, const DibImage& glyph, ColorRef background, char read)>;
 // Told once a learning read of a screen is done: whether the bidding is on
-// (a deal being dealt) and whether the hand read was the partner's.
-using ScreenLearned = std::function<void(bool bidding, bool partnersHand)>;
+// (a deal being dealt), whether the hand read was the partner's, and the
+// trump suit read ('Z' where no suit's sign was read).
+using ScreenLearned = std::function<void(bool bidding, bool partnersHand, char trump)>;
 // Every picture taken of the game window, with the display scale the game is drawn at.
 using PictureWatcher = std::function<void(const DibImage& window, int scalePercent)>;
 

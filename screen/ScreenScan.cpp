@@ -345,7 +345,7 @@ std::string GameScreen::ScanScreen() {
     if (kind == ScreenKind::Lobby) ScanPlayButton(state, true);
     if (learner_ && screenLearned_) {
         const bool bidding = kind == ScreenKind::BiddingA || kind == ScreenKind::BiddingB || IsFound(state, PosBidLevelDigit);
-        screenLearned_(bidding, !bidding && IsFound(state, PosPartnerToPlay));
+        screenLearned_(bidding, !bidding && IsFound(state, PosPartnerToPlay), game_.cards.TrumpSuit);
     }
     lastResult_ = state;
     return state;

@@ -404,7 +404,7 @@ void CaptureWindow::SetLearning(bool on) {
         [glyphs](int font, int place, int index, const DibImage& glyph, ColorRef background, char read) {
             glyphs->Saw(font, place, index, glyph, background, read);
         },
-        [glyphs](bool bidding, bool partnersHand) { glyphs->ScreenRead(bidding, partnersHand); });
+        [glyphs](bool bidding, bool partnersHand, char trump) { glyphs->ScreenRead(bidding, partnersHand, trump); });
     PackWork* work = &work_;
     screen.SetPictureWatcher([work](const DibImage& picture, int scalePercent) {
         work->pieces.Saw(work->pictures, picture, scalePercent);

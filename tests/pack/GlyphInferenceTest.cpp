@@ -175,15 +175,17 @@ TEST(GlyphInferenceTest, RanksShownCardByCardAreLabelledFromTheirOrder) {
 
 // Deals played out on the table as layout B shows it, every seat playing a
 // random legal card: each trick at the user's and the partner's turns
-// (where `underWay`), then complete; each glyph a bar as long as its
-// character's number.
+// (where `underWay`), then complete, the trump suit read (where
+// `trumpRead`); each glyph a bar as long as its character's number.
 class WatchedTricks {
 public:
     static constexpr const char* kRanks = "AKQJT98765432";
     static constexpr const char* kSuits = "SHCD";
 
-    void Deal(std::mt19937& random, bool underWay, int tricksShown = 13) {
-        TrickPlay play(DealSimHands(random), "SHDC."[random() % 5], static_cast<int>(random() % 4));
+    void Deal(std::mt19937& random, bool underWay, bool trumpRead, int tricksShown) {
+        const char trump = "SHDC."[random() % 5];
+        trump_ = trumpRead && trump != '.' ? trump : 'Z';
+        TrickPlay play(DealSimHands(random), trump, static_cast<int>(random() % 4));
         watch.ScreenRead(true, false);  // the bidding: a deal begins
         for (int trick = 0; trick < 13; ++trick) {
             const bool shown = trick < tricksShown;
@@ -213,7 +215,7 @@ private:
             Record(watch.Saw(FontId::TableRankB, place, 0, Bar(std::string(kRanks).find(card.rank)), kPaper, '.'), card.rank);
             Record(watch.Saw(FontId::TableSuitB, place, 0, Bar(13 + std::string(kSuits).find(card.suit)), kPaper, '.'), card.suit);
         }
-        watch.ScreenRead(false, false);
+        watch.ScreenRead(false, false, trump_);
     }
     static DibImage Bar(std::size_t length) {
         DibImage bar;
@@ -223,35 +225,41 @@ private:
         return bar;
     }
     void Record(std::optional<std::size_t> drawing, char shows) { truth[*drawing] = shows; }
+    char trump_ = 'Z';
 };
 
 // With nothing labelled, the ranks of the table's cards follow from the
 // tricks: the winner leads the next trick and its card outranks every
 // other of its suit in the trick, and a suit's cards in a deal hold every
 // rank once. Low cards seldom win a trick, so the 2, 3 and 4 may stay
-// open; two of them labelled, the third follows. Where no screen shows who
-// led, or a deal is not seen to its end, nothing is labelled.
-TEST(GlyphInferenceTest, TheTablesRanksAreLabelledFromWhoWinsTheTricks) {
+// open; two of them labelled, the third follows. A trick won by a card not
+// of the suit led was ruffed: its suit is the trump read. Where no screen
+// shows who led, or a deal is not seen to its end, nothing is labelled.
+TEST(GlyphInferenceTest, TheTablesCardsAreLabelledFromWhoWinsTheTricks) {
     const struct {
-        bool underWay;
+        bool underWay, trumpRead;
         int tricksShown;
-        bool labels;
-    } cases[] = {{true, 13, true}, {false, 13, false}, {true, 12, false}};
+        bool ranks, suits;
+    } cases[] = {{true, true, 13, true, true},
+                 {true, false, 13, true, false},
+                 {false, true, 13, false, false},
+                 {true, true, 12, false, false}};
     for (const auto& c : cases) {
         std::mt19937 random(11);
         WatchedTricks tricks;
-        for (int deal = 0; deal < 40; ++deal) tricks.Deal(random, c.underWay, c.tricksShown);
+        for (int deal = 0; deal < 40; ++deal) tricks.Deal(random, c.underWay, c.trumpRead, c.tricksShown);
         tricks.watch.Infer();
         const std::vector<UnknownGlyph>& glyphs = tricks.watch.Labelling().Glyphs();
+        const auto labelled = [&](const UnknownGlyph& glyph) { return glyph.font == FontId::TableRankB ? c.ranks : c.suits; };
         for (const auto& [drawing, shows] : tricks.truth) {
-            const bool high = std::string("56789TJQKA").find(shows) != std::string::npos;
-            if (glyphs[drawing].font != FontId::TableRankB || !c.labels) {
-                EXPECT_EQ(glyphs[drawing].label, 0) << shows << " under way " << c.underWay << ", tricks " << c.tricksShown;
-            } else if (high || glyphs[drawing].label) {
-                EXPECT_EQ(glyphs[drawing].label, shows);
+            const bool low = std::string("234").find(shows) != std::string::npos && glyphs[drawing].font == FontId::TableRankB;
+            if (!labelled(glyphs[drawing])) {
+                EXPECT_EQ(glyphs[drawing].label, 0) << shows << " case " << &c - cases;
+            } else if (!low || glyphs[drawing].label) {
+                EXPECT_EQ(glyphs[drawing].label, shows) << shows << " case " << &c - cases;
             }
         }
-        if (!c.labels) continue;
+        if (!c.ranks) continue;
         std::string message;
         for (const auto& [drawing, shows] : tricks.truth) {
             if ((shows == '2' || shows == '3') && !glyphs[drawing].label) {

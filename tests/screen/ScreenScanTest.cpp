@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <map>
 #include <random>
 #include <set>
@@ -135,8 +137,9 @@ TEST_F(ScreenScanTest, LearningCollectsACardsFirstGlyphAndEveryDigit) {
 }
 
 // Once a learning read of a screen is done the reader says whether the
-// bidding is on (a deal being dealt) and whose hand it read, in both layouts.
-TEST_F(ScreenScanTest, ALearningReadSaysWhetherTheBiddingIsOnAndWhoseHandItRead) {
+// bidding is on (a deal being dealt), whose hand it read and the trump
+// suit it read, in both layouts.
+TEST_F(ScreenScanTest, ALearningReadSaysWhetherTheBiddingIsOnWhoseHandItReadAndTheTrump) {
     struct Case {
         const char* scene;
         bool bidding, partnersHand;
@@ -146,14 +149,16 @@ TEST_F(ScreenScanTest, ALearningReadSaysWhetherTheBiddingIsOnAndWhoseHandItRead)
                           {"play-dummy-a", false, true},      {"play-dummy-b", false, true},
                           {"play-full-trick-b", false, false}};
     for (const Case& c : cases) {
-        std::vector<std::pair<bool, bool>> told;
+        std::vector<std::tuple<bool, bool, char>> told;
         screen_.SetGlyphLearner([](int, int, int, const DibImage&, ColorRef, char) {},
-                                [&](bool bidding, bool partnersHand) { told.emplace_back(bidding, partnersHand); });
-        table_->ShowScene(*FindScene(c.scene));
+                                [&](bool bidding, bool partnersHand, char trump) { told.emplace_back(bidding, partnersHand, trump); });
+        const GameView view = *FindScene(c.scene);
+        table_->ShowScene(view);
         screen_.UnlockArea();
         Scan();
         ASSERT_FALSE(told.empty()) << c.scene;
-        EXPECT_EQ(told.back(), std::make_pair(c.bidding, c.partnersHand)) << c.scene;
+        const char trump = c.bidding || view.trump == 'N' ? 'Z' : view.trump;
+        EXPECT_EQ(told.back(), std::make_tuple(c.bidding, c.partnersHand, trump)) << c.scene;
     }
 }
 

@@ -44,7 +44,7 @@ public:
             [this](int font, int place, int index, const DibImage& glyph, ColorRef bg, char read) {
                 Saw(font, place, index, glyph, bg, read);
             },
-            [this](bool bidding, bool partnersHand) { watch_.ScreenRead(bidding, partnersHand); });
+            [this](bool bidding, bool partnersHand, char trump) { watch_.ScreenRead(bidding, partnersHand, trump); });
     }
 
     // Reads the screen with learning on; true when it held a glyph not yet known.
