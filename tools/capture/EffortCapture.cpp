@@ -19,6 +19,8 @@ CapturedWithEffort CaptureWithEffort(const ScreenOf& screens, int scalePercent, 
     result.glyphsInferred = glyphs.inferred;
     result.inferredOtherwise = glyphs.inferredOtherwise;
     result.askedByKind = glyphs.askedByKind;
+    result.dealsWatched = glyphs.dealsWatched;
+    result.screensWatched = glyphs.screensWatched;
     result.summary = session.Capture().Summary(glyphs.records);
     if (!session.Capture().Missing().empty()) result.problems.push_back("pieces missing");
     for (const std::string& note : glyphs.conflictNotes) result.problems.push_back("glyph " + note);
@@ -27,6 +29,8 @@ CapturedWithEffort CaptureWithEffort(const ScreenOf& screens, int scalePercent, 
 
 int PrintEffort(const CapturedWithEffort& captured, int scenes, int mismatched) {
     std::printf("capture-effort: pack %s\n", captured.summary.c_str());
+    std::printf("capture-effort: glyphs learned over %d deals watched (%d screens)\n", captured.dealsWatched,
+                captured.screensWatched);
     std::printf("capture-effort: glyph drawings inferred %d (%d otherwise than the user would label them), asked %d\n",
                 captured.glyphsInferred, captured.inferredOtherwise, captured.actions.glyphKeys);
     std::printf("capture-effort: glyphs asked by kind: %s\n", captured.askedByKind.c_str());

@@ -18,6 +18,7 @@ struct CapturedWithEffort {
     int glyphsInferred = 0;             // drawings the game's logic labelled
     int inferredOtherwise = 0;          // of them, labelled otherwise than the user would
     std::string askedByKind;            // what the logic left to the user, by kind of glyph
+    int dealsWatched = 0, screensWatched = 0;
     std::vector<std::string> problems;  // pieces missing, drawings given two labels
 };
 

@@ -404,8 +404,10 @@ std::vector<GameView> WatchedDeal(std::mt19937& random, bool layoutB) {
 // Deals the user watches: of a pool of deals in both layouts, each deal
 // that shows a drawing the deals kept before did not, the one showing most
 // first; of each, its bidding (where the reader sees a deal begin), every
-// trick complete (what each seat played) and the screens that show such a
-// drawing; then the results screens, for the tokens' digits.
+// trick complete (what each seat played) and once under way (who led it),
+// and the screens that show such a drawing; then the results screens, for
+// the tokens' digits. The user sees every screen: those left out only
+// spare the tools' time, as they tell the learning less.
 std::vector<GameView> WatchedDeals() {
     constexpr int kPool = 1500;
     std::mt19937 random(20261215);
@@ -433,11 +435,16 @@ std::vector<GameView> WatchedDeals() {
             if (static_cast<int>(unseen.size()) > most) most = static_cast<int>(unseen.size()), best = i;
         }
         if (most == 0) break;
+        bool ledShown = false;  // in this trick
         for (std::size_t v = 0; v < pool[best].size(); ++v) {
+            const GameView& view = pool[best][v];
             const bool biddingOrTrickComplete = v % 3 == 0;
-            if (gain(keys[best][v]) == 0 && !biddingOrTrickComplete) continue;
+            const auto onTable = std::count_if(view.table.begin(), view.table.end(), [](const auto& c) { return c.has_value(); });
+            const bool showsLeader = !biddingOrTrickComplete && !ledShown && onTable > 0 && onTable < 4;
+            ledShown = !biddingOrTrickComplete && (ledShown || showsLeader);
+            if (gain(keys[best][v]) == 0 && !biddingOrTrickComplete && !showsLeader) continue;
             for (int k : keys[best][v]) shown[static_cast<std::size_t>(k)] = true;
-            screens.push_back(pool[best][v]);
+            screens.push_back(view);
         }
     }
     for (int tokens : {1234, 5678, 90}) screens.push_back(ResultsView(tokens));
@@ -455,7 +462,11 @@ LearnedGlyphs LearnGlyphsByWatching(SceneShow& show, const TableLook& look) {
         learner.Learn(screens[n]);
     }
     learner.InferAndAsk();
-    return learner.Result();
+    LearnedGlyphs result = learner.Result();
+    result.dealsWatched = static_cast<int>(
+        std::count_if(screens.begin(), screens.end(), [](const GameView& v) { return v.stage == Stage::Bidding; }));
+    result.screensWatched = static_cast<int>(screens.size());
+    return result;
 }
 
 LearnedGlyphs LearnGlyphsFromTable(std::shared_ptr<const TableLook> look, int scalePercent) {

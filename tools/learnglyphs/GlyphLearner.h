@@ -21,6 +21,7 @@ struct LearnedGlyphs {
     int inferred = 0;  // drawings labelled from the game's logic
     int inferredOtherwise = 0;  // of them, labelled otherwise than the user would
     std::string askedByKind;    // "tokens 10, suit A 4, ...": what the logic left to the user
+    int dealsWatched = 0, screensWatched = 0;  // where the user watched deals
 };
 
 // The table is drawn in `look` (look 1 when null) at a display scale, in percent.
