@@ -434,17 +434,38 @@ void GlyphInference::TrickOrders(const GlyphLabelling& labelling, RankOrder& ord
 }
 
 // A trick won by a card of another suit than the one led was won by a
-// trump: that card's suit sign shows the trump suit read.
+// trump: that card's suit sign shows the trump suit read. Two suit
+// drawings are other suits only where the deals tell them apart (one
+// suit may show in several drawings): both labelled otherwise, or both
+// seen in one deal with one rank drawing, a card a deal holds once.
 std::vector<std::size_t> GlyphInference::SettleTrumps(GlyphLabelling& labelling) const {
+    const std::map<int, DealTricks> deals = Tricks(labelling);
+    std::set<std::pair<long, long>> apart;
+    for (const auto& [number, deal] : deals) {
+        std::map<long, std::set<long>> suitsOfRank;
+        for (const TrickSeen& trick : deal.tricks) {
+            for (const auto& card : trick.cards) suitsOfRank[card->first].insert(card->second);
+        }
+        for (const auto& [rank, suits] : suitsOfRank) {
+            for (long a : suits) {
+                for (long b : suits) {
+                    if (a < b) apart.emplace(a, b);
+                }
+            }
+        }
+    }
+    const auto otherSuits = [&](long a, long b) { return (a < 0 && b < 0 && a != b) || apart.count(std::minmax(a, b)); };
     std::map<long, std::set<char>> trumps;  // by suit drawing
-    for (const auto& [number, deal] : Tricks(labelling)) {
+    for (const auto& [number, deal] : deals) {
         if (deal.Trump() == 'Z') continue;
         for (std::size_t t = 0; t < deal.tricks.size(); ++t) {
             const TrickSeen& trick = deal.tricks[t];
             const std::optional<int> winner = deal.Winner(t);
             if (!winner || !trick.leader || !trick.told) continue;
             const long won = trick.cards[static_cast<std::size_t>(*winner)]->second;
-            if (won != trick.cards[static_cast<std::size_t>(*trick.leader)]->second && won >= 0) trumps[won].insert(deal.Trump());
+            if (won >= 0 && otherSuits(won, trick.cards[static_cast<std::size_t>(*trick.leader)]->second)) {
+                trumps[won].insert(deal.Trump());
+            }
         }
     }
     std::vector<std::size_t> settled;

@@ -176,13 +176,15 @@ TEST(GlyphInferenceTest, RanksShownCardByCardAreLabelledFromTheirOrder) {
 // Deals played out on the table as layout B shows it, every seat playing a
 // random legal card: each trick at the user's and the partner's turns
 // (where `underWay`), then complete, the trump suit read (where
-// `trumpRead`); each glyph a bar as long as its character's number.
+// `trumpRead`); each glyph a bar as long as its character's number, a
+// suit's longer at the left and right seats where `twoSuitDrawings`.
 class WatchedTricks {
 public:
     static constexpr const char* kRanks = "AKQJT98765432";
     static constexpr const char* kSuits = "SHCD";
 
-    void Deal(std::mt19937& random, bool underWay, bool trumpRead, int tricksShown) {
+    void Deal(std::mt19937& random, bool underWay, bool trumpRead, int tricksShown, bool twoSuitDrawings) {
+        twoSuitDrawings_ = twoSuitDrawings;
         const char trump = "SHDC."[random() % 5];
         trump_ = trumpRead && trump != '.' ? trump : 'Z';
         TrickPlay play(DealSimHands(random), trump, static_cast<int>(random() % 4));
@@ -213,7 +215,9 @@ private:
             const int place = kTablePlace + static_cast<int>(seat);
             const SimCard& card = *table[seat];
             Record(watch.Saw(FontId::TableRankB, place, 0, Bar(std::string(kRanks).find(card.rank)), kPaper, '.'), card.rank);
-            Record(watch.Saw(FontId::TableSuitB, place, 0, Bar(13 + std::string(kSuits).find(card.suit)), kPaper, '.'), card.suit);
+            const std::size_t other = twoSuitDrawings_ && seat % 2 == 0 ? 4 : 0;
+            Record(watch.Saw(FontId::TableSuitB, place, 0, Bar(13 + other + std::string(kSuits).find(card.suit)), kPaper, '.'),
+                   card.suit);
         }
         watch.ScreenRead(false, false, trump_);
     }
@@ -226,6 +230,7 @@ private:
     }
     void Record(std::optional<std::size_t> drawing, char shows) { truth[*drawing] = shows; }
     char trump_ = 'Z';
+    bool twoSuitDrawings_ = false;
 };
 
 // With nothing labelled, the ranks of the table's cards follow from the
@@ -233,21 +238,23 @@ private:
 // other of its suit in the trick, and a suit's cards in a deal hold every
 // rank once. Low cards seldom win a trick, so the 2, 3 and 4 may stay
 // open; two of them labelled, the third follows. A trick won by a card not
-// of the suit led was ruffed: its suit is the trump read. Where no screen
+// of the suit led was ruffed: its suit is the trump read, also where a
+// suit shows in two drawings (not taken for two suits). Where no screen
 // shows who led, or a deal is not seen to its end, nothing is labelled.
 TEST(GlyphInferenceTest, TheTablesCardsAreLabelledFromWhoWinsTheTricks) {
     const struct {
         bool underWay, trumpRead;
         int tricksShown;
-        bool ranks, suits;
-    } cases[] = {{true, true, 13, true, true},
-                 {true, false, 13, true, false},
-                 {false, true, 13, false, false},
-                 {true, true, 12, false, false}};
+        bool twoSuitDrawings, ranks, suits;
+    } cases[] = {{true, true, 13, false, true, true},
+                 {true, true, 13, true, true, true},
+                 {true, false, 13, false, true, false},
+                 {false, true, 13, false, false, false},
+                 {true, true, 12, false, false, false}};
     for (const auto& c : cases) {
         std::mt19937 random(11);
         WatchedTricks tricks;
-        for (int deal = 0; deal < 40; ++deal) tricks.Deal(random, c.underWay, c.trumpRead, c.tricksShown);
+        for (int deal = 0; deal < 40; ++deal) tricks.Deal(random, c.underWay, c.trumpRead, c.tricksShown, c.twoSuitDrawings);
         tricks.watch.Infer();
         const std::vector<UnknownGlyph>& glyphs = tricks.watch.Labelling().Glyphs();
         const auto labelled = [&](const UnknownGlyph& glyph) { return glyph.font == FontId::TableRankB ? c.ranks : c.suits; };
