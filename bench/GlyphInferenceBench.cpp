@@ -4,6 +4,7 @@
 #include <random>
 
 #include "tests/support/WatchedFanDeals.h"
+#include "tests/support/WatchedTricks.h"
 
 namespace {
 
@@ -49,5 +50,24 @@ void BM_InferOverTwentyDeals(benchmark::State& state) {
     state.counters["drawings"] = static_cast<double>(watched.watch.Labelling().Glyphs().size());
 }
 BENCHMARK(BM_InferOverTwentyDeals)->Unit(benchmark::kMillisecond);
+
+// What the tricks of twenty deals settle of the table's cards, with
+// nothing labelled: the order of ranks and the trumps.
+void BM_InferTheTableFromTwentyDealsTricks(benchmark::State& state) {
+    std::mt19937 random(7);
+    WatchedTricks watched;
+    for (int deal = 0; deal < 20; ++deal) watched.Deal(random, true, true, 13, false);
+    int inferred = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GlyphWatch watch = watched.watch;
+        state.ResumeTiming();
+        inferred = watch.Infer();
+        benchmark::DoNotOptimize(inferred);
+    }
+    state.counters["inferred"] = inferred;
+    state.counters["drawings"] = static_cast<double>(watched.watch.Labelling().Glyphs().size());
+}
+BENCHMARK(BM_InferTheTableFromTwentyDealsTricks)->Unit(benchmark::kMillisecond);
 
 }  // namespace

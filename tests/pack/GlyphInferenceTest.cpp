@@ -10,9 +10,8 @@
 #include "pack/GlyphWatch.h"
 
 #include "recog/GlyphTable.h"
-#include "screen/GameScreen.h"
-#include "sim/TrickPlay.h"
 #include "tests/support/WatchedFanDeals.h"
+#include "tests/support/WatchedTricks.h"
 
 namespace {
 
@@ -172,66 +171,6 @@ TEST(GlyphInferenceTest, RanksShownCardByCardAreLabelledFromTheirOrder) {
         }
     }
 }
-
-// Deals played out on the table as layout B shows it, every seat playing a
-// random legal card: each trick at the user's and the partner's turns
-// (where `underWay`), then complete, the trump suit read (where
-// `trumpRead`); each glyph a bar as long as its character's number, a
-// suit's longer at the left and right seats where `twoSuitDrawings`.
-class WatchedTricks {
-public:
-    static constexpr const char* kRanks = "AKQJT98765432";
-    static constexpr const char* kSuits = "SHCD";
-
-    void Deal(std::mt19937& random, bool underWay, bool trumpRead, int tricksShown, bool twoSuitDrawings) {
-        twoSuitDrawings_ = twoSuitDrawings;
-        const char trump = "SHDC."[random() % 5];
-        trump_ = trumpRead && trump != '.' ? trump : 'Z';
-        TrickPlay play(DealSimHands(random), trump, static_cast<int>(random() % 4));
-        watch.ScreenRead(true, false);  // the bidding: a deal begins
-        for (int trick = 0; trick < 13; ++trick) {
-            const bool shown = trick < tricksShown;
-            while (!play.TrickComplete()) {
-                const int seat = play.Turn();
-                if (shown && underWay && (seat == GlyphInference::kUserSeat || seat == GlyphInference::kPartnerSeat)) {
-                    Show(play.Table());
-                }
-                const std::vector<SimCard> legal = play.LegalCards(seat);
-                play.Play(legal[random() % legal.size()]);
-            }
-            if (shown) Show(play.Table());
-            play.ClearTrick();
-        }
-    }
-
-    GlyphWatch watch;
-    std::map<std::size_t, char> truth;
-
-private:
-    static constexpr ColorRef kPaper = Rgb(255, 255, 255);
-    void Show(const std::array<std::optional<SimCard>, 4>& table) {
-        for (std::size_t seat = 0; seat < 4; ++seat) {
-            if (!table[seat]) continue;
-            const int place = kTablePlace + static_cast<int>(seat);
-            const SimCard& card = *table[seat];
-            Record(watch.Saw(FontId::TableRankB, place, 0, Bar(std::string(kRanks).find(card.rank)), kPaper, '.'), card.rank);
-            const std::size_t other = twoSuitDrawings_ && seat % 2 == 0 ? 4 : 0;
-            Record(watch.Saw(FontId::TableSuitB, place, 0, Bar(13 + other + std::string(kSuits).find(card.suit)), kPaper, '.'),
-                   card.suit);
-        }
-        watch.ScreenRead(false, false, trump_);
-    }
-    static DibImage Bar(std::size_t length) {
-        DibImage bar;
-        bar.Create(static_cast<int>(length) + 3, 2, 24, 0);
-        FillBox(bar, 0, 0, static_cast<int>(length) + 3, 2, kPaper);
-        FillBox(bar, 0, 0, static_cast<int>(length) + 2, 1, 0);
-        return bar;
-    }
-    void Record(std::optional<std::size_t> drawing, char shows) { truth[*drawing] = shows; }
-    char trump_ = 'Z';
-    bool twoSuitDrawings_ = false;
-};
 
 // With nothing labelled, the ranks of the table's cards follow from the
 // tricks: the winner leads the next trick and its card outranks every
