@@ -53,13 +53,6 @@ int PictureShape::Mismatches(const ScreenEdges& screen, Point corner, int most) 
     return n;
 }
 
-std::optional<double> PictureShape::MismatchedAt(const ScreenEdges& screen, Point corner) const {
-    if (Plain() || !FitsAt(screen, corner)) return std::nullopt;
-    const int n = Mismatches(screen, corner, MostMismatches());
-    if (n > MostMismatches()) return std::nullopt;
-    return static_cast<double>(n) / static_cast<double>(pairs_.size());
-}
-
 std::optional<double> PictureShape::EdgesOffAt(const ScreenEdges& screen, Point corner) const {
     if (Plain() || !FitsAt(screen, corner)) return std::nullopt;
     const int n = Mismatches(screen, corner, edges_ / 2);

@@ -43,9 +43,6 @@ public:
 
     // Too few edges to tell one place from another (a plain picture).
     bool Plain() const;
-    // The share of pairs the screen tells otherwise with the top-left
-    // corner there; none where it does not show the shape.
-    std::optional<double> MismatchedAt(const ScreenEdges& screen, Point corner) const;
     // The share of the shape's edges the screen tells otherwise with the
     // top-left corner there, at most a half; none beyond or where it does
     // not fit.
