@@ -5,7 +5,7 @@
 
 void RankOrder::Distinct(std::vector<long> nodes) {
     std::sort(nodes.begin(), nodes.end());
-    if (nodes.size() > 1) distinct_.push_back(std::move(nodes));
+    if (nodes.size() > 1) distinct_.insert(std::move(nodes));
 }
 
 bool RankOrder::Closure(std::map<long, std::set<long>>& under) const {

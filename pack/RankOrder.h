@@ -36,5 +36,5 @@ private:
     static bool Exclude(Ranges& ranges, const std::vector<long>& nodes, bool& changed);
 
     std::map<long, std::set<long>> below_;
-    std::vector<std::vector<long>> distinct_;
+    std::set<std::vector<long>> distinct_;  // sorted; a hand shown again adds none
 };
