@@ -34,20 +34,24 @@ WatchedFanDeals TwentyDeals() {
     return watched;
 }
 
-// What the game's logic settles over twenty watched deals, from the table's
-// glyphs and the blanks.
-void BM_InferOverTwentyDeals(benchmark::State& state) {
-    const WatchedFanDeals watched = TwentyDeals();
+// Infers on a fresh copy of the watch each time, counting what it labelled.
+void TimeInference(benchmark::State& state, const GlyphWatch& watched) {
     int inferred = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        GlyphWatch watch = watched.watch;
+        GlyphWatch watch = watched;
         state.ResumeTiming();
         inferred = watch.Infer();
         benchmark::DoNotOptimize(inferred);
     }
     state.counters["inferred"] = inferred;
-    state.counters["drawings"] = static_cast<double>(watched.watch.Labelling().Glyphs().size());
+    state.counters["drawings"] = static_cast<double>(watched.Labelling().Glyphs().size());
+}
+
+// What the game's logic settles over twenty watched deals, from the table's
+// glyphs and the blanks.
+void BM_InferOverTwentyDeals(benchmark::State& state) {
+    TimeInference(state, TwentyDeals().watch);
 }
 BENCHMARK(BM_InferOverTwentyDeals)->Unit(benchmark::kMillisecond);
 
@@ -57,16 +61,7 @@ void BM_InferTheTableFromTwentyDealsTricks(benchmark::State& state) {
     std::mt19937 random(7);
     WatchedTricks watched;
     for (int deal = 0; deal < 20; ++deal) watched.Deal(random, true, true, 13, false);
-    int inferred = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        GlyphWatch watch = watched.watch;
-        state.ResumeTiming();
-        inferred = watch.Infer();
-        benchmark::DoNotOptimize(inferred);
-    }
-    state.counters["inferred"] = inferred;
-    state.counters["drawings"] = static_cast<double>(watched.watch.Labelling().Glyphs().size());
+    TimeInference(state, watched.watch);
 }
 BENCHMARK(BM_InferTheTableFromTwentyDealsTricks)->Unit(benchmark::kMillisecond);
 

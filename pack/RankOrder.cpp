@@ -41,8 +41,16 @@ namespace {
 int Past(std::vector<int> lows) {
     std::sort(lows.begin(), lows.end());
     int reach = -1;
-    for (std::size_t i = 0; i < lows.size(); ++i) reach = std::max(reach, lows[i] + static_cast<int>(lows.size() - 1 - i));
+    for (std::size_t i = 0; i < lows.size(); ++i)
+        reach = std::max(reach, lows[i] + static_cast<int>(lows.size() - 1 - i));
     return reach + 1;
+}
+
+// The nodes a node is linked to, none where it has no entry.
+const std::set<long>& Linked(const std::map<long, std::set<long>>& links, long node) {
+    static const std::set<long> kNone;
+    const auto at = links.find(node);
+    return at == links.end() ? kNone : at->second;
 }
 
 }  // namespace
@@ -56,16 +64,16 @@ bool RankOrder::Tighten(Ranges& ranges, const std::map<long, std::set<long>>& un
         if (high < r.high) r.high = high, changed = true;
     };
     for (auto& [node, range] : ranges) {
-        const auto lows = under.find(node);
-        const auto highs = over.find(node);
-        for (long low : lows != under.end() ? lows->second : std::set<long>{}) raise(range, ranges[low].low + 1);
-        for (long high : highs != over.end() ? highs->second : std::set<long>{}) lower(range, ranges[high].high - 1);
+        const std::set<long>& lows = Linked(under, node);
+        const std::set<long>& highs = Linked(over, node);
+        for (long low : lows) raise(range, ranges[low].low + 1);
+        for (long high : highs) lower(range, ranges[high].high - 1);
         // Cards of one suit below it have as many ranks below its own.
         for (const std::vector<long>& set : distinct_) {
             std::vector<int> below, above;  // above: mirrored, as distances from the ace
             for (long other : set) {
-                if (lows != under.end() && lows->second.count(other)) below.push_back(ranges[other].low);
-                if (highs != over.end() && highs->second.count(other)) above.push_back(kHighest - ranges[other].high);
+                if (lows.count(other)) below.push_back(ranges[other].low);
+                if (highs.count(other)) above.push_back(kHighest - ranges[other].high);
             }
             if (!below.empty()) raise(range, Past(below));
             if (!above.empty()) lower(range, kHighest - Past(above));
@@ -115,14 +123,16 @@ std::optional<std::map<long, int>> RankOrder::Settle() const {
     Ranges ranges;
     const auto add = [&](long node) {
         if (ranges.count(node)) return;
-        ranges[node] = node < 0 ? Range{static_cast<int>(-1 - node), static_cast<int>(-1 - node)} : Range{};
+        ranges[node] =
+            node < 0 ? Range{static_cast<int>(-1 - node), static_cast<int>(-1 - node)} : Range{};
     };
     for (const auto& [high, lows] : below_) {
         add(high);
         for (long low : lows) add(low);
     }
     for (const std::vector<long>& set : distinct_) {
-        if (std::adjacent_find(set.begin(), set.end()) != set.end()) return std::nullopt;  // one rank twice in a suit
+        if (std::adjacent_find(set.begin(), set.end()) != set.end())
+            return std::nullopt;  // one rank twice in a suit
         for (long node : set) add(node);
     }
     std::map<long, std::set<long>> under, over;

@@ -11,7 +11,7 @@
 // nodes ranking below others (a hand's run, a trick's winner) and sets of
 // nodes whose ranks all differ (the cards of one suit in one deal).
 class RankOrder {
-public:
+  public:
     static constexpr int kHighest = 12;  // an ace; 0 is a 2
     static long Known(int rank) { return -1 - rank; }
 
@@ -22,7 +22,7 @@ public:
     // order contradicts itself (a loop, a rank two cards of a suit share).
     std::optional<std::map<long, int>> Settle() const;
 
-private:
+  private:
     struct Range {
         int low = 0, high = kHighest;
         bool Settled() const { return low == high; }

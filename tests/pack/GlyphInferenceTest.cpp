@@ -6,10 +6,10 @@
 #include <map>
 #include <random>
 
-#include "image/Painter.h"
 #include "pack/GlyphWatch.h"
 
 #include "recog/GlyphTable.h"
+#include "tests/support/GlyphBar.h"
 #include "tests/support/WatchedFanDeals.h"
 #include "tests/support/WatchedTricks.h"
 
@@ -119,8 +119,8 @@ public:
     void Show(const std::vector<std::string>& hand) {
         for (std::size_t place = 0; place < hand.size(); ++place) {
             const auto at = static_cast<int>(place);
-            Record(watch.Saw(FontId::RankA, at, 0, Bar(std::string(kRanks).find(hand[place][0])), kPaper, '.'), hand[place][0]);
-            Record(watch.Saw(FontId::SuitA, at, 0, Bar(13 + std::string(kSuits).find(hand[place][1])), kPaper, '.'), hand[place][1]);
+            Record(watch.Saw(FontId::RankA, at, 0, GlyphBar(std::string(kRanks).find(hand[place][0])), kGlyphPaper, '.'), hand[place][0]);
+            Record(watch.Saw(FontId::SuitA, at, 0, GlyphBar(13 + std::string(kSuits).find(hand[place][1])), kGlyphPaper, '.'), hand[place][1]);
         }
         watch.ScreenRead(false, false);
     }
@@ -143,14 +143,6 @@ public:
     std::map<std::size_t, char> truth;
 
 private:
-    static constexpr ColorRef kPaper = Rgb(255, 255, 255);
-    static DibImage Bar(std::size_t length) {
-        DibImage bar;
-        bar.Create(static_cast<int>(length) + 3, 2, 24, 0);
-        FillBox(bar, 0, 0, static_cast<int>(length) + 3, 2, kPaper);
-        FillBox(bar, 0, 0, static_cast<int>(length) + 2, 1, 0);
-        return bar;
-    }
     void Record(std::optional<std::size_t> drawing, char shows) { truth[*drawing] = shows; }
 };
 

@@ -1,6 +1,6 @@
-#include "pack/RankOrder.h"
-
 #include <gtest/gtest.h>
+
+#include "pack/RankOrder.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ TEST(RankOrderTest, AContradictionSettlesNothing) {
     for (long low : {0, 1, 2}) crossing.Below(3, low);
     crossing.Distinct({0, 1, 2});
     crossing.Below(RankOrder::Known(2), 3);
-    for (const RankOrder* order : {&loop, &twice, &crossing}) EXPECT_FALSE(order->Settle().has_value());
+    for (const RankOrder* order : {&loop, &twice, &crossing})
+        EXPECT_FALSE(order->Settle().has_value());
 }
 
 }  // namespace

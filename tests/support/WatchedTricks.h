@@ -7,23 +7,24 @@
 #include <string>
 #include <vector>
 
-#include "image/Painter.h"
 #include "pack/GlyphWatch.h"
 #include "recog/GlyphTable.h"
 #include "screen/GameScreen.h"
 #include "sim/TrickPlay.h"
+#include "tests/support/GlyphBar.h"
 
 // Deals played out on the table as layout B shows it, every seat playing a
 // random legal card: each trick at the user's and the partner's turns
 // (where `underWay`), then complete, the trump suit read (where
-// `trumpRead`); each glyph a bar as long as its character's number, a
-// suit's longer at the left and right seats where `twoSuitDrawings`.
+// `trumpRead`); each glyph a bar of its own, a suit's longer at the left
+// and right seats where `twoSuitDrawings`.
 class WatchedTricks {
-public:
+  public:
     static constexpr const char* kRanks = "AKQJT98765432";
     static constexpr const char* kSuits = "SHCD";
 
-    void Deal(std::mt19937& random, bool underWay, bool trumpRead, int tricksShown, bool twoSuitDrawings) {
+    void Deal(std::mt19937& random, bool underWay, bool trumpRead, int tricksShown,
+              bool twoSuitDrawings) {
         twoSuitDrawings_ = twoSuitDrawings;
         const char trump = "SHDC."[random() % 5];
         trump_ = trumpRead && trump != '.' ? trump : 'Z';
@@ -33,7 +34,8 @@ public:
             const bool shown = trick < tricksShown;
             while (!play.TrickComplete()) {
                 const int seat = play.Turn();
-                if (shown && underWay && (seat == GlyphInference::kUserSeat || seat == GlyphInference::kPartnerSeat)) {
+                if (shown && underWay &&
+                    (seat == GlyphInference::kUserSeat || seat == GlyphInference::kPartnerSeat)) {
                     Show(play.Table());
                 }
                 const std::vector<SimCard> legal = play.LegalCards(seat);
@@ -47,26 +49,22 @@ public:
     GlyphWatch watch;
     std::map<std::size_t, char> truth;
 
-private:
-    static constexpr ColorRef kPaper = Rgb(255, 255, 255);
+  private:
     void Show(const std::array<std::optional<SimCard>, 4>& table) {
         for (std::size_t seat = 0; seat < 4; ++seat) {
             if (!table[seat]) continue;
             const int place = kTablePlace + static_cast<int>(seat);
             const SimCard& card = *table[seat];
-            Record(watch.Saw(FontId::TableRankB, place, 0, Bar(std::string(kRanks).find(card.rank)), kPaper, '.'), card.rank);
+            Record(watch.Saw(FontId::TableRankB, place, 0,
+                             GlyphBar(std::string(kRanks).find(card.rank)), kGlyphPaper, '.'),
+                   card.rank);
             const std::size_t other = twoSuitDrawings_ && seat % 2 == 0 ? 4 : 0;
-            Record(watch.Saw(FontId::TableSuitB, place, 0, Bar(13 + other + std::string(kSuits).find(card.suit)), kPaper, '.'),
+            Record(watch.Saw(FontId::TableSuitB, place, 0,
+                             GlyphBar(13 + other + std::string(kSuits).find(card.suit)),
+                             kGlyphPaper, '.'),
                    card.suit);
         }
         watch.ScreenRead(false, false, trump_);
-    }
-    static DibImage Bar(std::size_t length) {
-        DibImage bar;
-        bar.Create(static_cast<int>(length) + 3, 2, 24, 0);
-        FillBox(bar, 0, 0, static_cast<int>(length) + 3, 2, kPaper);
-        FillBox(bar, 0, 0, static_cast<int>(length) + 2, 1, 0);
-        return bar;
     }
     void Record(std::optional<std::size_t> drawing, char shows) { truth[*drawing] = shows; }
     char trump_ = 'Z';
