@@ -68,13 +68,15 @@ Point MarkCentre(Point found, int pictureId, const PageScale& scale) {
     return Point{centre(found.x, mark.Width()), centre(found.y, mark.Height())};
 }
 
-// The box with a blank column after it: a glyph is taken once a blank column
-// follows it, and off 100 % a wide glyph may fill its box to the edge.
-DibImage WithBlankColumn(const DibImage& cut, ColorRef background) {
+// The box with blank columns added: a glyph is taken once a blank column
+// follows it, and one that starts in the first column is passed over as the
+// tail of another, yet off 100 % or in a wide face a glyph may fill its box
+// to the edge.
+DibImage WithBlankColumns(const DibImage& cut, ColorRef background, int before) {
     DibImage wider;
-    wider.Create(cut.Width() + 1, cut.Height(), 24, 0);
+    wider.Create(cut.Width() + before + 1, cut.Height(), 24, 0);
     RasterFill(wider, 0, 0, wider.Width(), wider.Height(), background);
-    RasterBlit(wider, 0, 0, cut);
+    RasterBlit(wider, before, 0, cut);
     return wider;
 }
 
@@ -105,12 +107,13 @@ std::string GameScreen::ReadGlyphs(int fontId, int place, const DibImage* cut, i
 // apart into fragments. Where smoothed edges count as ink the glyph is
 // cleaned as a smoothed one: its foot may reach into the first row of the
 // box below (a row of ink parted from the glyph by a blank one is left
-// out), and its last column may fall on the box's own last one (a blank
-// column is added after it, as a glyph with none after it is never read).
+// out), and its last column may fall on the box's own last one, or its
+// first on the first one of a box at a card's edge (a blank column is
+// added there, as a glyph touching the box's side is never read).
 // Off 100 % every glyph is a smoothed one, and the box reaches a pixel
 // further right.
 char GameScreen::ReadGlyph(int fontId, int place, ElementRect box, std::initializer_list<ColorRef> colours,
-                           ColorRef background, int tolerance) {
+                           ColorRef background, int tolerance, BoxLeft left) {
     static constexpr int kCoreInk = 64, kNeighbourRows = 2;
     const bool scaled = scale_.Percent() != 100;
     if (scaled) ++box.right;
@@ -122,7 +125,9 @@ char GameScreen::ReadGlyph(int fontId, int place, ElementRect box, std::initiali
     if (scaled || tolerance > kCoreInk) {
         TwoColourFilter(cut, *ink, background, cut, tolerance);
         ClearDetachedEdgeRows(cut, *ink, background, kNeighbourRows);
-        cut = WithBlankColumn(cut, background);
+        const int before = left == BoxLeft::CardEdge ? 1 : 0;
+        cut = WithBlankColumns(cut, background, before);
+        box.left -= before;
         ++box.right;
     }
     const std::string read =
@@ -135,8 +140,8 @@ void GameScreen::ReadCornerCard(int place, Point mark, CCard& card) {
     const ElementRect rank = scale_.Around(mark, 0, 1, 10, 13), suit = scale_.Around(mark, 0, 13, 10, 23);
     // In the exact ink alone a thin face's ranks keep a pixel or two, the same for several.
     const int ink = scale_.Percent() == 100 ? PageScale::kQuarterInk : scale_.InkTolerance(1);
-    card.rank = ReadGlyph(FontId::RankA, place, rank, kInks, kWhite, ink);
-    card.suit = ReadGlyph(FontId::SuitA, place, suit, kInks, kWhite, ink);
+    card.rank = ReadGlyph(FontId::RankA, place, rank, kInks, kWhite, ink, BoxLeft::CardEdge);
+    card.suit = ReadGlyph(FontId::SuitA, place, suit, kInks, kWhite, ink, BoxLeft::CardEdge);
 }
 
 void GameScreen::ReadTableA() {

@@ -145,8 +145,11 @@ private:
     void ReadCards(const std::string& state);
     std::string ReadGlyphs(int fontId, int place, const DibImage* cut, int x1, int y1, int x2, int y2, ColorRef text,
                            ColorRef background, int tolerance);
+    // Where a glyph box's left side lies: among other drawings, whose tails
+    // may reach into it, or on a card's own edge, where any ink is the card's.
+    enum class BoxLeft { AmongOthers, CardEdge };
     char ReadGlyph(int fontId, int place, ElementRect box, std::initializer_list<ColorRef> colours,
-                   ColorRef background, int tolerance);
+                   ColorRef background, int tolerance, BoxLeft left = BoxLeft::AmongOthers);
     // A card's corner read from its corner mark down.
     void ReadCornerCard(int place, Point mark, CCard& card);
     std::string ReadFanBox(int position, const DibImage& fan, float angle, const ElementRect& box, int fontId);
