@@ -1,6 +1,7 @@
 #include "pack/CaptureSession.h"
 
 #include <algorithm>
+#include <numeric>
 #include <sstream>
 
 #include "image/Raster.h"
@@ -32,6 +33,19 @@ bool OverlapsAny(const Rect& a, const std::vector<Rect>& others) {
     return std::any_of(others.begin(), others.end(), [&](const Rect& b) { return Overlap(a, b); });
 }
 
+// The page pixels after which the screen's pixel grid repeats: 2 at 150 %,
+// 4 at 125 %, 1 at 100 %.
+int RoundingPeriod(int percent) { return 100 / std::gcd(percent, 100); }
+
+// Where page offset `to` lands, where offset `from` lands at `located`, the
+// origin standing at page position `phase` modulo the period. The game
+// rounds page positions on the page, all of them positive: the origin is
+// put far enough in that every offset lands on one.
+int Along(const PageScale& s, int located, int from, int to, int phase) {
+    constexpr int kInside = 2000;  // a multiple of every period
+    return located + s(kInside + phase + to) - s(kInside + phase + from);
+}
+
 }  // namespace
 
 CaptureSession::CaptureSession() { StartAtFirstMissing(); }
@@ -60,6 +74,9 @@ void CaptureSession::SetScreen(DibImage screen, int scalePercent, DibImage again
     again_ = std::move(again);
     const bool newScale = scalePercent != capture_.ScalePercent();
     if (newScale) capture_ = PackCapture(scalePercent);
+    if (newScale || (lastGame_ && (lastGame_->width != screen_.Width() || lastGame_->height != screen_.Height()))) {
+        phases_.clear();
+    }
     shifts_.clear();
     moved_.clear();
     dropped_.clear();
@@ -74,15 +91,18 @@ void CaptureSession::Locate() {
     origins_.clear();
     anchorsShown_.clear();
     Point corner;
-    if (FindDialogCorner(screen_, screen_.Width(), screen_.Height(), corner)) origins_[PiecePlace::Origin::kDialog] = corner;
+    if (FindDialogCorner(screen_, screen_.Width(), screen_.Height(), corner)) {
+        origins_[PiecePlace::Origin::kDialog] = Located{corner, Point{0, 0}};
+    }
     if (const auto anchor = AnchorFromTakenPiece()) origins_[PiecePlace::Origin::kAnchor] = *anchor;
     FindAnchorByShape();
     RememberTheGame();
 }
 
 void CaptureSession::RememberTheGame() {
-    const auto anchor = origins_.find(PiecePlace::Origin::kAnchor);
-    if (anchor != origins_.end()) lastGame_ = GameSeen{anchor->second, screen_.Width(), screen_.Height()};
+    if (origins_.count(PiecePlace::Origin::kAnchor)) {
+        lastGame_ = GameSeen{Placed(PiecePlace::Origin::kAnchor, Point{0, 0}), screen_.Width(), screen_.Height()};
+    }
 }
 
 // Which missing anchor the picture shows, by the shape of our picture of
@@ -95,13 +115,13 @@ void CaptureSession::FindAnchorByShape() {
     if (capture_.ScalePercent() != 100) return;
     const auto located = origins_.find(PiecePlace::Origin::kAnchor);
     if (located != origins_.end()) {
-        anchorsShown_ = AnchorsFittingAt(located->second);
+        anchorsShown_ = AnchorsFittingAt(Placed(PiecePlace::Origin::kAnchor, Point{0, 0}));
         return;
     }
     if (lastGame_ && lastGame_->width == screen_.Width() && lastGame_->height == screen_.Height()) {
         anchorsShown_ = AnchorsFittingAt(lastGame_->anchor);
         if (!anchorsShown_.empty()) {
-            origins_[PiecePlace::Origin::kAnchor] = lastGame_->anchor;
+            origins_[PiecePlace::Origin::kAnchor] = Located{lastGame_->anchor, Point{0, 0}};
             return;
         }
     }
@@ -160,7 +180,7 @@ void CaptureSession::FindAnchorAnywhere() {
         const std::optional<ShapeFound> found = PictureShape(picture).FindIn(edges);
         if (!found || found->mismatched >= best) continue;
         best = found->mismatched;
-        origins_[PiecePlace::Origin::kAnchor] = Point{found->corner.x - place.offset.x, found->corner.y - place.offset.y};
+        origins_[PiecePlace::Origin::kAnchor] = Located{found->corner, place.offset};
         anchorsShown_ = {*index};
     }
 }
@@ -174,7 +194,7 @@ std::optional<std::size_t> CaptureSession::AnchorToFrame() const {
     return std::nullopt;
 }
 
-std::optional<Point> CaptureSession::AnchorFromTakenPiece() const {
+std::optional<CaptureSession::Located> CaptureSession::AnchorFromTakenPiece() const {
     const PageScale s(capture_.ScalePercent());
     for (const PiecePlace& place : PiecePlaces()) {
         const auto index = capture_.IndexOf(place.kind, place.id);
@@ -185,19 +205,51 @@ std::optional<Point> CaptureSession::AnchorFromTakenPiece() const {
         }
         Point centre;
         if (MatchTemplate(screen_, *picture, centre, s.PictureTolerance(0))) {
-            return Point{centre.x - picture->Width() / 2 - s(place.offset.x), centre.y - picture->Height() / 2 - s(place.offset.y)};
+            return Located{Point{centre.x - picture->Width() / 2, centre.y - picture->Height() / 2}, place.offset};
         }
     }
     return std::nullopt;
 }
 
 std::optional<Point> CaptureSession::FrameCorner(const PiecePlace& place) const {
-    const auto origin = origins_.find(place.origin);
-    if (origin == origins_.end()) return std::nullopt;
-    const PageScale s(capture_.ScalePercent());
+    if (!origins_.count(place.origin)) return std::nullopt;
     const auto shift = shifts_.find(place.origin);
     const Point by = shift == shifts_.end() ? Point{0, 0} : shift->second;
-    return Point{origin->second.x + by.x + s(place.offset.x), origin->second.y + by.y + s(place.offset.y)};
+    const Point at = Placed(place.origin, place.offset);
+    return Point{at.x + by.x, at.y + by.y};
+}
+
+Point CaptureSession::Placed(PiecePlace::Origin origin, Point offset) const {
+    const Located& located = origins_.at(origin);
+    const auto phase = phases_.find(origin);
+    const Point p = phase == phases_.end() ? Point{0, 0} : phase->second;
+    const PageScale s(capture_.ScalePercent());
+    return Point{Along(s, located.corner.x, located.offset.x, offset.x, p.x),
+                 Along(s, located.corner.y, located.offset.y, offset.y, p.y)};
+}
+
+Point CaptureSession::LearnPhase(const ProposedFrame& frame, Point corner) {
+    Point unexplained{corner.x - frame.corner.x, corner.y - frame.corner.y};
+    const auto place = std::find_if(PiecePlaces().begin(), PiecePlaces().end(), [&](const PiecePlace& p) {
+        return p.origin == frame.origin && capture_.IndexOf(p.kind, p.id) == frame.piece && FrameCorner(p) == frame.corner;
+    });
+    if (place == PiecePlaces().end()) return unexplained;
+    const Located& located = origins_.at(frame.origin);
+    const PageScale s(capture_.ScalePercent());
+    const Point placed = Placed(frame.origin, place->offset);
+    const Point shift{frame.corner.x - placed.x, frame.corner.y - placed.y};
+    Point& phase = phases_[frame.origin];
+    for (int p = 0; p < RoundingPeriod(s.Percent()); ++p) {
+        if (unexplained.x != 0 && Along(s, located.corner.x, located.offset.x, place->offset.x, p) + shift.x == corner.x) {
+            phase.x = p;
+            unexplained.x = 0;
+        }
+        if (unexplained.y != 0 && Along(s, located.corner.y, located.offset.y, place->offset.y, p) + shift.y == corner.y) {
+            phase.y = p;
+            unexplained.y = 0;
+        }
+    }
+    return unexplained;
 }
 
 // The areas where taken pieces show on the picture: no missing piece is
@@ -261,12 +313,10 @@ Rect CaptureSession::DigitCellArea(Point cell) const {
 // A cell with ink shows a digit, unless it shows a digit taken already.
 void CaptureSession::FindDigitCells(const std::vector<Rect>& drawn) {
     digitCells_.clear();
-    const auto anchor = origins_.find(PiecePlace::Origin::kAnchor);
-    if (anchor == origins_.end()) return;
-    const PageScale s(capture_.ScalePercent());
+    if (!origins_.count(PiecePlace::Origin::kAnchor)) return;
     for (const DigitRow& row : SeatDigitRows()) {
         for (int k = 0; k < row.count; ++k) {
-            const Point cell{anchor->second.x + s(row.first.x + k * row.step), anchor->second.y + s(row.first.y)};
+            const Point cell = Placed(PiecePlace::Origin::kAnchor, Point{row.first.x + k * row.step, row.first.y});
             const Rect area = DigitCellArea(cell);
             const bool framed = OverlapsAny(area, drawn);
             const bool taken = std::any_of(std::begin(picture::kSeatDigits), std::end(picture::kSeatDigits), [&](int id) {
@@ -433,9 +483,10 @@ bool CaptureSession::PlaceAt(Point corner, std::string& message) {
     if (const auto proposal = ProposalOf(*current_)) {
         // The game stands off the layout by as much as the user moved this
         // frame: the frames not moved yet follow.
-        ProposedFrame& frame = proposals_[*proposal];
+        const ProposedFrame frame = proposals_[*proposal];
+        const Point by = LearnPhase(frame, corner);
         Point& shift = shifts_[frame.origin];
-        shift = Point{shift.x + corner.x - frame.corner.x, shift.y + corner.y - frame.corner.y};
+        shift = Point{shift.x + by.x, shift.y + by.y};
         moved_[*current_] = corner;
         Propose();
     }
@@ -481,8 +532,7 @@ bool CaptureSession::Take(std::string& message) {
     // A piece of one place, placed by hand, locates the game on this picture.
     const std::vector<PiecePlace> places = PlacesOf(capture_.Pieces()[taken]);
     if (places.size() == 1 && !origins_.count(places.front().origin)) {
-        const PageScale s(capture_.ScalePercent());
-        origins_[places.front().origin] = Point{corner_.x - s(places.front().offset.x), corner_.y - s(places.front().offset.y)};
+        origins_[places.front().origin] = Located{corner_, places.front().offset};
         RememberTheGame();
     }
     Propose();

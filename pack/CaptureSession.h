@@ -110,11 +110,18 @@ public:
     std::string MissingText() const;
 
 private:
+    // A piece located on the picture: its corner there and its page offset
+    // from its origin.
+    struct Located {
+        Point corner;
+        Point offset;
+    };
+
     void StartAtFirstMissing();
     // The anchor and the dialog's corner on the picture, where found.
     void Locate();
     // The anchor, from a taken piece that stands at one place only.
-    std::optional<Point> AnchorFromTakenPiece() const;
+    std::optional<Located> AnchorFromTakenPiece() const;
     void FindAnchorByShape();
     std::vector<std::size_t> AnchorsFittingAt(Point anchor) const;
     void FindAnchorAnywhere();
@@ -122,6 +129,11 @@ private:
     void RememberTheGame();
     void Propose();
     std::optional<Point> FrameCorner(const PiecePlace& place) const;
+    // Where a page offset from the origin lands on the picture, before the user's moves.
+    Point Placed(PiecePlace::Origin origin, Point offset) const;
+    // Takes the phase that puts a moved frame where the user moved it, on
+    // each axis where one does; what none explains is the game's shift.
+    Point LearnPhase(const ProposedFrame& frame, Point corner);
     std::vector<Rect> ShownTakenPieces() const;
     bool Framable(std::size_t piece, Point corner) const;
     std::optional<std::size_t> ProposalOf(std::size_t piece) const;
@@ -136,7 +148,12 @@ private:
     DibImage again_;
     std::optional<std::size_t> current_;
     Point corner_{0, 0};
-    std::map<PiecePlace::Origin, Point> origins_;  // located on this picture
+    std::map<PiecePlace::Origin, Located> origins_;
+    // Off 100 % a page pixel is no whole number of screen pixels, so where a
+    // piece lands depends on where the origin stands on the page: its page
+    // position modulo the scale's rounding period, per axis. Told by the
+    // frames the user moves; a window keeps it while it keeps its size.
+    std::map<PiecePlace::Origin, Point> phases_;
     std::vector<std::size_t> anchorsShown_;         // missing anchors the picture may show, likeliest first
     // Where the game's anchor stood on the last picture located, and that
     // picture's size: a game window keeps its place between screens.

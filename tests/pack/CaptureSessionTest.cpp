@@ -326,6 +326,52 @@ TEST(CaptureSessionTest, MovingOneFrameMovesTheOthersWithIt) {
     for (const auto& [id, corner] : drawn) EXPECT_TRUE(TakenAsDrawn(session, id, screen, corner)) << id;
 }
 
+// At 150 % a page pixel is a pixel and a half: where a piece lands depends
+// on whether the anchor stands at an odd or even page pixel. One frame
+// moved across onto its piece tells which across, and every other frame, on
+// this picture and the next ones of the window, stands where the game draws it.
+TEST(CaptureSessionTest, OffOneHundredOneMovedFrameSetsTheOthersToThePixel) {
+    const PageScale s(150);
+    const Point anchor{301, 200};  // page pixels: odd across, even down
+    const auto drawnAt = [&](Point offset) { return Point{s(anchor.x + offset.x), s(anchor.y + offset.y)}; };
+    CaptureSession session;
+    DibImage image;
+    image.Create(1000, 800, 24, 0);
+    FillBox(image, 0, 0, 1000, 800, Rgb(20, 110, 50));
+    // Each piece a checkerboard of its own colour, at its size at 150 %.
+    const auto draw = [&](int id, std::uint8_t tint) {
+        const std::size_t index = IndexOf(session, id);
+        const PackPiece& piece = session.Capture().Pieces()[index];
+        const Point corner = drawnAt(PlacesOf(piece).front().offset);
+        for (int y = 0; y < piece.height; ++y)
+            for (int x = 0; x < piece.width; ++x) RasterPut(image, corner.x + x, corner.y + y, (x + y) % 2 ? Rgb(tint, 40, 200) : Rgb(250, 250, tint));
+        return corner;
+    };
+    session.SetScreen(DibImage(image), 150, DibImage(image));
+    const Point anchorCorner = draw(321, 10);
+    std::map<int, Point> drawn;
+    std::uint8_t tint = 60;
+    for (int id : {322, 255, 275, 274}) drawn[id] = draw(id, tint += 40);
+    session.SetScreen(DibImage(image), 150, DibImage(image));
+    std::string message;
+    session.Select(IndexOf(session, 321));
+    ASSERT_TRUE(session.PlaceAt(anchorCorner, message) && session.Take(message)) << message;
+    // Taken for an even page pixel, some frames stand a pixel off.
+    const std::map<int, Point> guessed = Frames(session);
+    ASSERT_EQ(guessed.size(), drawn.size());
+    const auto off = std::find_if(guessed.begin(), guessed.end(), [&](const auto& f) { return f.second != drawn.at(f.first); });
+    ASSERT_NE(off, guessed.end());
+    session.SelectProposal(*session.ProposalAt(Point{off->second.x + 2, off->second.y + 2}));
+    ASSERT_TRUE(session.PlaceAt(drawn.at(off->first), message)) << message;
+    EXPECT_EQ(Frames(session), drawn);
+    EXPECT_EQ(session.AcceptScreen(message), 4) << message;
+
+    // The next screen of the window: located by the anchor taken, framed right at once.
+    const Point next = draw(288, 90);
+    session.SetScreen(DibImage(image), 150, DibImage(image));
+    EXPECT_EQ(Frames(session), (std::map<int, Point>{{288, next}}));
+}
+
 // A piece cut mid-animation is never saved: what differs between the two
 // pictures stays missing, and the user is told why.
 TEST(CaptureSessionTest, AFrameThatChangesBetweenThePicturesIsNotTaken) {
