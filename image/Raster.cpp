@@ -53,3 +53,13 @@ void RasterBlitTransparent(DibImage& target, int x, int y, const DibImage& sourc
         }
     }
 }
+
+DibImage RasterScaled(const DibImage& source, int width, int height) {
+    DibImage scaled;
+    scaled.Create(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), 24, 0);
+    for (int y = 0; y < height; ++y) {
+        const int sy = (2 * y + 1) * source.Height() / (2 * height);
+        for (int x = 0; x < width; ++x) RasterPut(scaled, x, y, RasterGet(source, (2 * x + 1) * source.Width() / (2 * width), sy));
+    }
+    return scaled;
+}

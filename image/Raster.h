@@ -26,6 +26,9 @@ void RasterFill(DibImage& image, int x1, int y1, int x2, int y2, ColorRef colour
 // Copies `source` with its top-left corner at (x, y) of `target`, clipped.
 void RasterBlit(DibImage& target, int x, int y, const DibImage& source);
 
+// `source` at `width` x `height`, each pixel taking the source pixel under its centre.
+DibImage RasterScaled(const DibImage& source, int width, int height);
+
 // As RasterBlit, leaving the target unchanged under pixels of the `transparent` colour.
 void RasterBlitTransparent(DibImage& target, int x, int y, const DibImage& source, ColorRef transparent);
 

@@ -110,31 +110,37 @@ void CaptureSession::RememberTheGame() {
 // picture is located, or the game stands where it stood on the last
 // picture located (the window kept its size), the anchors that fit at the
 // anchor's place; else the one that fits closely anywhere, where the
-// search is allowed. Only at 100 %, where our pictures have the game's size.
+// search is allowed.
 void CaptureSession::FindAnchorByShape() {
-    if (capture_.ScalePercent() != 100) return;
-    const auto located = origins_.find(PiecePlace::Origin::kAnchor);
-    if (located != origins_.end()) {
-        anchorsShown_ = AnchorsFittingAt(Placed(PiecePlace::Origin::kAnchor, Point{0, 0}));
+    constexpr PiecePlace::Origin kAnchor = PiecePlace::Origin::kAnchor;
+    if (origins_.count(kAnchor)) {
+        anchorsShown_ = AnchorsFitting();
         return;
     }
     if (lastGame_ && lastGame_->width == screen_.Width() && lastGame_->height == screen_.Height()) {
-        anchorsShown_ = AnchorsFittingAt(lastGame_->anchor);
-        if (!anchorsShown_.empty()) {
-            origins_[PiecePlace::Origin::kAnchor] = Located{lastGame_->anchor, Point{0, 0}};
-            return;
-        }
+        origins_[kAnchor] = Located{lastGame_->anchor, Point{0, 0}};
+        anchorsShown_ = AnchorsFitting();
+        if (!anchorsShown_.empty()) return;
+        origins_.erase(kAnchor);
     }
     if (findShapes_) FindAnchorAnywhere();
+}
+
+bool CaptureSession::OurPicture(int id, DibImage& picture) const {
+    if (!LoadTemplateBitmap(id, picture)) return false;
+    const PageScale s(capture_.ScalePercent());
+    if (s.Percent() != 100) picture = RasterScaled(picture, s(picture.Width()), s(picture.Height()));
+    return true;
 }
 
 // The screens' anchors stand at one place and look much alike there: every
 // missing one whose shape roughly fits, best first, for the user to tell
 // which it is; none where a taken anchor shows.
-std::vector<std::size_t> CaptureSession::AnchorsFittingAt(Point anchor) const {
+std::vector<std::size_t> CaptureSession::AnchorsFitting() const {
     constexpr double kMostOff = 0.4;  // of the shape's edges; the game's own drawing differs from ours
-    const auto placed = [&](const PiecePlace& place) { return Point{anchor.x + place.offset.x, anchor.y + place.offset.y}; };
+    const auto placed = [&](const PiecePlace& place) { return Placed(PiecePlace::Origin::kAnchor, place.offset); };
     std::vector<std::pair<const PiecePlace*, DibImage>> missing;
+    const Point anchor = Placed(PiecePlace::Origin::kAnchor, Point{0, 0});
     Rect around{anchor.x, anchor.y, anchor.x, anchor.y};
     for (const PiecePlace& place : PiecePlaces()) {
         const auto index = capture_.IndexOf(place.kind, place.id);
@@ -144,7 +150,7 @@ std::vector<std::size_t> CaptureSession::AnchorsFittingAt(Point anchor) const {
             continue;
         }
         DibImage picture;
-        if (!LoadTemplateBitmap(place.id, picture)) continue;
+        if (!OurPicture(place.id, picture)) continue;
         const Point corner = placed(place);
         around = Rect{std::min(around.left, corner.x), std::min(around.top, corner.y),
                       std::max(around.right, corner.x + picture.Width()), std::max(around.bottom, corner.y + picture.Height())};
@@ -176,7 +182,7 @@ void CaptureSession::FindAnchorAnywhere() {
     for (const PiecePlace& place : PiecePlaces()) {
         const auto index = capture_.IndexOf(place.kind, place.id);
         DibImage picture;
-        if (!place.anchor || !index || capture_.Taken(*index) || !LoadTemplateBitmap(place.id, picture)) continue;
+        if (!place.anchor || !index || capture_.Taken(*index) || !OurPicture(place.id, picture)) continue;
         const std::optional<ShapeFound> found = PictureShape(picture).FindIn(edges);
         if (!found || found->mismatched >= best) continue;
         best = found->mismatched;
@@ -432,6 +438,7 @@ std::vector<std::size_t> CaptureSession::FramedStill(DibImage screen, int scaleP
     CaptureSession probe;
     probe.capture_ = capture_;
     probe.lastGame_ = lastGame_;
+    probe.phases_ = phases_;
     probe.findShapes_ = findShapes;
     probe.SetScreen(std::move(screen), scalePercent, std::move(again));
     std::vector<std::size_t> framed;
@@ -502,9 +509,8 @@ bool CaptureSession::PlaceNear(Point click, std::string& message) {
 std::optional<Point> CaptureSession::SnappedCorner(Point click) const {
     constexpr int kReach = 2;
     DibImage picture;
-    if (!current_ || !HasScreen() || capture_.ScalePercent() != 100 ||
-        capture_.Pieces()[*current_].kind != PackPiece::Kind::kPicture ||
-        !LoadTemplateBitmap(capture_.Pieces()[*current_].id, picture)) {
+    if (!current_ || !HasScreen() || capture_.Pieces()[*current_].kind != PackPiece::Kind::kPicture ||
+        !OurPicture(capture_.Pieces()[*current_].id, picture)) {
         return std::nullopt;
     }
     const Point from{std::max(0, click.x - kReach), std::max(0, click.y - kReach)};

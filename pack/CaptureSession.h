@@ -65,7 +65,7 @@ public:
     bool PlaceAt(Point corner, std::string& message);
     // The same from a click in the overview, where a click lands a pixel or
     // two off: the corner goes where our picture of the piece has the shape
-    // the picture shows best within two pixels of the click (at 100 %).
+    // the picture shows best within two pixels of the click.
     bool PlaceNear(Point click, std::string& message);
     bool Nudge(int dx, int dy, std::string& message);
     // Takes the current piece at the corner and moves on to the next missing one.
@@ -123,7 +123,11 @@ private:
     // The anchor, from a taken piece that stands at one place only.
     std::optional<Located> AnchorFromTakenPiece() const;
     void FindAnchorByShape();
-    std::vector<std::size_t> AnchorsFittingAt(Point anchor) const;
+    // The missing anchors whose shape fits where the located anchor stands.
+    std::vector<std::size_t> AnchorsFitting() const;
+    // Our picture of a piece at the capture's scale, scaled on its own to
+    // whole pixels as a browser draws it.
+    bool OurPicture(int id, DibImage& picture) const;
     void FindAnchorAnywhere();
     std::optional<std::size_t> AnchorToFrame() const;
     void RememberTheGame();

@@ -9,17 +9,6 @@ namespace {
 
 constexpr ColorRef kMaskInk = Rgb(0, 0, 0);
 
-// `source` at `width` x `height`, each pixel taking the source pixel under its centre.
-DibImage Scaled(const DibImage& source, int width, int height) {
-    DibImage scaled;
-    scaled.Create(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), 24, 0);
-    for (int y = 0; y < height; ++y) {
-        const int sy = (2 * y + 1) * source.Height() / (2 * height);
-        for (int x = 0; x < width; ++x) RasterPut(scaled, x, y, RasterGet(source, (2 * x + 1) * source.Width() / (2 * width), sy));
-    }
-    return scaled;
-}
-
 }  // namespace
 
 void ScaledCanvas::Fill(const TableRect& area, ColorRef colour) {
@@ -36,7 +25,7 @@ void ScaledCanvas::Frame(const TableRect& area, ColorRef colour) {
 
 void ScaledCanvas::Picture(int id, int x, int y) {
     const DibImage& picture = look_.Picture(id);
-    RasterBlit(image_, scale_(x), scale_(y), Scaled(picture, scale_(picture.Width()), scale_(picture.Height())));
+    RasterBlit(image_, scale_(x), scale_(y), RasterScaled(picture, scale_(picture.Width()), scale_(picture.Height())));
 }
 
 void ScaledCanvas::Label(int x, int y, std::string_view text, ColorRef colour) {
@@ -48,7 +37,7 @@ void ScaledCanvas::Label(int x, int y, std::string_view text, ColorRef colour) {
 }
 
 void ScaledCanvas::Mask(const DibImage& mask, int x, int y, ColorRef ink) {
-    DrawGlyph(image_, scale_(x), scale_(y), Scaled(mask, scale_(mask.Width()), scale_(mask.Height())), ink);
+    DrawGlyph(image_, scale_(x), scale_(y), RasterScaled(mask, scale_(mask.Width()), scale_(mask.Height())), ink);
 }
 
 void ScaledCanvas::Glyph(GlyphPlace place, char c, int x, int y, ColorRef ink) { Mask(look_.Glyph(place, c), x, y, ink); }

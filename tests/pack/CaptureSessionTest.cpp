@@ -244,6 +244,23 @@ TEST(CaptureSessionTest, AnAnchorOfTheShapeOfOursIsFramedWithoutAClick) {
     EXPECT_TRUE(fresh.Proposals().empty());
 }
 
+// Off 100 % the game draws the anchor scaled: our picture scaled alike finds it.
+TEST(CaptureSessionTest, OffOneHundredAnAnchorOfTheShapeOfOursIsFramedWithoutAClick) {
+    for (int percent : {125, 150, 175}) {
+        const PageScale s(percent);
+        DibImage anchor;
+        ASSERT_TRUE(LoadPicture(321, anchor));
+        const Point corner{s(LaidOutScreen::AnchorCorner().x), s(LaidOutScreen::AnchorCorner().y)};
+        DibImage image;
+        image.Create(900, 640, 24, 0);
+        FillBox(image, 0, 0, 900, 640, Rgb(20, 110, 50));
+        RasterBlit(image, corner.x, corner.y, RasterScaled(Recoloured(anchor), s(anchor.Width()), s(anchor.Height())));
+        CaptureSession session;
+        session.SetScreen(DibImage(image), percent, DibImage(image));
+        EXPECT_EQ(Frames(session), (std::map<int, Point>{{321, corner}})) << percent;
+    }
+}
+
 // A game window keeps its place from screen to screen: once a screen's
 // anchor is placed, the next screen's anchor, too unlike ours to be found
 // anywhere, is looked for at the same place. The screens' anchors look
