@@ -488,8 +488,8 @@ bool CaptureSession::PlaceAt(Point corner, std::string& message) {
         return false;
     }
     if (const auto proposal = ProposalOf(*current_)) {
-        // The game stands off the layout by as much as the user moved this
-        // frame: the frames not moved yet follow.
+        // What the origin's page phase does not explain of the move, the
+        // game stands off the layout by: the frames not moved yet follow.
         const ProposedFrame frame = proposals_[*proposal];
         const Point by = LearnPhase(frame, corner);
         Point& shift = shifts_[frame.origin];
