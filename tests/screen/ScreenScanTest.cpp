@@ -185,29 +185,41 @@ TEST_F(ScreenScanTest, TokensWithAnUnknownDigitAreUnknown) {
     EXPECT_EQ(screen_.ReadTokensWon(), -1);
 }
 
-// A face may draw a corner's suit sign a pixel left of where the table puts
-// it, onto the column by the card's edge: the sign is still read.
-TEST(ScreenScanCorners, ASuitSignReachingTheCardsEdgeIsRead) {
+// The reader at a window that shows a picture of the table, changed as a
+// browser may draw it.
+struct ChangedPicture {
     VirtualPlatform world;
     GameContext game;
-    GameScreen screen(world.platform, game);
-    ResetProcessState();
-    TableScreen table = DrawTableScreen(*FindScene("play-13-a"));
-    for (const TableRect& card : table.truth.handAreas) {
-        for (int y = card.top + 15; y < card.top + 28; ++y)
-            for (int x = card.left + 1; x < card.left + 14; ++x) RasterPut(table.image, x, y, RasterGet(table.image, x + 1, y));
+    GameScreen screen{world.platform, game};
+    TableScreen table;
+    explicit ChangedPicture(const GameView& view) : table(DrawTableScreen(view)) {
+        ResetProcessState();
+        VirtualWindowSpec desc;
+        desc.title = "Bridge - Google Chrome";
+        desc.className = browser_class::kChrome;
+        desc.rect = Rect{50, 40, 50 + kTableWidth, 40 + kTableHeight};
+        desc.paint = [this](DibImage& canvas) { RasterBlit(canvas, 0, 0, table.image); };
+        world.desktop.CreateWindow(desc);
     }
-    VirtualWindowSpec desc;
-    desc.title = "Bridge - Google Chrome";
-    desc.className = browser_class::kChrome;
-    desc.rect = Rect{50, 40, 50 + kTableWidth, 40 + kTableHeight};
-    desc.paint = [&table](DibImage& canvas) { RasterBlit(canvas, 0, 0, table.image); };
-    world.desktop.CreateWindow(desc);
-    for (int tick = 0; tick < 7 && !screen.HasGameArea(); ++tick) screen.ScanScreen();
-    screen.ScanScreen();
+    void Scan() {
+        for (int tick = 0; tick < 7 && !screen.HasGameArea(); ++tick) screen.ScanScreen();
+        screen.ScanScreen();
+    }
+};
+
+// A face may draw a corner's suit sign a pixel left of where the table puts
+// it, onto the column by the card's edge: the sign is still read.
+TEST(ScreenScanChangedPictures, ASuitSignReachingTheCardsEdgeIsRead) {
+    ChangedPicture shown(*FindScene("play-13-a"));
+    DibImage& image = shown.table.image;
+    for (const TableRect& card : shown.table.truth.handAreas) {
+        for (int y = card.top + 15; y < card.top + 28; ++y)
+            for (int x = card.left + 1; x < card.left + 14; ++x) RasterPut(image, x, y, RasterGet(image, x + 1, y));
+    }
+    shown.Scan();
     for (int slot = 0; slot < 13; ++slot) {
-        const CCard& card = game.cards.HandCards[slot];
-        EXPECT_EQ(std::string({card.rank, card.suit}), table.truth.hand[slot]) << slot;
+        const CCard& card = shown.game.cards.HandCards[slot];
+        EXPECT_EQ(std::string({card.rank, card.suit}), shown.table.truth.hand[slot]) << slot;
     }
 }
 

@@ -129,14 +129,26 @@ private:
         // search starts there and sweeps the window only if that fails.
         screen_.ScanScreen();
         for (int tick = 0; tick < 7 && !screen_.HasGameArea(); ++tick) screen_.ScanScreen();
-        if (view_.stage == Stage::Results) screen_.ReadTokensWon();
+        if (view_.stage == Stage::Results) ReadTokens();
+    }
+
+    // A number's glyphs stand for its digits one by one only where it came
+    // out in as many glyphs as digits: of a digit split in two, the second
+    // half would take the next digit's label. Else each shows no digit.
+    void ReadTokens() {
+        tokenGlyphs_.clear();
+        screen_.ReadTokensWon();
+        const bool whole = tokenGlyphs_.size() == std::to_string(view_.tokensWon).size();
+        for (const Sighting& t : tokenGlyphs_) {
+            if (t.unknown) Answer(FontId::Tokens, t.place, whole ? t.index : -1, t.collected);
+        }
     }
 
     // The character a glyph read at this place shows, or 0 when it shows none.
     char Truth(int font, int place, int index) const {
         if (font == FontId::Tokens) {
             const std::string digits = std::to_string(view_.tokensWon);
-            return index < static_cast<int>(digits.size()) ? digits[index] : 0;
+            return index >= 0 && index < static_cast<int>(digits.size()) ? digits[index] : 0;
         }
         // Every glyph of the trump sign (a suit, its rule, or "NT") names the trump.
         if (place == kTrumpPlace) return truth_.trumpSuit == 'Z' ? 'N' : truth_.trumpSuit;
@@ -168,9 +180,14 @@ private:
 
     void Saw(int font, int place, int index, const DibImage& glyph, ColorRef background, char read) {
         const std::optional<std::size_t> collected = watch_.Saw(font, place, index, glyph, background, read);
+        if (font == FontId::Tokens) tokenGlyphs_.push_back(Sighting{place, index, collected, read == '.'});
         if (read != '.') return;
         // A drawing settled as no character reads as unknown and is no news.
         unknown_ = unknown_ || !collected || Labelling().Glyphs()[*collected].label == 0;
+        if (font != FontId::Tokens) Answer(font, place, index, collected);
+    }
+
+    void Answer(int font, int place, int index, std::optional<std::size_t> collected) {
         if (asking_ == Asking::kEveryGlyph) {
             Label(font, place, index, collected);
         } else if (collected) {
@@ -224,6 +241,12 @@ private:
     GameView view_;
     ScreenTruth truth_;
     bool unknown_ = false;
+    struct Sighting {
+        int place, index;
+        std::optional<std::size_t> collected;
+        bool unknown;
+    };
+    std::vector<Sighting> tokenGlyphs_;  // of the number on the screen
     GlyphWatch watch_;
     std::map<std::size_t, char> answers_;           // what the user answers about each drawing
     std::map<std::size_t, std::string> conflicts_;  // the first two labels of each
