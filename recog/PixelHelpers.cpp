@@ -477,6 +477,56 @@ bool TwoColourFilter(const DibImage& source, ColorRef textColour, ColorRef backg
     return count > 0;
 }
 
+bool HalfInkFilter(const DibImage& source, ColorRef textColour, ColorRef backgroundColour, ColorRef paint, DibImage& out,
+                   int tolerance) {
+    const int ink[3] = {RedOf(textColour) - RedOf(backgroundColour), GreenOf(textColour) - GreenOf(backgroundColour),
+                        BlueOf(textColour) - BlueOf(backgroundColour)};
+    const int inkSquared = ink[0] * ink[0] + ink[1] * ink[1] + ink[2] * ink[2];
+    // The blend nearest the pixel along the line from the background to
+    // the text colour: at least half the text colour, and the pixel within
+    // the tolerance of it.
+    const auto halfInk = [&](ColorRef pixel) {
+        if (inkSquared == 0) return false;
+        const int d[3] = {RedOf(pixel) - RedOf(backgroundColour), GreenOf(pixel) - GreenOf(backgroundColour),
+                          BlueOf(pixel) - BlueOf(backgroundColour)};
+        const double share = static_cast<double>(d[0] * ink[0] + d[1] * ink[1] + d[2] * ink[2]) / inkSquared;
+        if (share < 0.5) return false;
+        for (int c = 0; c < 3; ++c) {
+            if (std::abs(d[c] - std::min(share, 1.0) * ink[c]) > tolerance) return false;
+        }
+        return true;
+    };
+    DibImage result(source);
+    int count = 0;
+    for (int y = 0; y < result.Height(); ++y) {
+        for (int x = 0; x < result.Width(); ++x) {
+            const ColorRef pixel = RasterGet(result, x, y);
+            const bool isText = NearColour(pixel, textColour, tolerance) || halfInk(pixel);
+            count += isText;
+            RasterPut(result, x, y, isText ? textColour : paint);
+        }
+    }
+    out = std::move(result);
+    return count > 0;
+}
+
+ColorRef CommonestColour(const DibImage& image) {
+    std::unordered_map<ColorRef, int> counts;
+    ColorRef commonest = 0;
+    int most = 0;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const ColorRef pixel = RasterGet(image, x, y);
+            const int seen = ++counts[pixel];
+            if (seen > most) {
+                most = seen;
+                commonest = pixel;
+            }
+        }
+    }
+    return commonest;
+}
+
 bool PixelChecksum(const DibImage& bitmap, std::uint32_t& checksum) {
     const std::array<std::uint32_t, 256>& table = Crc32Table();
     std::uint32_t c = 0xFFFFFFFFu;

@@ -71,6 +71,13 @@ bool FindDialogCorner(const DibImage& window, int width, int height, Point& corn
 // background; true when any pixel was text. `source` and `out` may be one image.
 bool TwoColourFilter(const DibImage& source, ColorRef textColour, ColorRef backgroundColour,
                      DibImage& out, int tolerance);
+// The same, where a pixel also counts as text when within the tolerance of
+// a blend of `background` and at least half the text colour: the lighter
+// pixels of a stroke thinner than a pixel. Non-text pixels become `paint`.
+bool HalfInkFilter(const DibImage& source, ColorRef textColour, ColorRef backgroundColour, ColorRef paint, DibImage& out,
+                   int tolerance);
+// The colour most pixels have.
+ColorRef CommonestColour(const DibImage& image);
 // The ink most pixels are nearest to, counting only pixels within the
 // tolerance of it; none when no pixel is.
 std::optional<ColorRef> DominantInk(const DibImage& image, std::span<const ColorRef> inks, int tolerance);

@@ -1,6 +1,8 @@
 #include "recog/TextRecog.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "image/Raster.h"
 #include "recog/GlyphDump.h"
@@ -24,6 +26,35 @@ bool ColumnHasInk(const DibImage& image, int x, int y1, int y2, ColorRef text) {
     return false;
 }
 
+// The last ink-free column before the next glyph from `start`, or -1.
+int NextGlyphStart(const DibImage& image, int x1, int y1, int x2, int y2, int start, ColorRef text) {
+    int x = std::max(start, 0);
+    const int last = x2 - x1;
+    while (x <= last && ColumnHasInk(image, x, y1, y2, text)) ++x;
+    for (++x; x <= last; ++x) {
+        if (ColumnHasInk(image, x, y1, y2, text)) return x - 1;
+    }
+    return -1;
+}
+
+// The first ink-free column from `start`, or -1.
+int GlyphEnd(const DibImage& image, int x1, int y1, int x2, int y2, int start, ColorRef text) {
+    for (int x = std::max(start, 0); x <= x2 - x1; ++x) {
+        if (!ColumnHasInk(image, x, y1, y2, text)) return x;
+    }
+    return -1;
+}
+
+// The blank column before the next glyph from `start` and the first one
+// after it; none when no glyph starts and ends in the rectangle.
+std::optional<std::pair<int, int>> NextGlyphColumns(const DibImage& image, int x1, int y1, int x2, int y2, int start,
+                                                    ColorRef text) {
+    const int v = NextGlyphStart(image, x1, y1, x2, y2, start, text);
+    const int e = v < 0 ? -1 : GlyphEnd(image, x1, y1, x2, y2, v + 1, text);
+    if (v < 0 || e < 0) return std::nullopt;
+    return std::pair{v, e};
+}
+
 }  // namespace
 
 TextRecog::TextRecog(WindowCapture& capture, SystemServices& services)
@@ -34,21 +65,14 @@ void TextRecog::Configure(WindowHandle window, int fontId) {
     fontId_ = fontId;
 }
 
-int TextRecog::NextGlyphStart(const DibImage& image, int x1, int y1, int x2, int y2, int start, ColorRef text) {
-    int x = std::max(start, 0);
-    const int last = x2 - x1;
-    while (x <= last && ColumnHasInk(image, x, y1, y2, text)) ++x;
-    for (++x; x <= last; ++x) {
-        if (ColumnHasInk(image, x, y1, y2, text)) return x - 1;
+int TextRecog::GlyphCount(const DibImage& filtered, ColorRef text) {
+    const int x2 = filtered.Width() - 1, y2 = filtered.Height() - 1;
+    int count = 0, start = 0;
+    while (const auto columns = NextGlyphColumns(filtered, 0, 0, x2, y2, start, text)) {
+        ++count;
+        start = columns->second;
     }
-    return -1;
-}
-
-int TextRecog::GlyphEnd(const DibImage& image, int x1, int y1, int x2, int y2, int start, ColorRef text) {
-    for (int x = std::max(start, 0); x <= x2 - x1; ++x) {
-        if (!ColumnHasInk(image, x, y1, y2, text)) return x;
-    }
-    return -1;
+    return count;
 }
 
 std::span<const std::int32_t> GlyphSection(std::span<const std::int32_t> table, int fontId) {
@@ -150,9 +174,9 @@ std::string TextRecog::ReadFiltered(int x1, int y1, int x2, int y2, const DibIma
     int start = 0;
     // Each glyph moves the start on by at least one column, so this ends.
     while (start <= x2 - x1) {
-        const int v = NextGlyphStart(filtered, x1, y1, x2, y2, start, text);
-        const int e = v < 0 ? -1 : GlyphEnd(filtered, x1, y1, x2, y2, v + 1, text);
-        if (v < 0 || e < 0) break;
+        const auto columns = NextGlyphColumns(filtered, x1, y1, x2, y2, start, text);
+        if (!columns) break;
+        const auto [v, e] = *columns;
         int top = 0, bottom = y2 - y1;
         Point found;
         if (trimRows && FindColourInBitmap(filtered, text, found, v, 0, e, y2 - y1, ScanMode::First, ScanOrder::Forward, false)) {

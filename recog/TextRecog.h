@@ -5,8 +5,8 @@
 #include <map>
 #include <memory>
 #include <span>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "image/DibImage.h"
@@ -46,10 +46,8 @@ public:
     std::string ReadTextInBitmap(int x1, int y1, int x2, int y2, const DibImage& bitmap, ColorRef text,
                                  ColorRef background, bool learn, int tolerance, int restartOffset, bool trimRows);
 
-    // The last ink-free column before the next glyph from `start`, or -1.
-    static int NextGlyphStart(const DibImage& image, int x1, int y1, int x2, int y2, int start, ColorRef text);
-    // The first ink-free column from `start`, or -1.
-    static int GlyphEnd(const DibImage& image, int x1, int y1, int x2, int y2, int start, ColorRef text);
+    // How many glyphs a read of the whole two-colour picture cuts.
+    static int GlyphCount(const DibImage& filtered, ColorRef text);
 
     char RecogniseGlyph(const DibImage& glyph, ColorRef background, bool learn);
     static int ParseNumber(const std::string& text);

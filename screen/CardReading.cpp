@@ -271,9 +271,19 @@ bool GameScreen::IsMatchWon() {
 
 // A number with a digit the reader could not tell is no number: without
 // that digit it would be another one.
+// A serif face may draw a digit's thin joins lighter than the ink: read
+// in the ink alone the digit comes apart. Where counting the half-covered
+// pixels as ink too joins pieces, that read holds; elsewhere the ink alone.
 int GameScreen::ReadTokensWon() {
+    constexpr ColorRef kInk = 0x84F0FF;
+    constexpr int kTolerance = 50;
     const ElementRect r = scale_.Around(anchor_, -183, -37, -65, -13);
-    const std::string read = ReadGlyphs(FontId::Tokens, 0, nullptr, r.left, r.top, r.right, r.bottom, 0x84F0FF, 0, 50);
+    DibImage cut, inked, halfInked;
+    capture_.CaptureRect(gameWindow_, r.left, r.top, r.right, r.bottom, cut);
+    TwoColourFilter(cut, kInk, 0, inked, kTolerance);
+    HalfInkFilter(cut, kInk, CommonestColour(cut), 0, halfInked, kTolerance);
+    const bool joined = TextRecog::GlyphCount(halfInked, kInk) < TextRecog::GlyphCount(inked, kInk);
+    const std::string read = ReadGlyphs(FontId::Tokens, 0, joined ? &halfInked : &inked, r.left, r.top, r.right, r.bottom, kInk, 0, 0);
     return read.find('.') != std::string::npos ? -1 : TextRecog::ParseNumber(read);
 }
 

@@ -266,6 +266,21 @@ TEST(TwoColourFilter, MakesACleanTwoColourPicture) {
     EXPECT_EQ(RasterGet(image, 1, 0), 0u);
 }
 
+// Yellow digits on dark green, as a browser smooths them: a pixel more than
+// half covered by the ink is ink; a lighter one, or a grey of another
+// drawing as far along, is not.
+TEST(HalfInkFilter, TakesPixelsMoreThanHalfCovered) {
+    const ColorRef ink = Rgb(255, 240, 132), back = Rgb(20, 50, 40);
+    const ColorRef pixels[] = {ink, Rgb(175, 175, 100), Rgb(129, 138, 82), Rgb(175, 187, 200), back};
+    const bool text[] = {true, true, false, false, false};
+    DibImage image = Solid(6, 1, back);
+    for (int x = 0; x < 5; ++x) RasterPut(image, x, 0, pixels[x]);
+    DibImage out;
+    ASSERT_TRUE(HalfInkFilter(image, ink, back, 0, out, 50));
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(RasterGet(out, x, 0), text[x] ? ink : 0u) << x;
+    EXPECT_EQ(CommonestColour(image), back);
+}
+
 // A smoothed black glyph on a grey card face: its half-covered edges lie as
 // near dark red as black, its core only near black.
 TEST(DominantInk, IsTheInkOfTheCore) {
