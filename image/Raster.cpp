@@ -1,6 +1,8 @@
 #include "image/Raster.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -60,6 +62,60 @@ DibImage RasterScaled(const DibImage& source, int width, int height) {
     for (int y = 0; y < height; ++y) {
         const int sy = (2 * y + 1) * source.Height() / (2 * height);
         for (int x = 0; x < width; ++x) RasterPut(scaled, x, y, RasterGet(source, (2 * x + 1) * source.Width() / (2 * width), sy));
+    }
+    return scaled;
+}
+
+namespace {
+
+// The cubic convolution kernel with a = -1/2: sharp, as browsers smooth.
+double CubicWeight(double distance) {
+    const double d = std::fabs(distance);
+    if (d < 1) return (1.5 * d - 2.5) * d * d + 1;
+    if (d < 2) return ((-0.5 * d + 2.5) * d - 4) * d + 2;
+    return 0;
+}
+
+// The four source pixels along one axis that blend into a scaled pixel, and their weights.
+struct CubicTaps {
+    std::array<int, 4> at;
+    std::array<double, 4> weight;
+};
+
+CubicTaps TapsFor(int scaled, int scaledSize, int sourceSize) {
+    const double centre = (scaled + 0.5) * sourceSize / scaledSize - 0.5;
+    const int base = static_cast<int>(std::floor(centre));
+    CubicTaps taps{};
+    for (int i = 0; i < 4; ++i) {
+        taps.at[static_cast<std::size_t>(i)] = std::clamp(base - 1 + i, 0, sourceSize - 1);
+        taps.weight[static_cast<std::size_t>(i)] = CubicWeight(centre - (base - 1 + i));
+    }
+    return taps;
+}
+
+}  // namespace
+
+DibImage RasterSmoothScaled(const DibImage& source, int width, int height) {
+    DibImage scaled;
+    scaled.Create(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), 24, 0);
+    if (source.Width() == 0 || source.Height() == 0) return scaled;
+    for (int y = 0; y < height; ++y) {
+        const CubicTaps rows = TapsFor(y, height, source.Height());
+        for (int x = 0; x < width; ++x) {
+            const CubicTaps columns = TapsFor(x, width, source.Width());
+            std::array<double, 3> sum{};
+            for (std::size_t j = 0; j < 4; ++j) {
+                for (std::size_t i = 0; i < 4; ++i) {
+                    const ColorRef c = RasterGet(source, columns.at[i], rows.at[j]);
+                    const double w = columns.weight[i] * rows.weight[j];
+                    sum[0] += w * RedOf(c);
+                    sum[1] += w * GreenOf(c);
+                    sum[2] += w * BlueOf(c);
+                }
+            }
+            const auto channel = [&](std::size_t k) { return std::clamp(static_cast<int>(std::lround(sum[k])), 0, 255); };
+            RasterPut(scaled, x, y, Rgb(channel(0), channel(1), channel(2)));
+        }
     }
     return scaled;
 }

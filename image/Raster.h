@@ -28,6 +28,9 @@ void RasterBlit(DibImage& target, int x, int y, const DibImage& source);
 
 // `source` at `width` x `height`, each pixel taking the source pixel under its centre.
 DibImage RasterScaled(const DibImage& source, int width, int height);
+// The same smoothed, as a browser scales a picture: each pixel a cubic
+// blend of the sixteen source pixels around its centre.
+DibImage RasterSmoothScaled(const DibImage& source, int width, int height);
 
 // As RasterBlit, leaving the target unchanged under pixels of the `transparent` colour.
 void RasterBlitTransparent(DibImage& target, int x, int y, const DibImage& source, ColorRef transparent);

@@ -126,12 +126,29 @@ void CaptureSession::FindAnchorByShape() {
     if (findShapes_) FindAnchorAnywhere();
 }
 
-bool CaptureSession::OurPicture(int id, DibImage& picture) const {
-    if (!LoadTemplateBitmap(id, picture)) return false;
+std::vector<PictureShape> CaptureSession::OurShapes(int id) const {
+    DibImage picture;
+    if (!LoadTemplateBitmap(id, picture)) return {};
     const PageScale s(capture_.ScalePercent());
-    if (s.Percent() != 100) picture = RasterScaled(picture, s(picture.Width()), s(picture.Height()));
-    return true;
+    if (s.Percent() == 100) return {PictureShape(picture)};
+    const int width = s(picture.Width()), height = s(picture.Height());
+    return {PictureShape(RasterScaled(picture, width, height)), PictureShape(RasterSmoothScaled(picture, width, height))};
 }
+
+namespace {
+
+// The share of its edges the screen tells otherwise where the drawing of
+// the shapes that fits best stands there.
+std::optional<double> LeastOff(const std::vector<PictureShape>& shapes, const ScreenEdges& edges, Point corner) {
+    std::optional<double> least;
+    for (const PictureShape& shape : shapes) {
+        const std::optional<double> off = shape.EdgesOffAt(edges, corner);
+        if (off && (!least || *off < *least)) least = off;
+    }
+    return least;
+}
+
+}  // namespace
 
 // The screens' anchors stand at one place and look much alike there: every
 // missing one whose shape roughly fits, best first, for the user to tell
@@ -139,7 +156,7 @@ bool CaptureSession::OurPicture(int id, DibImage& picture) const {
 std::vector<std::size_t> CaptureSession::AnchorsFitting() const {
     constexpr double kMostOff = 0.4;  // of the shape's edges; the game's own drawing differs from ours
     const auto placed = [&](const PiecePlace& place) { return Placed(PiecePlace::Origin::kAnchor, place.offset); };
-    std::vector<std::pair<const PiecePlace*, DibImage>> missing;
+    std::vector<std::pair<const PiecePlace*, std::vector<PictureShape>>> missing;
     const Point anchor = Placed(PiecePlace::Origin::kAnchor, Point{0, 0});
     Rect around{anchor.x, anchor.y, anchor.x, anchor.y};
     for (const PiecePlace& place : PiecePlaces()) {
@@ -149,12 +166,12 @@ std::vector<std::size_t> CaptureSession::AnchorsFitting() const {
             if (capture_.SameAsTaken(*index, screen_, placed(place))) return {};
             continue;
         }
-        DibImage picture;
-        if (!OurPicture(place.id, picture)) continue;
+        std::vector<PictureShape> shapes = OurShapes(place.id);
+        if (shapes.empty()) continue;
         const Point corner = placed(place);
         around = Rect{std::min(around.left, corner.x), std::min(around.top, corner.y),
-                      std::max(around.right, corner.x + picture.Width()), std::max(around.bottom, corner.y + picture.Height())};
-        missing.emplace_back(&place, std::move(picture));
+                      std::max(around.right, corner.x + shapes[0].Width()), std::max(around.bottom, corner.y + shapes[0].Height())};
+        missing.emplace_back(&place, std::move(shapes));
     }
     // Only the anchors' area is worked out: this runs on every picture while learning.
     const Rect area{std::max(0, around.left), std::max(0, around.top), std::min(screen_.Width(), around.right),
@@ -164,10 +181,9 @@ std::vector<std::size_t> CaptureSession::AnchorsFitting() const {
     CropBitmap(screen_, area.left, area.top, area.right - 1, area.bottom - 1, cut);
     const ScreenEdges edges(cut);
     std::vector<std::pair<double, std::size_t>> fitting;
-    for (const auto& [place, picture] : missing) {
+    for (const auto& [place, shapes] : missing) {
         const Point corner = placed(*place);
-        const std::optional<double> off =
-            PictureShape(picture).EdgesOffAt(edges, Point{corner.x - area.left, corner.y - area.top});
+        const std::optional<double> off = LeastOff(shapes, edges, Point{corner.x - area.left, corner.y - area.top});
         if (off && *off <= kMostOff) fitting.emplace_back(*off, *capture_.IndexOf(place->kind, place->id));
     }
     std::stable_sort(fitting.begin(), fitting.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -181,13 +197,14 @@ void CaptureSession::FindAnchorAnywhere() {
     double best = 1;
     for (const PiecePlace& place : PiecePlaces()) {
         const auto index = capture_.IndexOf(place.kind, place.id);
-        DibImage picture;
-        if (!place.anchor || !index || capture_.Taken(*index) || !OurPicture(place.id, picture)) continue;
-        const std::optional<ShapeFound> found = PictureShape(picture).FindIn(edges);
-        if (!found || found->mismatched >= best) continue;
-        best = found->mismatched;
-        origins_[PiecePlace::Origin::kAnchor] = Located{found->corner, place.offset};
-        anchorsShown_ = {*index};
+        if (!place.anchor || !index || capture_.Taken(*index)) continue;
+        for (const PictureShape& shape : OurShapes(place.id)) {
+            const std::optional<ShapeFound> found = shape.FindIn(edges);
+            if (!found || found->mismatched >= best) continue;
+            best = found->mismatched;
+            origins_[PiecePlace::Origin::kAnchor] = Located{found->corner, place.offset};
+            anchorsShown_ = {*index};
+        }
     }
 }
 
@@ -508,17 +525,25 @@ bool CaptureSession::PlaceNear(Point click, std::string& message) {
 
 std::optional<Point> CaptureSession::SnappedCorner(Point click) const {
     constexpr int kReach = 2;
-    DibImage picture;
-    if (!current_ || !HasScreen() || capture_.Pieces()[*current_].kind != PackPiece::Kind::kPicture ||
-        !OurPicture(capture_.Pieces()[*current_].id, picture)) {
-        return std::nullopt;
-    }
+    if (!current_ || !HasScreen() || capture_.Pieces()[*current_].kind != PackPiece::Kind::kPicture) return std::nullopt;
+    const std::vector<PictureShape> shapes = OurShapes(capture_.Pieces()[*current_].id);
+    if (shapes.empty()) return std::nullopt;
     const Point from{std::max(0, click.x - kReach), std::max(0, click.y - kReach)};
     DibImage around;
-    CropBitmap(screen_, from.x, from.y, std::min(screen_.Width() - 1, click.x + picture.Width() + kReach - 1),
-               std::min(screen_.Height() - 1, click.y + picture.Height() + kReach - 1), around);
-    const std::optional<Point> best =
-        PictureShape(picture).BestNear(ScreenEdges(around), Point{click.x - from.x, click.y - from.y}, kReach);
+    CropBitmap(screen_, from.x, from.y, std::min(screen_.Width() - 1, click.x + shapes[0].Width() + kReach - 1),
+               std::min(screen_.Height() - 1, click.y + shapes[0].Height() + kReach - 1), around);
+    const ScreenEdges edges(around);
+    // Where the drawing that fits best there stands.
+    std::optional<Point> best;
+    double least = 1;
+    for (const PictureShape& shape : shapes) {
+        const std::optional<Point> at = shape.BestNear(edges, Point{click.x - from.x, click.y - from.y}, kReach);
+        const std::optional<double> off = at ? shape.EdgesOffAt(edges, *at) : std::nullopt;
+        if (off && *off < least) {
+            least = *off;
+            best = at;
+        }
+    }
     if (!best) return std::nullopt;
     return Point{from.x + best->x, from.y + best->y};
 }

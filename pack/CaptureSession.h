@@ -11,6 +11,7 @@
 #include "pack/PackCapture.h"
 #include "pack/PicturePack.h"
 #include "pack/PieceLayout.h"
+#include "recog/ShapeMatch.h"
 #include "platform/PlatformTypes.h"
 
 // A missing piece framed where the game's layout puts it on the picture.
@@ -125,9 +126,10 @@ private:
     void FindAnchorByShape();
     // The missing anchors whose shape fits where the located anchor stands.
     std::vector<std::size_t> AnchorsFitting() const;
-    // Our picture of a piece at the capture's scale, scaled on its own to
-    // whole pixels as a browser draws it.
-    bool OurPicture(int id, DibImage& picture) const;
+    // The shapes of our picture of a piece at the capture's scale, scaled on
+    // its own to whole pixels: to the nearest pixel, and smoothed as a
+    // browser draws it. None for a piece that is no picture of ours.
+    std::vector<PictureShape> OurShapes(int id) const;
     void FindAnchorAnywhere();
     std::optional<std::size_t> AnchorToFrame() const;
     void RememberTheGame();

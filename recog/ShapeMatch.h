@@ -40,6 +40,8 @@ private:
 class PictureShape {
 public:
     explicit PictureShape(const DibImage& picture);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
 
     // Too few edges to tell one place from another (a plain picture).
     bool Plain() const;

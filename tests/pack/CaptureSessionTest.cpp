@@ -244,20 +244,24 @@ TEST(CaptureSessionTest, AnAnchorOfTheShapeOfOursIsFramedWithoutAClick) {
     EXPECT_TRUE(fresh.Proposals().empty());
 }
 
-// Off 100 % the game draws the anchor scaled: our picture scaled alike finds it.
+// Off 100 % the game draws the anchor scaled, to the nearest pixel or
+// smoothed as a browser does: our picture scaled alike finds it.
 TEST(CaptureSessionTest, OffOneHundredAnAnchorOfTheShapeOfOursIsFramedWithoutAClick) {
-    for (int percent : {125, 150, 175}) {
-        const PageScale s(percent);
-        DibImage anchor;
-        ASSERT_TRUE(LoadPicture(321, anchor));
-        const Point corner{s(LaidOutScreen::AnchorCorner().x), s(LaidOutScreen::AnchorCorner().y)};
-        DibImage image;
-        image.Create(900, 640, 24, 0);
-        FillBox(image, 0, 0, 900, 640, Rgb(20, 110, 50));
-        RasterBlit(image, corner.x, corner.y, RasterScaled(Recoloured(anchor), s(anchor.Width()), s(anchor.Height())));
-        CaptureSession session;
-        session.SetScreen(DibImage(image), percent, DibImage(image));
-        EXPECT_EQ(Frames(session), (std::map<int, Point>{{321, corner}})) << percent;
+    for (const auto scaled : {RasterScaled, RasterSmoothScaled}) {
+        for (int percent : {125, 150, 175}) {
+            const PageScale s(percent);
+            DibImage anchor;
+            ASSERT_TRUE(LoadPicture(321, anchor));
+            // A small window, for speed: the anchor is looked for anywhere.
+            const Point corner{s(60), s(50)};
+            DibImage image;
+            image.Create(200, 160, 24, 0);
+            FillBox(image, 0, 0, 200, 160, Rgb(20, 110, 50));
+            RasterBlit(image, corner.x, corner.y, scaled(Recoloured(anchor), s(anchor.Width()), s(anchor.Height())));
+            CaptureSession session;
+            session.SetScreen(DibImage(image), percent, DibImage(image));
+            EXPECT_EQ(Frames(session), (std::map<int, Point>{{321, corner}})) << percent << (scaled == RasterScaled ? "" : " smoothed");
+        }
     }
 }
 
