@@ -72,6 +72,10 @@ void GlyphInference::Saw(int font, int place, GlyphSeen seen) {
     const auto at = current_ ? screens_.find(*current_) : screens_.end();
     if (at == screens_.end()) return;
     Screen& screen = at->second;
+    if (font == FontId::TrumpSignA) {
+        screen.trumpSign = seen;
+        return;
+    }
     const bool rank = IsRankFont(font);
     CardSeen* card = nullptr;
     if (place >= kTablePlace && place < kTablePlace + 4 && (IsTableFont(font) || font == FontId::RankA || font == FontId::SuitA)) {
@@ -369,6 +373,7 @@ struct GlyphInference::TrickSeen {
 struct GlyphInference::DealTricks {
     std::vector<TrickSeen> tricks;
     std::set<char> trumps;
+    std::set<std::size_t> signs;  // the trump sign's drawings its screens showed
     // Every trick seen complete: a trick missed would pair a trick with the
     // next one's leader wrongly.
     bool Whole() const {
@@ -394,6 +399,7 @@ std::map<int, GlyphInference::DealTricks> GlyphInference::Tricks(const GlyphLabe
         if (std::none_of(table.begin(), table.end(), [](const auto& c) { return c.has_value(); })) continue;
         DealTricks& deal = deals[screen.deal];
         if (screen.trump != 'Z') deal.trumps.insert(screen.trump);
+        if (screen.trumpSign && screen.trumpSign->drawing) deal.signs.insert(*screen.trumpSign->drawing);
         std::vector<TrickSeen>& tricks = deal.tricks;
         // A card that differs from the one a seat showed starts a new trick.
         const bool same = !tricks.empty() && std::equal(table.begin(), table.end(), tricks.back().cards.begin(),
@@ -478,6 +484,31 @@ std::vector<std::size_t> GlyphInference::SettleTrumps(GlyphLabelling& labelling)
     return settled;
 }
 
+// The suit that won a trick of a suit led (both told) is the trump suit,
+// and every trump sign drawing its deal showed shows it.
+std::vector<std::size_t> GlyphInference::SettleTrumpSigns(GlyphLabelling& labelling) const {
+    std::map<std::size_t, std::set<char>> suits;  // by sign drawing
+    for (const auto& [number, deal] : Tricks(labelling)) {
+        for (std::size_t t = 0; t < deal.tricks.size(); ++t) {
+            const TrickSeen& trick = deal.tricks[t];
+            const std::optional<int> winner = deal.Winner(t);
+            if (!winner || !trick.leader || !trick.told) continue;
+            const long won = trick.cards[static_cast<std::size_t>(*winner)]->second;
+            const long led = trick.cards[static_cast<std::size_t>(*trick.leader)]->second;
+            // A told suit's node is minus its letter.
+            if (won >= 0 || led >= 0 || won == led) continue;
+            for (std::size_t sign : deal.signs) suits[sign].insert(static_cast<char>(-won));
+        }
+    }
+    std::vector<std::size_t> settled;
+    for (const auto& [drawing, shown] : suits) {
+        if (shown.size() != 1 || labelling.Glyphs()[drawing].label) continue;  // the deals disagree: the user tells
+        labelling.Infer(drawing, *shown.begin());
+        settled.push_back(drawing);
+    }
+    return settled;
+}
+
 std::vector<std::size_t> GlyphInference::SettleByOrder(GlyphLabelling& labelling) const {
     RankOrder order;
     HandOrders(labelling, order);
@@ -497,8 +528,9 @@ int GlyphInference::Infer(GlyphLabelling& labelling) const {
         std::map<std::size_t, Evidence> evidence;
         std::string why;
         std::vector<std::size_t> settled = SettleByOrder(labelling);
-        const std::vector<std::size_t> trumps = SettleTrumps(labelling);
-        settled.insert(settled.end(), trumps.begin(), trumps.end());
+        for (const std::vector<std::size_t>& more : {SettleTrumps(labelling), SettleTrumpSigns(labelling)}) {
+            settled.insert(settled.end(), more.begin(), more.end());
+        }
         if (!Gather(labelling, evidence, why, true)) {
             for (std::size_t drawing : settled) labelling.Unlabel(drawing);
             break;

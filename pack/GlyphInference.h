@@ -27,7 +27,7 @@ struct GlyphSeen {
 // card, the cards of one suit sign stand in the order of their ranks, which
 // over enough deals tells the ranks with no card played. The winner of a
 // trick leads the next: its card outranks the others of its suit, and one
-// not of the suit led is a trump. A screen the hand cannot fit, or a card
+// not of the suit led is a trump, the suit the deal's trump sign shows. A screen the hand cannot fit, or a card
 // played twice, shows a label the logic contradicts.
 class GlyphInference {
 public:
@@ -61,6 +61,7 @@ private:
         // A fan's suit signs are read right to left, a covered one taking
         // the suit read before it; a row's are read card by card.
         bool fan = false;
+        std::optional<GlyphSeen> trumpSign;  // where read as a glyph
         std::array<CardSeen, 4> table;
         std::map<int, CardSeen> hand;  // by place, left to right
     };
@@ -85,6 +86,8 @@ private:
     std::map<int, DealTricks> Tricks(const GlyphLabelling& labelling) const;
     // Labels the suit drawings of cards that won a trick by ruffing; the drawings labelled.
     std::vector<std::size_t> SettleTrumps(GlyphLabelling& labelling) const;
+    // Labels the trump sign drawings of deals with a trick won by ruffing; the drawings labelled.
+    std::vector<std::size_t> SettleTrumpSigns(GlyphLabelling& labelling) const;
     static bool HasOpenDrawing(const Screen& screen, const GlyphLabelling& labelling);
     // Every drawing's evidence over the hands that can be told (only those
     // with a drawing still open, when `openOnly`); false with `why` when a

@@ -164,6 +164,32 @@ TEST(GlyphInferenceTest, RanksShownCardByCardAreLabelledFromTheirOrder) {
     }
 }
 
+// A trump sign the reader cannot tell shows the suit that wins a trick of
+// another suit led, once the user has labelled the suits: every suit's
+// sign is labelled so; no trump's, which nothing wins that way, is left
+// to the user.
+TEST(GlyphInferenceTest, TheTrumpSignIsLabelledFromTheSuitThatRuffs) {
+    std::mt19937 random(5);
+    WatchedTricks tricks;
+    tricks.trumpSigns = true;
+    for (int deal = 0; deal < 40; ++deal) tricks.Deal(random, true, false, 13, false);
+    std::string message;
+    for (const auto& [drawing, shows] : tricks.truth) {
+        if (tricks.watch.Labelling().Glyphs()[drawing].font == FontId::TableSuitB) {
+            ASSERT_TRUE(tricks.watch.Label(drawing, shows, message)) << message;
+        }
+    }
+    tricks.watch.Infer();
+    std::string signs;
+    for (const auto& [drawing, shows] : tricks.truth) {
+        const UnknownGlyph& glyph = tricks.watch.Labelling().Glyphs()[drawing];
+        if (glyph.font != FontId::TrumpSignA) continue;
+        signs += shows;
+        EXPECT_EQ(glyph.label, shows == 'N' ? 0 : shows) << shows;
+    }
+    EXPECT_EQ(signs.size(), 5u) << signs;
+}
+
 // With nothing labelled, the ranks of the table's cards follow from the
 // tricks: the winner leads the next trick and its card outranks every
 // other of its suit in the trick, and a suit's cards in a deal hold every

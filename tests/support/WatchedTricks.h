@@ -17,7 +17,9 @@
 // random legal card: each trick at the user's and the partner's turns
 // (where `underWay`), then complete, the trump suit read (where
 // `trumpRead`); each glyph a bar of its own, a suit's longer at the left
-// and right seats where `twoSuitDrawings`.
+// and right seats where `twoSuitDrawings`. Where `trumpSigns`, the trump
+// shows as a sign the reader cannot tell (a drawing of its own, no trump
+// one too) on every screen of play.
 class WatchedTricks {
   public:
     static constexpr const char* kRanks = "AKQJT98765432";
@@ -28,6 +30,7 @@ class WatchedTricks {
         twoSuitDrawings_ = twoSuitDrawings;
         const char trump = "SHDC."[random() % 5];
         trump_ = trumpRead && trump != '.' ? trump : 'Z';
+        sign_ = trump == '.' ? 'N' : trump;
         TrickPlay play(DealSimHands(random), trump, static_cast<int>(random() % 4));
         watch.ScreenRead(true, false);  // the bidding: a deal begins
         for (int trick = 0; trick < 13; ++trick) {
@@ -48,6 +51,7 @@ class WatchedTricks {
 
     GlyphWatch watch;
     std::map<std::size_t, char> truth;
+    bool trumpSigns = false;
 
   private:
     void Show(const std::array<std::optional<SimCard>, 4>& table) {
@@ -64,9 +68,13 @@ class WatchedTricks {
                              kGlyphPaper, '.'),
                    card.suit);
         }
+        if (trumpSigns) {
+            const std::size_t length = 30 + std::string("SHDCN").find(sign_);
+            Record(watch.Saw(FontId::TrumpSignA, kTrumpPlace, 0, GlyphBar(length), kGlyphPaper, '.'), sign_);
+        }
         watch.ScreenRead(false, false, trump_);
     }
     void Record(std::optional<std::size_t> drawing, char shows) { truth[*drawing] = shows; }
-    char trump_ = 'Z';
+    char trump_ = 'Z', sign_ = 'N';
     bool twoSuitDrawings_ = false;
 };
