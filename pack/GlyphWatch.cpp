@@ -41,7 +41,8 @@ std::optional<std::size_t> GlyphWatch::NextToAsk() const {
     const auto plainness = [&](std::size_t i) {
         const UnknownGlyph& g = glyphs[i];
         const bool rank = g.font == FontId::FanRank || g.font == FontId::RankA;
-        return std::tuple{g.place >= kTablePlace || g.font == FontId::Tokens, rank, seen[i]};
+        const bool tableCard = g.place >= kTablePlace && g.place < kTablePlace + 4;
+        return std::tuple{tableCard || g.font == FontId::Tokens, rank, seen[i]};
     };
     std::optional<std::size_t> best;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {

@@ -28,7 +28,8 @@ public:
     int Infer() { return inference_.Infer(labelling_); }
     // The drawing to ask about next: a card on the table or a token's digit
     // first (the hands are told from them), then a hand's rank, then the
-    // rest, each the one seen most often first.
+    // rest (the trump sign, told from the tricks, among them), each the one
+    // seen most often first.
     std::optional<std::size_t> NextToAsk() const;
     // The user's label, refused with the reason when the deals contradict it.
     bool Label(std::size_t drawing, char key, std::string& message) {
