@@ -339,28 +339,104 @@ std::optional<int> LeaderOf(const std::array<std::optional<std::pair<long, long>
 
 }  // namespace
 
-// In a hand shown card by card the cards of one suit stand high to the left.
-void GlyphInference::HandOrders(const GlyphLabelling& labelling, RankOrder& order) const {
-    for (const auto& [number, screen] : screens_) {
-        if (screen.fan) continue;
-        std::vector<std::pair<long, long>> cards;  // rank and suit, left to right
+// The cards a hand screen shows, left to right, by rank and suit node. In
+// a fan a sign the card to its right covers reads as nothing, and the card
+// takes the suit read to its right, as the reader does; left of a sign not
+// told yet, the suit is not known.
+std::vector<GlyphInference::Card> GlyphInference::HandCards(const Screen& screen, const GlyphLabelling& labelling) {
+    std::vector<Card> cards;
+    if (!screen.fan) {
         for (const auto& [place, card] : screen.hand) {
             const long rank = RankNode(card.rank, labelling), suit = SuitNode(card.suit, labelling);
             if (rank != kNoNode && suit != kNoNode) cards.emplace_back(rank, suit);
         }
+        return cards;
+    }
+    long carried = kNoNode;
+    for (auto at = screen.hand.rbegin(); at != screen.hand.rend(); ++at) {
+        const CardSeen& card = at->second;
+        const long rank = RankNode(card.rank, labelling);
+        if (rank == kNoNode) continue;
+        const char sign = LabelOf(card.suit, labelling);
+        if (IsSuit(sign)) {
+            carried = -sign;
+        } else if (card.suit && sign != kNoCharacter) {
+            carried = kNoNode;
+        }
+        if (carried != kNoNode) cards.emplace_back(rank, carried);
+    }
+    std::reverse(cards.begin(), cards.end());
+    return cards;
+}
+
+// Each deal's cards on the table, by seat, and the last screen that showed
+// a card put down.
+struct GlyphInference::DealTable {
+    std::array<std::set<Card>, 4> bySeat;
+    int lastPlay = -1;
+};
+
+std::map<int, GlyphInference::DealTable> GlyphInference::Tables(const GlyphLabelling& labelling) const {
+    std::map<int, DealTable> deals;
+    std::map<int, TableNodes> before;  // the table the deal's screen before showed
+    for (const auto& [number, screen] : screens_) {
+        DealTable& deal = deals[screen.deal];
+        TableNodes& last = before[screen.deal];
+        const TableNodes table = TableOf(screen, labelling);
+        for (std::size_t seat = 0; seat < 4; ++seat) {
+            const std::optional<Card>& card = table[seat];
+            if (card && card->first != kNoNode && card->second != kNoNode) {
+                deal.bySeat[seat].insert(*card);
+                if (card != last[seat]) deal.lastPlay = number;
+            }
+        }
+        last = table;
+    }
+    return deals;
+}
+
+// A hand's cards and, where the hand is its deal's, the cards the other
+// seats played in the deal: they are all distinct. A hand is its deal's
+// where the deal went on after it (the next deal's hand may show before
+// its bidding); where a card shows twice the reads disagree, and the hand
+// alone is taken.
+std::vector<GlyphInference::Card> GlyphInference::WithOtherSeats(std::vector<Card> cards, const Screen& screen,
+                                                                  int number, const std::map<int, DealTable>& tables) {
+    const auto deal = tables.find(screen.deal);
+    if (deal == tables.end() || number >= deal->second.lastPlay) return cards;
+    std::set<Card> all(cards.begin(), cards.end());
+    const std::size_t handCards = cards.size();
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+        if (static_cast<int>(seat) == screen.handSeat) continue;
+        for (const auto& card : deal->second.bySeat[seat]) {
+            if (!all.insert(card).second) {
+                cards.resize(handCards);
+                return cards;
+            }
+            cards.push_back(card);
+        }
+    }
+    return cards;
+}
+
+// In a hand the cards of one suit stand high to the left.
+void GlyphInference::HandOrders(const GlyphLabelling& labelling, RankOrder& order) const {
+    const std::map<int, DealTable> tables = Tables(labelling);
+    for (const auto& [number, screen] : screens_) {
+        const std::vector<Card> cards = HandCards(screen, labelling);
         for (std::size_t i = 0; i < cards.size(); ++i) {
             for (std::size_t j = i + 1; j < cards.size(); ++j) {
                 if (cards[i].second == cards[j].second) order.Below(cards[i].first, cards[j].first);
             }
         }
-        AddSuits(cards, order);
+        AddSuits(WithOtherSeats(cards, screen, number, tables), order);
     }
 }
 
 // A trick as the table showed it: each seat's card by its rank and suit
 // nodes, and the seat that led it where a screen showed it under way.
 struct GlyphInference::TrickSeen {
-    std::array<std::optional<std::pair<long, long>>, 4> cards;
+    TableNodes cards;
     std::optional<int> leader;
     bool told = true;  // false where its screens disagree on who led
     bool Complete() const {
@@ -387,15 +463,20 @@ struct GlyphInference::DealTricks {
     }
 };
 
+GlyphInference::TableNodes GlyphInference::TableOf(const Screen& screen, const GlyphLabelling& labelling) {
+    TableNodes table;
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+        const std::optional<GlyphSeen>& rank = screen.table[seat].rank;
+        if (!rank || LabelOf(rank, labelling) == kNoCharacter) continue;
+        table[seat] = std::pair{RankNode(rank, labelling), SuitNode(screen.table[seat].suit, labelling)};
+    }
+    return table;
+}
+
 std::map<int, GlyphInference::DealTricks> GlyphInference::Tricks(const GlyphLabelling& labelling) const {
     std::map<int, DealTricks> deals;
     for (const auto& [number, screen] : screens_) {
-        std::array<std::optional<std::pair<long, long>>, 4> table;
-        for (std::size_t seat = 0; seat < 4; ++seat) {
-            const std::optional<GlyphSeen>& rank = screen.table[seat].rank;
-            if (!rank || LabelOf(rank, labelling) == kNoCharacter) continue;
-            table[seat] = std::pair{RankNode(rank, labelling), SuitNode(screen.table[seat].suit, labelling)};
-        }
+        const TableNodes table = TableOf(screen, labelling);
         if (std::none_of(table.begin(), table.end(), [](const auto& c) { return c.has_value(); })) continue;
         DealTricks& deal = deals[screen.deal];
         if (screen.trump != 'Z') deal.trumps.insert(screen.trump);

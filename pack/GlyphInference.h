@@ -77,7 +77,15 @@ private:
     // Labels the rank drawings whose place in the order of the hands shown
     // card by card and of the tricks' cards tells their rank; the drawings labelled.
     std::vector<std::size_t> SettleByOrder(GlyphLabelling& labelling) const;
-    // What the hands shown card by card and the tricks tell of the order of ranks.
+    using Card = std::pair<long, long>;               // a rank and a suit node
+    using TableNodes = std::array<std::optional<Card>, 4>;  // by seat
+    static TableNodes TableOf(const Screen& screen, const GlyphLabelling& labelling);
+    static std::vector<Card> HandCards(const Screen& screen, const GlyphLabelling& labelling);
+    struct DealTable;
+    std::map<int, DealTable> Tables(const GlyphLabelling& labelling) const;
+    static std::vector<Card> WithOtherSeats(std::vector<Card> cards, const Screen& screen, int number,
+                                            const std::map<int, DealTable>& tables);
+    // What the hands and the tricks tell of the order of ranks.
     void HandOrders(const GlyphLabelling& labelling, RankOrder& order) const;
     void TrickOrders(const GlyphLabelling& labelling, RankOrder& order) const;
     struct TrickSeen;

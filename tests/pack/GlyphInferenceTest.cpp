@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
 
 #include "pack/GlyphWatch.h"
@@ -16,8 +17,9 @@
 namespace {
 
 // A deal watched in a fan `times` over: the user's hand, seven spades and
-// six hearts, played from the left; the other seats hold the rest of the pack.
-WatchedFanDeals SameDeal(int times) {
+// six hearts, played from the left; the other seats hold the rest of the
+// pack. The table shows every trick but `missed`.
+WatchedFanDeals SameDeal(int times, std::optional<std::size_t> missed = std::nullopt) {
     const std::vector<std::string> hand = {"AS", "KS", "QS", "JS", "TS", "9S", "8S", "7H", "6H", "5H", "4H", "3H", "2H"};
     std::array<std::vector<std::string>, 4> plays;
     plays[GlyphInference::kUserSeat] = hand;
@@ -29,7 +31,7 @@ WatchedFanDeals SameDeal(int times) {
         }
     }
     WatchedFanDeals deal;
-    for (int i = 0; i < times; ++i) deal.Watch(plays, hand);
+    for (int i = 0; i < times; ++i) deal.Watch(plays, hand, missed);
     return deal;
 }
 
@@ -56,6 +58,27 @@ TEST(GlyphInferenceTest, TheHandsDrawingsAreLabelledFromTheCardsItsSeatPlayed) {
     EXPECT_EQ(deal.watch.Labelling().Glyphs()[deal.DrawingOf("fan suit H at 0")].label, 'H');
     EXPECT_EQ(deal.watch.Labelling().Glyphs()[deal.DrawingOf("fan suit S at 7")].label, 'S');
     EXPECT_EQ(deal.watch.Contradiction(), "");
+}
+
+// Where the table missed a trick, the hand's seat's plays do not tell its
+// hand, yet with the signs labelled a fan's ranks follow from their order
+// (a covered sign takes the suit read to its right) and from the cards of
+// their suits the other seats played. Missing the first trick hides no
+// spade or heart; the last hides the 2 of spades, so the user's spades
+// (the ace to the 8) might run down to it and are left open.
+TEST(GlyphInferenceTest, AFansRanksFollowFromTheirOrderWhereATrickWasMissed) {
+    for (std::size_t missed : {0u, 12u}) {
+        WatchedFanDeals deal = SameDeal(1, missed);
+        std::string message;
+        ASSERT_TRUE(deal.LabelKeys({"table", "blank", "fan suit", "covered"}, message)) << message;
+        deal.watch.Infer();
+        for (std::size_t i = 0; i < deal.watch.Labelling().Glyphs().size(); ++i) {
+            if (deal.watch.Labelling().Glyphs()[i].font != FontId::FanRank || deal.Truth(i) == kNoCharacter) continue;
+            const bool heart = std::string("765432").find(deal.Truth(i)) != std::string::npos;
+            const char expected = heart || missed == 0 ? deal.Truth(i) : 0;
+            EXPECT_EQ(deal.watch.Labelling().Glyphs()[i].label, expected) << "drawing " << i << ", trick missed " << missed;
+        }
+    }
 }
 
 // A covered sign is settled only where every hand it was seen in can be

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,14 +23,18 @@
 class WatchedFanDeals {
 public:
     // One deal: each seat's cards in the order it plays them, and the user's
-    // hand as the fan shows it, left to right.
-    void Watch(const std::array<std::vector<std::string>, 4>& plays, std::vector<std::string> hand) {
+    // hand as the fan shows it, left to right; the table shows every trick
+    // but `missed`.
+    void Watch(const std::array<std::vector<std::string>, 4>& plays, std::vector<std::string> hand,
+               std::optional<std::size_t> missed = std::nullopt) {
         ShowFan(hand);
         watch.ScreenRead(true, false);
         for (std::size_t trick = 0; trick < 13; ++trick) {
             for (bool played : {false, true}) {
                 if (played) {
-                    for (std::size_t seat = 0; seat < 4; ++seat) ShowOnTable(static_cast<int>(seat), plays[seat][trick]);
+                    for (std::size_t seat = 0; seat < 4 && trick != missed; ++seat) {
+                        ShowOnTable(static_cast<int>(seat), plays[seat][trick]);
+                    }
                     hand.erase(std::find(hand.begin(), hand.end(), plays[GlyphInference::kUserSeat][trick]));
                 }
                 ShowFan(hand);
@@ -47,10 +53,13 @@ public:
     char Truth(std::size_t drawing) const { return truth_.at(drawing); }
 
     // The user labels what the table shows, and the blanks between suits.
-    bool LabelTheTable(std::string& message) {
+    bool LabelTheTable(std::string& message) { return LabelKeys({"table", "blank"}, message); }
+
+    // The user labels the drawings whose keys start so.
+    bool LabelKeys(std::initializer_list<const char*> starts, std::string& message) {
         for (const auto& [key, drawing] : drawings_) {
-            const bool plain = key.rfind("table", 0) == 0 || key.rfind("blank", 0) == 0;
-            if (plain && !watch.Labelling().Label(drawing, Truth(drawing), message)) return false;
+            const bool asked = std::any_of(starts.begin(), starts.end(), [&](const char* start) { return key.rfind(start, 0) == 0; });
+            if (asked && !watch.Labelling().Label(drawing, Truth(drawing), message)) return false;
         }
         return true;
     }
