@@ -57,8 +57,22 @@ const char* FontName(int font) {
         case FontId::FanRank: return "hand rank, layout B";
         case FontId::FanSuit: return "hand suit, layout B";
         case FontId::TableRankB: return "table rank, layout B";
+        case FontId::TrumpSignA: return "trump sign, layout A";
         default: return "table suit, layout B";
     }
+}
+
+// Where the reader first met a glyph, as the user sees the table.
+std::string WhereRead(const UnknownGlyph& glyph) {
+    static constexpr const char* kTableSeats[] = {"the left player's", "your partner's", "the right player's", "your"};
+    if (glyph.font == FontId::Tokens) return "in the tokens won";
+    if (glyph.font == FontId::TrumpSignA) return "in the contract";
+    if (glyph.place >= kTablePlace && glyph.place < kTablePlace + 4) {
+        return std::string("on ") + kTableSeats[glyph.place - kTablePlace] + " card on the table";
+    }
+    const bool fan = glyph.font == FontId::FanRank || glyph.font == FontId::FanSuit;
+    return "in a hand, " + std::string(fan ? "fan place " : "card ") + std::to_string(glyph.place + 1) +
+           (fan ? " from the right" : " from the left");
 }
 
 // Draws `image` stretched over the rectangle, pixels kept square and sharp.
@@ -552,7 +566,7 @@ void CaptureWindow::Refresh() {
         const std::string& keys = GlyphLabelling::KeysFor(glyph.font);
         const auto open = std::count_if(glyphs.begin(), glyphs.end(), [](const UnknownGlyph& g) { return g.label == 0; });
         prompt = "Glyph to label (" + std::to_string(open) + " open), " +
-                 FontName(glyph.font) + ", read at place " + std::to_string(glyph.place) + ": press its key (" + keys +
+                 FontName(glyph.font) + ", read " + WhereRead(glyph) + ": press its key (" + keys +
                  "); Space when it shows none, Esc ends labelling.";
     } else if (!work_.pictures.HasScreen()) {
         prompt = "Show the game in the browser, then take a picture of it.";

@@ -399,11 +399,13 @@ TEST(CaptureWindowTest, LearningCollectsGlyphsThatAKeyLabels) {
     Press(capture, kLabel);
     const std::string prompt = TextOf(GetDlgItem(capture, kPrompt));
     ASSERT_TRUE(Starts(prompt, "Glyph to label (")) << prompt;
-    // "..., card rank, layout A, read at place P: ..." names the hand slot.
+    // "..., card rank, layout A, read in a hand, card N from the left: ..." names the hand slot.
     const bool rank = prompt.find("card rank, layout A") != std::string::npos;
-    const std::size_t at = prompt.find("read at place ");
-    ASSERT_NE(at, std::string::npos);
-    const int place = std::atoi(prompt.c_str() + at + 14);
+    const std::string where = "read in a hand, card ";
+    const std::size_t at = prompt.find(where);
+    ASSERT_NE(at, std::string::npos) << prompt;
+    ASSERT_NE(prompt.find(" from the left: ", at), std::string::npos) << prompt;
+    const int place = std::atoi(prompt.c_str() + at + where.size()) - 1;
     ASSERT_TRUE(place >= 0 && place < 13 && screen.truth.hand[place].size() == 2) << prompt;
     const char truth = screen.truth.hand[place][rank ? 0 : 1];
     PressKey(rank ? 'C' : 'A');  // not a key this glyph can take
