@@ -23,12 +23,14 @@ struct GlyphSeen {
 // thirteen it plays to the table; the hand a screen shows is those it has
 // not played yet, sorted by suit (the suits in some order) and by rank,
 // high to the left. Where that hand can stand at the places read in one
-// way only, the drawings there take their labels. In a hand shown card by
-// card, the cards of one suit sign stand in the order of their ranks, which
-// over enough deals tells the ranks with no card played. The winner of a
-// trick leads the next: its card outranks the others of its suit, and one
-// not of the suit led is a trump, the suit the deal's trump sign shows. A screen the hand cannot fit, or a card
-// played twice, shows a label the logic contradicts.
+// way only, the drawings there take their labels. In a hand the cards of
+// one suit stand in the order of their ranks (in a fan, a covered sign's
+// card of the suit read to its right), and they differ from the cards of
+// their suit the other seats played: over enough deals that tells the
+// ranks with few cards played. The winner of a trick leads the next: its
+// card outranks the others of its suit, and one not of the suit led is a
+// trump, the suit the deal's trump sign shows. A screen the hand cannot
+// fit, or a card played twice, shows a label the logic contradicts.
 class GlyphInference {
 public:
     static constexpr int kUserSeat = 3, kPartnerSeat = 1;
@@ -74,15 +76,18 @@ private:
     bool SeatCards(const GlyphLabelling& labelling, std::map<int, Played>& seats, std::string& why) const;
     static void MarkUntold(const Screen& screen, std::map<std::size_t, Evidence>& evidence);
     static char Decide(const Evidence& e, int font, bool lastly);
-    // Labels the rank drawings whose place in the order of the hands shown
-    // card by card and of the tricks' cards tells their rank; the drawings labelled.
+    // Labels the rank drawings whose place in the order of the hands and of
+    // the tricks' cards tells their rank; the drawings labelled.
     std::vector<std::size_t> SettleByOrder(GlyphLabelling& labelling) const;
-    using Card = std::pair<long, long>;               // a rank and a suit node
+    using Card = std::pair<long, long>;                     // a rank node and a suit node
     using TableNodes = std::array<std::optional<Card>, 4>;  // by seat
+    // The cards on the table a screen showed.
     static TableNodes TableOf(const Screen& screen, const GlyphLabelling& labelling);
+    // The cards of the hand a screen showed whose rank and suit are known as nodes, left to right.
     static std::vector<Card> HandCards(const Screen& screen, const GlyphLabelling& labelling);
     struct DealTable;
     std::map<int, DealTable> Tables(const GlyphLabelling& labelling) const;
+    // The hand's cards and those the other seats played in its deal, all distinct.
     static std::vector<Card> WithOtherSeats(std::vector<Card> cards, const Screen& screen, int number,
                                             const std::map<int, DealTable>& tables);
     // What the hands and the tricks tell of the order of ranks.
