@@ -10,14 +10,12 @@
 #include "platform/virtual/VirtualPlatform.h"
 #include "recog/GlyphTable.h"
 #include "recog/TextRecog.h"
-#include "recog/WindowCapture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::int32_t> table;
     if (!ReadGlyphTableText(std::string(reinterpret_cast<const char*>(data), size), table).empty()) return 0;
     static VirtualPlatform world;
-    static WindowCapture capture(world.desktop, world.desktop);
-    TextRecog recog(capture, world.services);
+    TextRecog recog(world.services);
     recog.UseTable(ShareGlyphTable(std::move(table)));
     DibImage glyph;
     glyph.Create(6, 3, 24, 0);
@@ -25,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RasterFill(glyph, 1, 0, 4, 2, Rgb(0, 0, 0));
     for (int font : {FontId::Tokens, FontId::RankA, FontId::SuitA, FontId::FanRank, FontId::FanSuit,
                      FontId::TableRankB, FontId::TableSuitB, 1}) {
-        recog.Configure(0, font);
+        recog.Configure(font);
         recog.RecogniseGlyph(glyph, Rgb(255, 255, 255), false);
     }
     return 0;

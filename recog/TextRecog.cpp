@@ -57,13 +57,9 @@ std::optional<std::pair<int, int>> NextGlyphColumns(const DibImage& image, int x
 
 }  // namespace
 
-TextRecog::TextRecog(WindowCapture& capture, SystemServices& services)
-    : capture_(capture), services_(services), table_(GlyphTable()) {}
+TextRecog::TextRecog(SystemServices& services) : services_(services), table_(GlyphTable()) {}
 
-void TextRecog::Configure(WindowHandle window, int fontId) {
-    window_ = window;
-    fontId_ = fontId;
-}
+void TextRecog::Configure(int fontId) { fontId_ = fontId; }
 
 int TextRecog::GlyphCount(const DibImage& filtered, ColorRef text) {
     const int x2 = filtered.Width() - 1, y2 = filtered.Height() - 1;
@@ -153,24 +149,30 @@ char TextRecog::RecogniseGlyph(const DibImage& glyph, ColorRef background, bool 
     return best >= minScore && best - rival >= kScoreMargin ? answer : '.';
 }
 
-std::string TextRecog::ReadText(int x1, int y1, int x2, int y2, ColorRef text, ColorRef background, bool learn,
-                                int tolerance, int restartOffset, bool trimRows) {
-    DibImage captured;
-    capture_.CaptureRect(window_, x1, y1, x2, y2, captured);
-    return ReadTextInBitmap(x1, y1, x2, y2, captured, text, background, learn, tolerance, restartOffset, trimRows);
-}
-
 std::string TextRecog::ReadTextInBitmap(int x1, int y1, int x2, int y2, const DibImage& bitmap, ColorRef text,
                                         ColorRef background, bool learn, int tolerance, int restartOffset,
                                         bool trimRows) {
+    return Joined(ReadEachInBitmap(x1, y1, x2, y2, bitmap, text, background, learn, tolerance, restartOffset, trimRows));
+}
+
+std::vector<TextRecog::GlyphRead> TextRecog::ReadEachInBitmap(int x1, int y1, int x2, int y2, const DibImage& bitmap,
+                                                              ColorRef text, ColorRef background, bool learn,
+                                                              int tolerance, int restartOffset, bool trimRows) {
     DibImage filtered;
     TwoColourFilter(bitmap, text, background, filtered, tolerance);
     return ReadFiltered(x1, y1, x2, y2, filtered, text, background, learn, restartOffset, trimRows);
 }
 
-std::string TextRecog::ReadFiltered(int x1, int y1, int x2, int y2, const DibImage& filtered, ColorRef text,
-                                    ColorRef background, bool learn, int restartOffset, bool trimRows) {
-    std::string result;
+std::string TextRecog::Joined(const std::vector<GlyphRead>& glyphs) {
+    std::string text;
+    for (const GlyphRead& glyph : glyphs) text += glyph.read;
+    return text;
+}
+
+std::vector<TextRecog::GlyphRead> TextRecog::ReadFiltered(int x1, int y1, int x2, int y2, const DibImage& filtered,
+                                                          ColorRef text, ColorRef background, bool learn,
+                                                          int restartOffset, bool trimRows) {
+    std::vector<GlyphRead> result;
     int start = 0;
     // Each glyph moves the start on by at least one column, so this ends.
     while (start <= x2 - x1) {
@@ -189,7 +191,7 @@ std::string TextRecog::ReadFiltered(int x1, int y1, int x2, int y2, const DibIma
         const char c = RecogniseGlyph(glyph, background, learn);
         if (c == '.' && learn) dump_.Save(glyph, background, services_.GetModuleFileNameA());
         if (learn && observer_) observer_(glyph, background, static_cast<int>(result.size()), c);
-        result += c;
+        result.push_back(GlyphRead{v, e, c});
         start = std::max(e + restartOffset - 1, start + 1);
     }
     return result;

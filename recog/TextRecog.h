@@ -13,7 +13,6 @@
 #include "platform/SystemServices.h"
 #include "recog/GlyphDump.h"
 #include "recog/RunList.h"
-#include "recog/WindowCapture.h"
 
 // A glyph table as a reader holds it: shared, so that a new pack or a reset
 // never frees a table a reader still reads. Empty for the built-in table.
@@ -34,17 +33,25 @@ std::span<const std::int32_t> GlyphSection(std::span<const std::int32_t> table, 
 // nothing well enough.
 class TextRecog {
 public:
-    TextRecog(WindowCapture& capture, SystemServices& services);
+    explicit TextRecog(SystemServices& services);
     virtual ~TextRecog() = default;
 
-    void Configure(WindowHandle window, int fontId);
+    void Configure(int fontId);
 
-    // Rectangles are inclusive, in the configured window's coordinates.
-    std::string ReadText(int x1, int y1, int x2, int y2, ColorRef text, ColorRef background, bool learn,
-                         int tolerance, int restartOffset, bool trimRows);
-    // The same over a picture already cut to the rectangle.
+    // Reads a picture cut to a rectangle (inclusive), for a learning read
+    // only drawings identical to a record.
     std::string ReadTextInBitmap(int x1, int y1, int x2, int y2, const DibImage& bitmap, ColorRef text,
                                  ColorRef background, bool learn, int tolerance, int restartOffset, bool trimRows);
+    // One glyph of a read: its first and last column in the picture, and what it read as.
+    struct GlyphRead {
+        int first, last;
+        char read;
+    };
+    // The same read glyph by glyph.
+    std::vector<GlyphRead> ReadEachInBitmap(int x1, int y1, int x2, int y2, const DibImage& bitmap, ColorRef text,
+                                            ColorRef background, bool learn, int tolerance, int restartOffset,
+                                            bool trimRows);
+    static std::string Joined(const std::vector<GlyphRead>& glyphs);
 
     // How many glyphs a read of the whole two-colour picture cuts.
     static int GlyphCount(const DibImage& filtered, ColorRef text);
@@ -77,12 +84,10 @@ private:
     };
     const FontRecords& RecordsOf(int fontId);
 
-    std::string ReadFiltered(int x1, int y1, int x2, int y2, const DibImage& filtered, ColorRef text,
-                             ColorRef background, bool learn, int restartOffset, bool trimRows);
+    std::vector<GlyphRead> ReadFiltered(int x1, int y1, int x2, int y2, const DibImage& filtered, ColorRef text,
+                                        ColorRef background, bool learn, int restartOffset, bool trimRows);
 
-    WindowCapture& capture_;
     SystemServices& services_;
-    WindowHandle window_ = 0;
     int fontId_ = 0;
     GlyphTableHandle owned_;
     std::span<const std::int32_t> table_;

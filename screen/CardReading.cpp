@@ -84,6 +84,15 @@ DibImage WithBlankColumns(const DibImage& cut, ColorRef background, int before) 
 
 std::string GameScreen::ReadGlyphs(int fontId, int place, const DibImage* cut, int x1, int y1, int x2, int y2,
                                    ColorRef text, ColorRef background, int tolerance) {
+    if (cut) return TextRecog::Joined(ReadEachGlyph(fontId, place, *cut, x1, y1, x2, y2, text, background, tolerance));
+    DibImage captured;
+    capture_.CaptureRect(gameWindow_, x1, y1, x2, y2, captured);
+    return TextRecog::Joined(ReadEachGlyph(fontId, place, captured, x1, y1, x2, y2, text, background, tolerance));
+}
+
+std::vector<TextRecog::GlyphRead> GameScreen::ReadEachGlyph(int fontId, int place, const DibImage& cut, int x1, int y1,
+                                                            int x2, int y2, ColorRef text, ColorRef background,
+                                                            int tolerance) {
     const bool learning = static_cast<bool>(learner_);
     if (learning) {
         // A card is named by its read's first glyph; what follows it is a piece
@@ -94,10 +103,9 @@ std::string GameScreen::ReadGlyphs(int fontId, int place, const DibImage* cut, i
             if (everyGlyph || index == 0) learner_(fontId, place, index, glyph, bg, read);
         });
     }
-    textRecog_.Configure(gameWindow_, fontId);
-    const std::string read =
-        cut ? textRecog_.ReadTextInBitmap(x1, y1, x2, y2, *cut, text, background, learning, tolerance, 1, true)
-            : textRecog_.ReadText(x1, y1, x2, y2, text, background, learning, tolerance, 1, true);
+    textRecog_.Configure(fontId);
+    std::vector<TextRecog::GlyphRead> read =
+        textRecog_.ReadEachInBitmap(x1, y1, x2, y2, cut, text, background, learning, tolerance, 1, true);
     textRecog_.SetObserver(nullptr);
     return read;
 }
@@ -271,9 +279,34 @@ bool GameScreen::IsMatchWon() {
 
 // A number with a digit the reader could not tell is no number: without
 // that digit it would be another one.
-// A serif face may draw a digit's thin joins lighter than the ink: read
-// in the ink alone the digit comes apart. Where counting the half-covered
-// pixels as ink too joins pieces, that read holds; elsewhere the ink alone.
+namespace {
+
+// Each unknown glyph of a read takes what another read of the same pixels,
+// filtered otherwise, told over its columns alone: one glyph there, told,
+// and over no other glyph of the first read.
+void FillUnknown(std::vector<TextRecog::GlyphRead>& glyphs, const std::vector<TextRecog::GlyphRead>& other) {
+    using GlyphRead = TextRecog::GlyphRead;
+    const auto overlap = [](const GlyphRead& a, const GlyphRead& b) { return a.first <= b.last && b.first <= a.last; };
+    for (GlyphRead& glyph : glyphs) {
+        if (glyph.read != '.') continue;
+        std::vector<const GlyphRead*> over;
+        for (const GlyphRead& o : other)
+            if (overlap(glyph, o)) over.push_back(&o);
+        if (over.size() != 1 || over.front()->read == '.') continue;
+        const auto covered = std::count_if(glyphs.begin(), glyphs.end(), [&](const GlyphRead& g) { return overlap(g, *over.front()); });
+        if (covered == 1) glyph.read = over.front()->read;
+    }
+}
+
+}  // namespace
+
+// A number with a digit the reader could not tell is no number: without
+// that digit it would be another one.
+// A serif face may draw a digit's thin strokes lighter than the ink: read
+// in the ink alone the digit comes apart, or shows a drawing of its own.
+// Where counting the half-covered pixels as ink too joins pieces, that read
+// holds, elsewhere the ink alone; a digit it cannot tell is taken from the
+// other read where that tells it. Learning keeps to the first read.
 int GameScreen::ReadTokensWon() {
     constexpr ColorRef kInk = 0x84F0FF;
     constexpr int kTolerance = 50;
@@ -283,7 +316,12 @@ int GameScreen::ReadTokensWon() {
     TwoColourFilter(cut, kInk, 0, inked, kTolerance);
     HalfInkFilter(cut, kInk, CommonestColour(cut), 0, halfInked, kTolerance);
     const bool joined = TextRecog::GlyphCount(halfInked, kInk) < TextRecog::GlyphCount(inked, kInk);
-    const std::string read = ReadGlyphs(FontId::Tokens, 0, joined ? &halfInked : &inked, r.left, r.top, r.right, r.bottom, kInk, 0, 0);
+    const auto readIn = [&](const DibImage& filtered) {
+        return ReadEachGlyph(FontId::Tokens, 0, filtered, r.left, r.top, r.right, r.bottom, kInk, 0, 0);
+    };
+    std::vector<TextRecog::GlyphRead> glyphs = readIn(joined ? halfInked : inked);
+    if (!learner_) FillUnknown(glyphs, readIn(joined ? inked : halfInked));
+    const std::string read = TextRecog::Joined(glyphs);
     return read.find('.') != std::string::npos ? -1 : TextRecog::ParseNumber(read);
 }
 

@@ -53,7 +53,7 @@ constexpr AnchorPicture kAnchors[] = {
 
 GameScreen::GameScreen(const Platform& platform, GameContext& game)
     : platform_(platform), game_(game), capture_(platform.windows, platform.screen),
-      textRecog_(capture_, platform.services) {}
+      textRecog_(platform.services) {}
 
 bool GameScreen::IsPrimaryButtonDown(bool secondary) {
     const bool swapped = platform_.input.GetSystemMetrics(win::kSmSwapButton) != 0;

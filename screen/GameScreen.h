@@ -145,6 +145,9 @@ private:
     void ReadCards(const std::string& state);
     std::string ReadGlyphs(int fontId, int place, const DibImage* cut, int x1, int y1, int x2, int y2, ColorRef text,
                            ColorRef background, int tolerance);
+    // The same glyph by glyph, over a picture cut to the rectangle.
+    std::vector<TextRecog::GlyphRead> ReadEachGlyph(int fontId, int place, const DibImage& cut, int x1, int y1, int x2,
+                                                    int y2, ColorRef text, ColorRef background, int tolerance);
     // Where a glyph box's left side lies: among other drawings, whose tails
     // may reach into it, or on a card's own edge, where any ink is the card's.
     enum class BoxLeft { AmongOthers, CardEdge };

@@ -7,7 +7,6 @@
 #include "platform/virtual/VirtualPlatform.h"
 #include "recog/GlyphTable.h"
 #include "recog/TextRecog.h"
-#include "recog/WindowCapture.h"
 
 namespace {
 
@@ -79,11 +78,10 @@ TEST(GlyphLabellingTest, LabelledGlyphsAreWhatTheReaderThenReads) {
     const DibImage word = Word("Q7J0");
     GlyphLabelling labelling;
     VirtualPlatform world;
-    WindowCapture capture(world.desktop, world.desktop);
-    TextRecog learner(capture, world.services);
+    TextRecog learner(world.services);
     const std::pair<int, std::string> labelled[] = {{FontId::TableRankB, "Q7"}, {FontId::Tokens, "0"}};
     for (const auto& [font, keys] : labelled) {
-        learner.Configure(0, font);
+        learner.Configure(font);
         learner.SetObserver([&](const DibImage& glyph, ColorRef background, int index, char) {
             const auto at = labelling.Collect(font, index, glyph, background);
             ASSERT_TRUE(at);
@@ -98,13 +96,13 @@ TEST(GlyphLabellingTest, LabelledGlyphsAreWhatTheReaderThenReads) {
     EXPECT_EQ(labelling.Glyphs().size(), 8u);
     EXPECT_EQ(labelling.Labelled(), 3);
 
-    TextRecog reader(capture, world.services);
+    TextRecog reader(world.services);
     reader.UseTable(ShareGlyphTable(labelling.Table()));
-    reader.Configure(0, FontId::TableRankB);
+    reader.Configure(FontId::TableRankB);
     EXPECT_EQ(Read(reader, word), "Q7..");
-    reader.Configure(0, FontId::Tokens);
+    reader.Configure(FontId::Tokens);
     EXPECT_EQ(Read(reader, word), "...0");
-    reader.Configure(0, FontId::FanRank);
+    reader.Configure(FontId::FanRank);
     EXPECT_EQ(Read(reader, word), "....");
 }
 
@@ -136,13 +134,12 @@ namespace {
 // as unknown, and is kept so through a resumed labelling.
 TEST(GlyphLabellingTest, ADrawingOfTwoCharactersReadsAsUnknown) {
     VirtualPlatform world;
-    WindowCapture capture(world.desktop, world.desktop);
-    TextRecog reader(capture, world.services);
+    TextRecog reader(world.services);
     const DibImage word = Word("KQ");
     for (bool ambiguous : {false, true}) {
         GlyphLabelling labelling;
         reader.UseTable(ShareGlyphTable(labelling.Table()));
-        reader.Configure(0, FontId::RankA);
+        reader.Configure(FontId::RankA);
         reader.SetObserver([&](const DibImage& glyph, ColorRef background, int index, char) {
             const std::size_t at = *labelling.Collect(FontId::RankA, index, glyph, background);
             std::string message;

@@ -240,13 +240,12 @@ TEST_F(PicturePackTest, AReaderOwnsItsTableAcrossLoadsAndResets) {
     Write("glyphs.txt", "2001, 50, 0,\n1,3,1,0,-7,\n2000,\n");
     std::ofstream(dir_.File("Tarnlo.ini")) << "[PICTURES]\nPack=" << dir_.Path().string() << "\n";
     VirtualPlatform world;
-    WindowCapture capture(world.desktop, world.desktop);
-    TextRecog recog(capture, world.services);
+    TextRecog recog(world.services);
     recog.UseTable(LoadPicturePack(dir_.File("BridgeVesper.exe")));
     Write("glyphs.txt", "2001, 50, 0,\n1,3,1,0,-9,\n2000,\n");
     EXPECT_EQ(*LoadPicturePack(dir_.File("BridgeVesper.exe")), (std::vector<std::int32_t>{2001, 50, 0, 1, 3, 1, 0, -9, 2000}));
     ResetProcessState();
-    recog.Configure(0, 2001);
+    recog.Configure(2001);
     DibImage glyph;
     glyph.Create(5, 1, 24, 0);
     RasterFill(glyph, 0, 0, 5, 1, Rgb(255, 255, 255));

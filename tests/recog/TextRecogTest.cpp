@@ -45,13 +45,12 @@ protected:
 
     TempDir dir_;
     VirtualPlatform world_;
-    WindowCapture capture_{world_.desktop, world_.desktop};
-    TextRecog recog_{capture_, world_.services};
+    TextRecog recog_{world_.services};
 };
 
 TEST_F(TextRecogTest, SegmentationRules) {
     // Unknown glyphs read as '.', one per glyph found.
-    recog_.Configure(0, FontId::Tokens);
+    recog_.Configure(FontId::Tokens);
     const std::pair<const char*, const char*> cases[] = {
         {"..##..#..", ".."},    // two glyphs, each with an ink-free column after it
         {"##..#..", "."},       // ink touching the left edge is skipped
@@ -117,7 +116,7 @@ TEST_F(TextRecogTest, SectionsAreFoundByWalkingTheTable) {
         2001, 90, 0, 2002, 50, 0, 1, 0, -65, kSectionEnd,
         2002, 99, 0, 1, 3, 1, 0, -7, kSectionEnd,
     }));
-    recog_.Configure(0, 2002);
+    recog_.Configure(2002);
     EXPECT_EQ(recog_.RecogniseGlyph(OneRowGlyph(1, 4), kPaper, false), '7');  // runs 1, 3, 1
     EXPECT_TRUE(GlyphSection(std::vector<std::int32_t>{2001, 90, 0, 2000}, 2002).empty());
 }
@@ -128,14 +127,14 @@ TEST_F(TextRecogTest, RecognitionUsesTheFontsSectionAndThreshold) {
         2001, 99, 0, 1, 2, 1, 0, -9999, kSectionEnd,
         2002, 50, 0, 1, 3, 1, 0, -7, 1, 1, 3, 0, -75, kSectionEnd,
     }));
-    recog_.Configure(0, 2002);
+    recog_.Configure(2002);
     EXPECT_EQ(recog_.RecogniseGlyph(OneRowGlyph(1, 4), kPaper, false), '7');  // runs 1, 3, 1
     const DibImage glyph = OneRowGlyph(1, 5);  // 3 of 4 with the 7, 1 of 4 with the K
     EXPECT_EQ(recog_.RecogniseGlyph(glyph, kPaper, false), '7');  // 75 against 25
     EXPECT_EQ(recog_.RecogniseGlyph(glyph, kPaper, true), '.');   // learning takes only perfect matches
     // The section takes 50, yet a drawing other than a record's own needs 75.
     EXPECT_EQ(recog_.RecogniseGlyph(OneRowGlyph(1, 3), kPaper, false), '.');  // 66 against 50
-    recog_.Configure(0, 2001);
+    recog_.Configure(2001);
     EXPECT_EQ(recog_.RecogniseGlyph(OneRowGlyph(1, 4), kPaper, false), '.');  // 66 is below 99
 }
 
@@ -152,7 +151,7 @@ TEST_F(TextRecogTest, ADrawingNearTwoCharactersIsUnknown) {
     };
     // The 7 has ink in columns 1 to 10, the K in 3 to 12.
     recog_.UseTable(ShareGlyphTable({2002, 50, 0, 1, 10, 3, 0, -7, 3, 10, 1, 0, -75, kSectionEnd}));
-    recog_.Configure(0, 2002);
+    recog_.Configure(2002);
     for (const Case& c : cases) {
         EXPECT_EQ(recog_.RecogniseGlyph(OneRowGlyph(c.from, c.to, 14), kPaper, false), c.read) << c.from << ".." << c.to;
     }
@@ -214,7 +213,7 @@ TEST_F(TextRecogTest, LearningReadDumpsBesideTheProgram) {
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(working);
     world_.services = VirtualServices(dir_.File("program/vesper"));
-    recog_.Configure(0, FontId::Tokens);
+    recog_.Configure(FontId::Tokens);
     DibImage text;
     text.Create(20, 11, 24, 0);
     FillBox(text, 0, 0, 20, 11, kPaper);
@@ -240,7 +239,7 @@ TEST_F(TextRecogTest, LearnedRecordsReadTheirText) {
     text.Create(40, 11, 24, 0);
     FillBox(text, 0, 0, 40, 11, kPaper);
     DrawLabel(text, 2, 2, "12", kInk);
-    recog_.Configure(0, FontId::Tokens);
+    recog_.Configure(FontId::Tokens);
     g_debugLog.path = dir_.File("DebugLog.txt");
     world_.services = VirtualServices(dir_.File("Release/vesper"));
     EXPECT_EQ(Read(text, true), "..");  // learning: nothing known yet

@@ -223,38 +223,45 @@ TEST(ScreenScanChangedPictures, ASuitSignReachingTheCardsEdgeIsRead) {
     }
 }
 
-// A serif face may draw a digit's thin join lighter than the ink: the
-// digit is still read whole, not as two unknown pieces.
-TEST(ScreenScanChangedPictures, ADigitWithAJoinLighterThanTheInkIsRead) {
+// A serif face may draw a digit's thin strokes lighter than the ink: the
+// digit is still read. The 3 of "35" drawn so in its middle column comes
+// apart in the ink alone (read whole, not as two unknown pieces); drawn so
+// left of its middle, the ink alone shows a drawing the reader cannot tell
+// (read as the whole 3 the half-covered pixels show).
+TEST(ScreenScanChangedPictures, ADigitWithStrokesLighterThanTheInkIsRead) {
     constexpr ColorRef kInk = 0x84F0FF;
-    GameView results = *FindScene("results-won");
-    results.tokensWon = 35;
-    ChangedPicture shown(results);
-    DibImage& image = shown.table.image;
-    const int left = kAnchorX - 183, top = kAnchorY - 37, right = kAnchorX - 65, bottom = kAnchorY - 13;
-    const auto inkAt = [&](int x, int y) { return ChannelDistance(RasterGet(image, x, y), kInk) <= 50; };
-    const auto columnInked = [&](int x) {
-        for (int y = top; y <= bottom; ++y)
-            if (inkAt(x, y)) return true;
-        return false;
-    };
-    int first = left;
-    while (first <= right && !columnInked(first)) ++first;
-    int end = first;
-    while (end <= right && columnInked(end)) ++end;
-    ASSERT_GT(end - first, 2) << "the 3 is drawn";
-    // Its middle column drawn at three fifths of the ink over the box's background.
-    const int middle = (first + end) / 2;
-    const ColorRef background = RasterGet(image, left, top);
-    const auto blend = [](int back, int ink) { return back + (ink - back) * 3 / 5; };
-    for (int y = top; y <= bottom; ++y) {
-        if (!inkAt(middle, y)) continue;
-        RasterPut(image, middle, y,
-                  Rgb(blend(RedOf(background), RedOf(kInk)), blend(GreenOf(background), GreenOf(kInk)),
-                      blend(BlueOf(background), BlueOf(kInk))));
+    for (bool leftPart : {false, true}) {
+        GameView results = *FindScene("results-won");
+        results.tokensWon = 35;
+        ChangedPicture shown(results);
+        DibImage& image = shown.table.image;
+        const int left = kAnchorX - 183, top = kAnchorY - 37, right = kAnchorX - 65, bottom = kAnchorY - 13;
+        const auto inkAt = [&](int x, int y) { return ChannelDistance(RasterGet(image, x, y), kInk) <= 50; };
+        const auto columnInked = [&](int x) {
+            for (int y = top; y <= bottom; ++y)
+                if (inkAt(x, y)) return true;
+            return false;
+        };
+        int first = left;
+        while (first <= right && !columnInked(first)) ++first;
+        int end = first;
+        while (end <= right && columnInked(end)) ++end;
+        ASSERT_GT(end - first, 2) << "the 3 is drawn";
+        // Drawn at three fifths of the ink over the box's background.
+        const int middle = (first + end) / 2;
+        const ColorRef background = RasterGet(image, left, top);
+        const auto blend = [](int back, int ink) { return back + (ink - back) * 3 / 5; };
+        for (int x = leftPart ? first : middle; x <= middle; ++x) {
+            for (int y = top; y <= bottom; ++y) {
+                if (!inkAt(x, y)) continue;
+                RasterPut(image, x, y,
+                          Rgb(blend(RedOf(background), RedOf(kInk)), blend(GreenOf(background), GreenOf(kInk)),
+                              blend(BlueOf(background), BlueOf(kInk))));
+            }
+        }
+        shown.Scan();
+        EXPECT_EQ(shown.screen.ReadTokensWon(), 35) << (leftPart ? "left part" : "middle column");
     }
-    shown.Scan();
-    EXPECT_EQ(shown.screen.ReadTokensWon(), 35);
 }
 
 }  // namespace
