@@ -3,6 +3,7 @@
 // there. The page is served on the loopback address, its port written to
 // FILE once it listens.
 // Usage: browser-capture-effort --port-file FILE [--look NAME|DIR] [--seed S] [--scale R] [--scenes N]
+#include <chrono>
 #include <cstdio>
 
 #include "harness/BrowserReadCheck.h"
@@ -36,8 +37,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "capture-effort: %s\n", error.c_str());
         return 1;
     }
+    const auto start = std::chrono::steady_clock::now();
     const CapturedWithEffort captured = CaptureWithEffort(BrowserScreens(table), scalePercent, seed,
                                                           [&] { return LearnGlyphsByWatching(table, table.Look()); });
+    const double captureSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     BrowserReadCheck check(table, captured.pack);
     ReadCheckRun run;
     {
@@ -53,5 +56,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     run.Print();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("capture-effort: the user's capture took %.0f s in the browser, the read check %.0f s\n", captureSeconds,
+                seconds - captureSeconds);
     return PrintEffort(captured, run.scenes, run.mismatched);
 }
