@@ -1,13 +1,20 @@
 // Learns the glyph table from the practice table and writes the table's
-// source, or checks that a committed source is what it learns.
-// Usage: learn-glyphs [OUTPUT.cpp] | learn-glyphs --check COMMITTED.cpp
+// source, or checks that a committed source is what it learns. With
+// --every N, the check reads every Nth screen only, and each glyph learned
+// must be in the table built in with the same label: a short check of a
+// table that the whole check would rewrite.
+// Usage: learn-glyphs [OUTPUT.cpp] | learn-glyphs --check COMMITTED.cpp [--every N]
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "pack/PicturePack.h"
+#include "recog/GlyphTable.h"
 #include "tools/learnglyphs/GlyphLearner.h"
 
 namespace {
@@ -28,16 +35,42 @@ int Check(const std::string& committed, const LearnedGlyphs& learned) {
     return same && learned.conflicts == 0 ? 0 : 1;
 }
 
+// Each record of a table with its font, its label included.
+std::set<std::pair<std::int32_t, std::vector<std::int32_t>>> Records(std::span<const std::int32_t> table) {
+    std::set<std::pair<std::int32_t, std::vector<std::int32_t>>> records;
+    std::size_t i = 0;
+    while (i + 3 <= table.size()) {
+        const std::int32_t font = table[i];
+        std::vector<std::int32_t> record;
+        for (i += 3; i < table.size() && table[i] != kSectionEnd; ++i) {
+            record.push_back(table[i]);
+            if (table[i] < 0) records.emplace(font, std::exchange(record, {}));
+        }
+        ++i;  // the section's end
+    }
+    return records;
+}
+
+int CheckSample(int every, const LearnedGlyphs& learned) {
+    const auto builtIn = Records(GlyphTable());
+    int missing = 0;
+    for (const auto& record : Records(learned.table)) missing += !builtIn.count(record);
+    std::printf("learn-glyphs: one screen in %d: %d records, %d not in the built-in table, %d conflicts\n", every,
+                learned.records, missing, learned.conflicts);
+    return missing == 0 && learned.conflicts == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool check = argc == 3 && std::strcmp(argv[1], "--check") == 0;
-    if (argc > 2 && !check) {
-        std::fprintf(stderr, "usage: learn-glyphs [OUTPUT.cpp] | learn-glyphs --check COMMITTED.cpp\n");
+    const bool check = argc >= 3 && std::strcmp(argv[1], "--check") == 0;
+    const int every = argc == 5 && std::strcmp(argv[3], "--every") == 0 ? std::atoi(argv[4]) : 1;
+    if ((argc > 2 && !check) || (check && argc != 3 && every < 2)) {
+        std::fprintf(stderr, "usage: learn-glyphs [OUTPUT.cpp] | learn-glyphs --check COMMITTED.cpp [--every N]\n");
         return 2;
     }
-    const LearnedGlyphs learned = LearnGlyphsFromTable();
-    if (check) return Check(argv[2], learned);
+    const LearnedGlyphs learned = LearnGlyphsFromTable(nullptr, 100, every);
+    if (check) return every > 1 ? CheckSample(every, learned) : Check(argv[2], learned);
     const std::string path = argc > 1 ? argv[1] : "recog/GlyphTable.cpp";
     std::ofstream out(path, std::ios::binary);
     out << TableSource(learned);
