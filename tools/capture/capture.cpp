@@ -9,6 +9,7 @@
 #include <string>
 
 #include "harness/LookOption.h"
+#include "harness/SceneShow.h"
 #include "harness/TableCapture.h"
 #include "harness/ToolOptions.h"
 #include "pack/PackCapture.h"
@@ -36,10 +37,13 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out, error);
     PackCapture capture(scalePercent);
     const int shown = CaptureFromTable(capture, look, seed, scenes);
-    // The glyphs are read where the pictures just taken find the cards.
+    // The glyphs are read where the pictures just taken find the cards, off
+    // the fewest screens that show every drawing.
     PicturePack pack = capture.Pack();
     InstallPicturePack(pack);
-    const LearnedGlyphs glyphs = LearnGlyphsFromTable(look, scalePercent);
+    VirtualSceneShow show(look, scalePercent);
+    const LearnedGlyphs glyphs =
+        LearnGlyphsFrom(show, look ? *look : FirstLook(), GlyphCoveringScreens(), Rereading::kNextPass);
     pack.glyphs = glyphs.table;
     std::string message;
     if (!WritePicturePack(pack, out, message)) {

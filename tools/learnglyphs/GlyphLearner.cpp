@@ -492,12 +492,12 @@ LearnedGlyphs LearnGlyphsByWatching(SceneShow& show, const TableLook& look) {
     return result;
 }
 
-LearnedGlyphs LearnGlyphsFromTable(std::shared_ptr<const TableLook> look, int scalePercent, int every) {
-    VirtualSceneShow show(look, scalePercent);
+LearnedGlyphs LearnGlyphsFromTable(int every) {
+    VirtualSceneShow show(nullptr, 100);
     std::vector<GameView> screens;
     const std::vector<GameView> all = EveryScreen();
     for (std::size_t i = 0; i < all.size(); i += static_cast<std::size_t>(std::max(every, 1))) screens.push_back(all[i]);
-    return LearnGlyphsFrom(show, look ? *look : FirstLook(), std::move(screens), Rereading::kNextPass);
+    return LearnGlyphsFrom(show, FirstLook(), std::move(screens), Rereading::kNextPass);
 }
 
 LearnedGlyphs LearnGlyphsFrom(SceneShow& show, const TableLook& look, std::vector<GameView> screens, Rereading rereading) {

@@ -24,10 +24,8 @@ struct LearnedGlyphs {
     int dealsWatched = 0, screensWatched = 0;  // where the user watched deals
 };
 
-// The table is drawn in `look` (look 1 when null) at a display scale, in
-// percent; every `every`th screen is read (all by default).
-LearnedGlyphs LearnGlyphsFromTable(std::shared_ptr<const TableLook> look = nullptr, int scalePercent = 100,
-                                   int every = 1);
+// The table is drawn in look 1 at 100 %; one screen in `every` is read (all by default).
+LearnedGlyphs LearnGlyphsFromTable(int every = 1);
 
 // When a screen that gave new glyphs is read again with them: in the next
 // pass over the screens, or at once while it shows (for a table that takes

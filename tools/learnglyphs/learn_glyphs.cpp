@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: learn-glyphs [OUTPUT.cpp] | learn-glyphs --check COMMITTED.cpp [--every N]\n");
         return 2;
     }
-    const LearnedGlyphs learned = LearnGlyphsFromTable(nullptr, 100, every);
+    const LearnedGlyphs learned = LearnGlyphsFromTable(every);
     if (check) return every > 1 ? CheckSample(every, learned) : Check(argv[2], learned);
     const std::string path = argc > 1 ? argv[1] : "recog/GlyphTable.cpp";
     std::ofstream out(path, std::ios::binary);
