@@ -27,8 +27,11 @@ echo "$sum  $download/$tarball" | sha256sum --check --quiet ||
 tar xf "$download/$tarball" -C "$work"
 source=$(ls -d "$work"/dds-*)
 mkdir -p "$work/obj"
+# Through the compiler cache where there is one: the same source compiles alike in every build tree.
+launcher=$(command -v ccache || true)
+export cxx launcher work
 ls "$source"/src/*.cpp | xargs -P 2 -I{} sh -c \
-    "'$cxx' -std=c++14 -O2 -DNDEBUG -w -c {} -o '$work/obj/'\$(basename {} .cpp).o"
+    '$launcher "$cxx" -std=c++14 -O2 -DNDEBUG -w -c "$1" -o "$work/obj/$(basename "$1" .cpp).o"' _ {}
 mkdir -p "$out/lib" "$out/include/dds"
 cp "$source/include/dll.h" "$out/include/dds/"
 "$ar" rcs "$out/lib/libdds.a.new" "$work"/obj/*.o

@@ -1,6 +1,6 @@
 # What each kind of command needs from Debian; each installs only its own.
 # Sourced by ./run and the check scripts.
-NATIVE_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev googletest libbenchmark-dev libdds-dev libpng-dev
+NATIVE_PACKAGES=(cmake ninja-build ccache g++ libgtest-dev libgmock-dev googletest libbenchmark-dev libdds-dev libpng-dev
                  libopencv-imgproc-dev libx11-dev libxtst-dev)
 DISPLAY_PACKAGES=(xvfb xauth)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 imagemagick fonts-dejavu-extra
