@@ -84,10 +84,12 @@ DibImage WithBlankColumns(const DibImage& cut, ColorRef background, int before) 
 
 std::string GameScreen::ReadGlyphs(int fontId, int place, const DibImage* cut, int x1, int y1, int x2, int y2,
                                    ColorRef text, ColorRef background, int tolerance) {
-    if (cut) return TextRecog::Joined(ReadEachGlyph(fontId, place, *cut, x1, y1, x2, y2, text, background, tolerance));
     DibImage captured;
-    capture_.CaptureRect(gameWindow_, x1, y1, x2, y2, captured);
-    return TextRecog::Joined(ReadEachGlyph(fontId, place, captured, x1, y1, x2, y2, text, background, tolerance));
+    if (!cut) {
+        capture_.CaptureRect(gameWindow_, x1, y1, x2, y2, captured);
+        cut = &captured;
+    }
+    return TextRecog::Joined(ReadEachGlyph(fontId, place, *cut, x1, y1, x2, y2, text, background, tolerance));
 }
 
 std::vector<TextRecog::GlyphRead> GameScreen::ReadEachGlyph(int fontId, int place, const DibImage& cut, int x1, int y1,
@@ -277,8 +279,6 @@ bool GameScreen::IsMatchWon() {
     return Search(picture::kMatchWon, 0, r, p);
 }
 
-// A number with a digit the reader could not tell is no number: without
-// that digit it would be another one.
 namespace {
 
 // Each unknown glyph of a read takes what another read of the same pixels,
@@ -293,7 +293,8 @@ void FillUnknown(std::vector<TextRecog::GlyphRead>& glyphs, const std::vector<Te
         for (const GlyphRead& o : other)
             if (overlap(glyph, o)) over.push_back(&o);
         if (over.size() != 1 || over.front()->read == '.') continue;
-        const auto covered = std::count_if(glyphs.begin(), glyphs.end(), [&](const GlyphRead& g) { return overlap(g, *over.front()); });
+        const auto covered =
+            std::count_if(glyphs.begin(), glyphs.end(), [&](const GlyphRead& g) { return overlap(g, *over.front()); });
         if (covered == 1) glyph.read = over.front()->read;
     }
 }

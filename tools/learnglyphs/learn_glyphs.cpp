@@ -30,9 +30,10 @@ int Check(const std::string& committed, const LearnedGlyphs& learned) {
     std::ifstream in(committed, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const bool same = text == TableSource(learned);  // a missing file reads as empty
-    std::printf("learn-glyphs: %s %s what it learns (%d records, %d conflicts)\n", committed.c_str(),
-                same ? "is" : "is not", learned.records, learned.conflicts);
-    return same && learned.conflicts == 0 ? 0 : 1;
+    const bool passed = same && learned.conflicts == 0;
+    std::printf("learn-glyphs: %s %s what it learns (%d records, %d conflicts): %s\n", committed.c_str(),
+                same ? "is" : "is not", learned.records, learned.conflicts, passed ? "passed" : "failed");
+    return passed ? 0 : 1;
 }
 
 // Each record of a table with its font, its label included.
@@ -55,9 +56,10 @@ int CheckSample(int every, const LearnedGlyphs& learned) {
     const auto builtIn = Records(GlyphTable());
     int missing = 0;
     for (const auto& record : Records(learned.table)) missing += !builtIn.count(record);
-    std::printf("learn-glyphs: one screen in %d: %d records, %d not in the built-in table, %d conflicts\n", every,
-                learned.records, missing, learned.conflicts);
-    return missing == 0 && learned.conflicts == 0 ? 0 : 1;
+    const bool passed = missing == 0 && learned.conflicts == 0;
+    std::printf("learn-glyphs: one screen in %d: %d records, %d not in the built-in table, %d conflicts: %s\n", every,
+                learned.records, missing, learned.conflicts, passed ? "passed" : "failed");
+    return passed ? 0 : 1;
 }
 
 }  // namespace
