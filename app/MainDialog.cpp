@@ -23,6 +23,8 @@ constexpr std::uint32_t kFrontGrace = 3000;
 constexpr std::uint32_t kHoldToStop = 3000;
 constexpr float kHoldMoveLimit = 15.0f;
 constexpr std::uint32_t kPlayHintSettle = 500;
+// A decision that waits on a card the pictures in use cannot read yet.
+constexpr const char* kStillLearningStatus = "Still learning this game's cards: play this one yourself";
 
 constexpr ButtonSkin kAutoPlayOffSkin = {150, 151, 152, 164};
 constexpr ButtonSkin kAutoPlayOnSkin = {153, 154, 155, 159};
@@ -160,13 +162,15 @@ std::string CBaseTemplateDlg::ScanAndShow() {
 }
 
 void CBaseTemplateDlg::MonitorStep() {
+    bool cardsUnread = false;
     if (m_scanReady) {
         m_scanReady = false;
         const Decision decision = m_engine.DecideActions(ScanAndShow(), mode_);
         if (g_settings.AlwaysHint) view_.DisplayActions(decision.actions);
+        cardsUnread = decision.cardsUnread;
         m_scanReady = true;
     }
-    view_.SetSlotText(kStatusSlot, "Monitoring game...", true);
+    view_.SetSlotText(kStatusSlot, cardsUnread ? kStillLearningStatus : "Monitoring game...", true);
 }
 
 void CBaseTemplateDlg::AutoPlayTimer() {
@@ -211,7 +215,10 @@ void CBaseTemplateDlg::AutoPlayStep() {
         return;
     }
     m_hintReady = false;
-    m_hintReady = m_mouse.CarryOutActions(m_engine.DecideActions(state, mode_), mode_);
+    const Decision decision = m_engine.DecideActions(state, mode_);
+    // AutoPlay stays on and goes on once the card is read.
+    if (decision.cardsUnread) view_.SetSlotText(kStatusSlot, kStillLearningStatus, true);
+    m_hintReady = m_mouse.CarryOutActions(decision, mode_);
     m_scanReady = true;
 }
 
@@ -281,7 +288,9 @@ void CBaseTemplateDlg::ShowHint() {
     if (!m_screen.HasGameArea() || mode_.autoPlay || !m_scanReady || !m_hintReady) return;
     platform_.pump.KillTimer(*this, timer::kMonitor);
     m_scanReady = false;
-    view_.DisplayActions(m_engine.DecideActions(ScanAndShow(), mode_).actions);
+    const Decision decision = m_engine.DecideActions(ScanAndShow(), mode_);
+    view_.DisplayActions(decision.actions);
+    if (decision.cardsUnread) view_.SetSlotText(kStatusSlot, kStillLearningStatus, true);
     m_scanReady = true;
     platform_.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
 }
@@ -295,7 +304,9 @@ void CBaseTemplateDlg::PlayHint() {
     if (!m_screen.IsGameWindowForeground()) m_screen.BringGameWindowToFront();
     m_mouse.PumpingWait(kPlayHintSettle);
     if (!closing_) {
-        m_mouse.CarryOutActions(m_engine.DecideActions(ScanAndShow(), mode_), mode_);
+        const Decision decision = m_engine.DecideActions(ScanAndShow(), mode_);
+        if (decision.cardsUnread) view_.SetSlotText(kStatusSlot, kStillLearningStatus, true);
+        m_mouse.CarryOutActions(decision, mode_);
     }
     mode_.autoPlay = false;
     mode_.playingHint = false;

@@ -11,6 +11,9 @@ using ActionList = std::vector<int>;
 struct Decision {
     ActionList actions;
     int bidLevelOffset = 0;
+    // The turn is the user's to play: what it depends on (the hand, the
+    // trick or the trump) shows a card the reading could not tell.
+    bool cardsUnread = false;
 };
 
 constexpr int kFirstCardSlotCode = 0;

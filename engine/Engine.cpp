@@ -78,6 +78,8 @@ ActionList Engine::DialogsAndFlow(std::string_view state, PlayMode mode, Decisio
         if (IsFound(state, position)) return {position};
     }
     if (IsFound(state, PosBidLevelDigit)) {
+        decision.cardsUnread = game_.cards.AnyUnread();
+        if (decision.cardsUnread) return {};
         decision.bidLevelOffset = ChooseBidLevel();
         return {PosBidLevelDigit};
     }
@@ -141,11 +143,17 @@ Decision Engine::DecideActions(std::string_view state, PlayMode mode) {
     game_.engine.ChosenStrain = '.';
     Decision decision;
     decision.actions = DialogsAndFlow(state, mode, decision);
-    if (!decision.actions.empty()) return decision;
+    if (!decision.actions.empty() || decision.cardsUnread) return decision;
     // Position 18 waiting is an answer too: nothing else may happen meanwhile.
     if (IsFound(state, PosDialogOk1)) return decision;
     const ScreenKind kind = game_.scan.Kind;
-    if (kind == ScreenKind::BiddingB || kind == ScreenKind::BiddingA) {
+    const bool bidding = kind == ScreenKind::BiddingB || kind == ScreenKind::BiddingA;
+    // Neither a strain nor a card is chosen as though a card not read were not there.
+    if ((bidding || IsFound(state, PosUserToPlay)) && game_.cards.AnyUnread()) {
+        decision.cardsUnread = true;
+        return decision;
+    }
+    if (bidding) {
         decision.actions = ChooseStrain(state);
         if (!decision.actions.empty()) return decision;
     }

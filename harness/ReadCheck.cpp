@@ -241,15 +241,29 @@ Awkward ReadCheckCase(int index) {
     return static_cast<Awkward>(index % static_cast<int>(Awkward::Count));
 }
 
-ReadCheckRun RunReadCheck(ReadCheck& check, std::uint32_t seed, int scenes) {
+namespace {
+
+ReadCheckRun RunScenes(ReadCheck& check, std::uint32_t seed, int scenes, std::optional<bool> layoutB) {
     ReadCheckRun run;
     Progress progress("read-check: scenes", scenes);
-    for (int i = 0; i < scenes; ++i) {
-        progress.Done(i);
+    for (int i = 0; run.scenes < scenes; ++i) {
+        const GameView scene = ReadCheckScene(seed, i);
+        if (layoutB && scene.layoutB != *layoutB) continue;
+        progress.Done(run.scenes);
         const Awkward how = ReadCheckCase(i);
-        run.Add("scene " + std::to_string(i) + " (" + AwkwardName(how) + ")", check.Check(ReadCheckScene(seed, i), how));
+        run.Add("scene " + std::to_string(i) + " (" + AwkwardName(how) + ")", check.Check(scene, how));
     }
     return run;
+}
+
+}  // namespace
+
+ReadCheckRun RunReadCheck(ReadCheck& check, std::uint32_t seed, int scenes) {
+    return RunScenes(check, seed, scenes, std::nullopt);
+}
+
+ReadCheckRun RunReadCheck(ReadCheck& check, std::uint32_t seed, int scenes, bool layoutB) {
+    return RunScenes(check, seed, scenes, layoutB);
 }
 
 void ReadCheckRun::Add(const std::string& scene, const std::vector<std::string>& found) {
@@ -266,7 +280,9 @@ void ReadCheckRun::Add(const std::string& scene, const std::vector<std::string>&
         if ((field == "HandCards" || field == "TableCards") && read != std::string::npos && end > read + 7 &&
             line.substr(read + 7, end - read - 7).find('.') == std::string::npos) {
             ++otherCards;
+            if (otherCardDetails.size() < kDetailsShown) otherCardDetails.push_back(scene + ": " + line);
         }
+        wrongTargets += line.rfind("click ", 0) == 0;
         if (details.size() < kDetailsShown) details.push_back(scene + ": " + line);
     }
 }

@@ -75,6 +75,8 @@ struct ReadCheckRun {
     std::vector<std::string> details;  // the first few lines, each with its scene
     std::map<std::string, int> byField;  // the thing misread, e.g. SeatNumbers: how often
     int otherCards = 0;  // cards read as another card (not as unknown): the silent misreads
+    std::vector<std::string> otherCardDetails;  // the first few of them
+    int wrongTargets = 0;  // click areas reaching off their card or element
     // One scene checked, named as the details show it, and what it found.
     void Add(const std::string& scene, const std::vector<std::string>& found);
     // "read-check: scenes N, mismatches M", then what was misread and how
@@ -84,3 +86,6 @@ struct ReadCheckRun {
 
 // The check's scenes 0 to `scenes` - 1 of a seed, each in its awkward case.
 ReadCheckRun RunReadCheck(ReadCheck& check, std::uint32_t seed, int scenes);
+// `scenes` of them in one layout, as one user's game has one: the scenes of
+// the other are passed over.
+ReadCheckRun RunReadCheck(ReadCheck& check, std::uint32_t seed, int scenes, bool layoutB);

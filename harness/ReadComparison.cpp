@@ -61,7 +61,9 @@ void ReadComparison::ClickAreas(ReaderView s, const GameView& scene) {
     for (int position = cardsPlayable ? 0 : PosMainButton; position < kStateLength; ++position) {
         const ElementRect& r = s.screen.ClickTargets()[static_cast<std::size_t>(position)];
         const bool slot = position <= PosLastCardSlot;
-        if (slot ? drawn.truth.hand[position].empty() : !ElementOf(position) || !IsFound(s.state, position)) continue;
+        const bool clickable = slot ? !drawn.truth.hand[position].empty() && s.screen.Game().cards.HandCards[position].IsValid()
+                                    : ElementOf(position) && IsFound(s.state, position);
+        if (!clickable) continue;
         const auto wanted = [&](int element, int detail) {
             if (!slot) return element == ElementOf(position);
             return element == element::kCard && detail < static_cast<int>(hand.size()) &&
@@ -83,8 +85,10 @@ void ReadComparison::ClickAreas(ReaderView s, const GameView& scene) {
 
 void ReadComparison::ReadSlot(ReaderView s, const ScreenTruth& truth, int slot) {
     const std::string name = "HandCards " + std::to_string(slot);
-    Expect(name.c_str(), CardText(s.screen.Game().cards.HandCards[slot]), truth.hand[slot]);
-    if (truth.hand[slot].empty()) return;
+    const CCard& read = s.screen.Game().cards.HandCards[slot];
+    Expect(name.c_str(), CardText(read), truth.hand[slot]);
+    // Only a card read is ever clicked.
+    if (truth.hand[slot].empty() || !read.IsValid()) return;
     const ElementRect& r = s.screen.ClickTargets()[slot];
     const TableRect& page = truth.handAreas[slot];
     const TableRect area{s.page.x + s.scale(page.left), s.page.y + s.scale(page.top), s.page.x + s.scale(page.right),

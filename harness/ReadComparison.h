@@ -39,7 +39,7 @@ public:
 
 private:
     // Every point the reader may click for a found element is that element,
-    // and every point of a hand slot's rectangle is a card of that rank.
+    // and every point of a read hand slot's rectangle is a card of that rank.
     void ClickAreas(ReaderView s, const GameView& scene);
     void ReadSlot(ReaderView s, const ScreenTruth& truth, int slot);
     void Tally(const ScreenTruth& truth);

@@ -30,6 +30,30 @@ ToolOptions& ToolOptions::Scale(const char* name, int& percent) {
     return *this;
 }
 
+ToolOptions& ToolOptions::Counts(const char* name, std::vector<int>& counts) {
+    Option option{name};
+    option.counts = &counts;
+    options_.push_back(option);
+    return *this;
+}
+
+bool ParseCounts(const std::string& text, std::vector<int>& counts) {
+    std::vector<int> parsed;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', at);
+        const std::string item = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        if (item.empty() || item.size() > 6 || item.find_first_not_of("0123456789") != std::string::npos) return false;
+        const int count = std::atoi(item.c_str());
+        if (count <= 0 || (!parsed.empty() && count <= parsed.back())) return false;
+        parsed.push_back(count);
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    counts = std::move(parsed);
+    return true;
+}
+
 bool ParseScale(const std::string& text, int& percent) {
     const std::size_t dot = text.find('.');
     const std::string whole = text.substr(0, dot), part = dot == std::string::npos ? "" : text.substr(dot + 1);
@@ -62,6 +86,7 @@ bool ToolOptions::Parse(int argc, char** argv) const {
             *option->seed = static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10));
         if (option->text) *option->text = value;
         if (option->percent && !ParseScale(value, *option->percent)) return false;
+        if (option->counts && !ParseCounts(value, *option->counts)) return false;
     }
     return true;
 }

@@ -7,6 +7,9 @@
 // "1", "1.5", "1.25" as 100, 150, 125 percent; false, leaving `percent`
 // as it was, for anything else or outside 100 to 300 %.
 bool ParseScale(const std::string& text, int& percent);
+// "1,2,3,5" as those counts; false, leaving `counts` as they were, for an
+// empty list, a count not above the one before or anything but digits.
+bool ParseCounts(const std::string& text, std::vector<int>& counts);
 
 // The command line of a tool: "--name value" numbers and bare "--name"
 // flags, each written into the caller's variable.
@@ -19,6 +22,9 @@ class ToolOptions {
     // A display scale given as a ratio ("1.25"), as percent; refused unless
     // it is a whole percent from 100 to 300.
     ToolOptions& Scale(const char* name, int& percent);
+    // Counts given as "1,2,3,5": refused unless each is a positive whole
+    // number greater than the one before.
+    ToolOptions& Counts(const char* name, std::vector<int>& counts);
     // False on an unknown option or a missing value.
     bool Parse(int argc, char** argv) const;
 
@@ -30,6 +36,7 @@ class ToolOptions {
         bool* flag = nullptr;
         std::string* text = nullptr;
         int* percent = nullptr;
+        std::vector<int>* counts = nullptr;
     };
     std::vector<Option> options_;
 };

@@ -42,7 +42,6 @@ struct Outcome {
 // showed it.
 struct GlyphInference::Evidence {
     std::optional<std::set<char>> possible;  // unset until seen in a hand that can be told
-    bool untold = false;                      // also seen in a hand that cannot be told
 
     void Allow(const std::set<char>& labels) {
         if (!possible) {
@@ -215,10 +214,7 @@ bool GlyphInference::Gather(const GlyphLabelling& labelling, std::map<std::size_
         const std::size_t seat = static_cast<std::size_t>(screen.handSeat);
         const std::vector<std::string>& played = seats[screen.deal][seat];
         if (screen.hand.empty() || (openOnly && !HasOpenDrawing(screen, labelling))) continue;
-        if (played.size() != kCardsInHand) {
-            MarkUntold(screen, evidence);
-            continue;
-        }
+        if (played.size() != kCardsInHand) continue;  // the hand cannot be told
         Cards hand;
         std::string suits;
         for (const std::string& card : played) {
@@ -228,10 +224,7 @@ bool GlyphInference::Gather(const GlyphLabelling& labelling, std::map<std::size_
         }
         // A hand read once its seat played all it held is the next deal's,
         // shown before its bidding was seen.
-        if (hand.empty()) {
-            MarkUntold(screen, evidence);
-            continue;
-        }
+        if (hand.empty()) continue;
         std::vector<std::pair<char, char>> labels;
         std::vector<const CardSeen*> places;
         for (const auto& [place, card] : screen.hand) {
@@ -268,25 +261,12 @@ bool GlyphInference::Gather(const GlyphLabelling& labelling, std::map<std::size_
     return true;
 }
 
-void GlyphInference::MarkUntold(const Screen& screen, std::map<std::size_t, Evidence>& evidence) {
-    for (const auto& [place, card] : screen.hand) {
-        for (const std::optional<GlyphSeen>& seen : {card.rank, card.suit}) {
-            if (seen && seen->drawing) evidence[*seen->drawing].untold = true;
-        }
-    }
-}
-
-// The label the evidence gives a drawing, 0 for none. A suit box that may
-// show nothing is taken as showing nothing, once nothing else is left to
-// learn and every hand it was seen in was told: a card of a run is read by
-// the run's last sign, so a sign seen only where the next card is of its
-// suit is never needed, and a box seen only where no card stands is never
-// read. A hand that cannot be told may have had it on a card of its own
-// (a neighbour's sign shows in an empty place's box).
-char GlyphInference::Decide(const Evidence& e, int font, bool lastly) {
-    if (!e.possible || e.possible->empty()) return 0;
-    if (e.possible->size() == 1) return *e.possible->begin();
-    return lastly && !e.untold && !IsRankFont(font) && e.possible->count(kNoCharacter) ? kNoCharacter : 0;
+// The label the evidence gives a drawing, 0 for none: only the one label
+// every hand it was seen in allows. A suit box that may show a sign or
+// nothing stays open: the same sign may stand where the next card is of
+// another suit, and taken as nothing it would give that card the other suit.
+char GlyphInference::Decide(const Evidence& e) {
+    return e.possible && e.possible->size() == 1 ? *e.possible->begin() : 0;
 }
 
 namespace {
@@ -360,6 +340,8 @@ std::vector<GlyphInference::Card> GlyphInference::HandCards(const Screen& screen
         const char sign = LabelOf(card.suit, labelling);
         if (IsSuit(sign)) {
             carried = -sign;
+        } else if (IsSignOrNothing(sign)) {
+            if (carried != -SuitOfSignOrNothing(sign)) carried = kNoNode;
         } else if (card.suit && sign != kNoCharacter) {
             carried = kNoNode;
         }
@@ -604,8 +586,12 @@ std::vector<std::size_t> GlyphInference::SettleByOrder(GlyphLabelling& labelling
 }
 
 int GlyphInference::Infer(GlyphLabelling& labelling) const {
+    // What the deals left open before is settled anew with the deals since.
+    for (std::size_t i = 0; i < labelling.Glyphs().size(); ++i) {
+        if (IsSignOrNothing(labelling.Glyphs()[i].label)) labelling.Unlabel(i);
+    }
     int labelled = 0;
-    for (bool lastly = false;;) {
+    for (;;) {
         std::map<std::size_t, Evidence> evidence;
         std::string why;
         std::vector<std::size_t> settled = SettleByOrder(labelling);
@@ -618,7 +604,7 @@ int GlyphInference::Infer(GlyphLabelling& labelling) const {
         }
         for (const auto& [drawing, e] : evidence) {
             if (labelling.Glyphs()[drawing].label) continue;
-            const char label = Decide(e, labelling.Glyphs()[drawing].font, lastly);
+            const char label = Decide(e);
             if (!label) continue;
             labelling.Infer(drawing, label);
             settled.push_back(drawing);
@@ -629,12 +615,41 @@ int GlyphInference::Infer(GlyphLabelling& labelling) const {
             for (std::size_t drawing : settled) labelling.Unlabel(drawing);
             break;
         }
-        const int now = static_cast<int>(settled.size());
-        labelled += now;
-        if (now == 0 && lastly) break;
-        lastly = now == 0;
+        if (settled.empty()) break;
+        labelled += static_cast<int>(settled.size());
+    }
+    return labelled + LabelSignsOrNothing(labelling);
+}
+
+int GlyphInference::LabelSignsOrNothing(GlyphLabelling& labelling) const {
+    std::map<std::size_t, Evidence> evidence;
+    std::string why;
+    if (!Gather(labelling, evidence, why, false)) return 0;
+    int labelled = 0;
+    for (const auto& [drawing, e] : evidence) {
+        const UnknownGlyph& glyph = labelling.Glyphs()[drawing];
+        if (glyph.label || glyph.font != FontId::FanSuit || !e.possible || e.possible->size() != 2 ||
+            !e.possible->count(kNoCharacter)) {
+            continue;
+        }
+        const char suit = *e.possible->begin() == kNoCharacter ? *e.possible->rbegin() : *e.possible->begin();
+        if (!IsSuit(suit)) continue;
+        labelling.Infer(drawing, SignOrNothing(suit));
+        ++labelled;
     }
     return labelled;
+}
+
+std::vector<bool> GlyphInference::ReadOnlyWhereNoCardIs(const GlyphLabelling& labelling) const {
+    std::vector<bool> unread(labelling.Glyphs().size(), false);
+    std::map<std::size_t, Evidence> evidence;
+    std::string why;
+    if (!Gather(labelling, evidence, why, false)) return unread;
+    for (const auto& [drawing, e] : evidence) {
+        // A suit box where no card stands may show anything: the reader never reads it.
+        unread[drawing] = labelling.Glyphs()[drawing].font == FontId::FanSuit && e.possible && e.possible->size() == 5;
+    }
+    return unread;
 }
 
 std::string GlyphInference::Contradiction(const GlyphLabelling& labelling) const {

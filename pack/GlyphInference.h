@@ -50,6 +50,10 @@ public:
     bool Label(GlyphLabelling& labelling, std::size_t drawing, char key, std::string& message) const;
     // Where the labels break the game's logic, or "" where they do not.
     std::string Contradiction(const GlyphLabelling& labelling) const;
+    // Each of the labelling's drawings that the deals showed only in a fan's
+    // suit box where no card stands: the reader does not read it there, and
+    // they tell nothing of it.
+    std::vector<bool> ReadOnlyWhereNoCardIs(const GlyphLabelling& labelling) const;
     // How many times each of the labelling's drawings was seen at a card's place.
     std::vector<int> Sightings(std::size_t drawings) const;
 
@@ -74,8 +78,11 @@ private:
     // Each deal's seats' cards, as the table showed them played; false with
     // `why` when a card was played twice.
     bool SeatCards(const GlyphLabelling& labelling, std::map<int, Played>& seats, std::string& why) const;
-    static void MarkUntold(const Screen& screen, std::map<std::size_t, Evidence>& evidence);
-    static char Decide(const Evidence& e, int font, bool lastly);
+    static char Decide(const Evidence& e);
+    // Labels each fan suit drawing the deals showed only as its card's sign
+    // or as nothing, where the card to its right is of that suit, as a sign
+    // or nothing (see IsSignOrNothing); how many it labelled.
+    int LabelSignsOrNothing(GlyphLabelling& labelling) const;
     // Labels the rank drawings whose place in the order of the hands and of
     // the tricks' cards tells their rank; the drawings labelled.
     std::vector<std::size_t> SettleByOrder(GlyphLabelling& labelling) const;

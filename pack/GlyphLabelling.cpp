@@ -118,7 +118,7 @@ std::vector<std::int32_t> GlyphLabelling::Table() const {
         // In run-list order: the table does not depend on when a glyph was seen.
         std::vector<const UnknownGlyph*> records;
         for (const UnknownGlyph& glyph : glyphs_) {
-            if (glyph.font == font && glyph.label && glyph.label != kNoCharacter) records.push_back(&glyph);
+            if (glyph.font == font && glyph.label) records.push_back(&glyph);
         }
         std::sort(records.begin(), records.end(), [](const UnknownGlyph* a, const UnknownGlyph* b) { return a->runs < b->runs; });
         for (const UnknownGlyph* glyph : records) {

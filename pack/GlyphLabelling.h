@@ -21,11 +21,6 @@ struct UnknownGlyph {
     bool inferred = false;           // labelled from the game's logic, not asked
 };
 
-// The label of a drawing that shows no character (the edge of a card at a
-// place without one, a suit sign the next card covers): settled, and left
-// out of the table, so the reader finds nothing there.
-constexpr char kNoCharacter = ' ';
-
 // The glyphs collected while the user plays or watches with learning on,
 // each once, and the user's label for each: the glyph table they make.
 class GlyphLabelling {

@@ -38,6 +38,7 @@ void GlyphWatch::ScreenRead(bool bidding, bool partnersHand, char trump) {
 std::optional<std::size_t> GlyphWatch::NextToAsk() const {
     const std::vector<UnknownGlyph>& glyphs = labelling_.Glyphs();
     const std::vector<int> seen = inference_.Sightings(glyphs.size());
+    const std::vector<bool> unread = inference_.ReadOnlyWhereNoCardIs(labelling_);
     const auto plainness = [&](std::size_t i) {
         const UnknownGlyph& g = glyphs[i];
         const bool rank = g.font == FontId::FanRank || g.font == FontId::RankA;
@@ -46,7 +47,7 @@ std::optional<std::size_t> GlyphWatch::NextToAsk() const {
     };
     std::optional<std::size_t> best;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        if (!glyphs[i].label && (!best || plainness(i) > plainness(*best))) best = i;
+        if (!glyphs[i].label && !unread[i] && (!best || plainness(i) > plainness(*best))) best = i;
     }
     return best;
 }

@@ -29,7 +29,8 @@ public:
     // The drawing to ask about next: a card on the table or a token's digit
     // first (the hands are told from them), then a hand's rank, then the
     // rest (the trump sign, told from the tricks, among them), each the one
-    // seen most often first.
+    // seen most often first. A drawing seen only where the reader does not
+    // read it is not asked about.
     std::optional<std::size_t> NextToAsk() const;
     // The user's label, refused with the reason when the deals contradict it.
     bool Label(std::size_t drawing, char key, std::string& message) {

@@ -28,6 +28,18 @@ constexpr std::int32_t kZeroLabel = -9999;
 // The label of a drawing that stands for more than one character: it reads
 // as what an unknown glyph reads as.
 constexpr char kAmbiguous = '.';
+// The label of a drawing that shows no character (the edge of a card at a
+// place without one, a suit sign the next card covers). A pack keeps such
+// drawings, so that the reader tells a place it knows to hold nothing from
+// one it cannot read; it reads so only where a glyph is the very drawing.
+constexpr char kNoCharacter = ' ';
+// A fan's suit box drawing that the deals showed only where its card has
+// the suit of the card to its right: a sign of that suit, or a piece of
+// the next card. Labelled with the suit's letter in lower case, it reads as
+// that suit beside a card of it, and as nothing told elsewhere.
+inline bool IsSignOrNothing(char label) { return label == 'c' || label == 'd' || label == 'h' || label == 's'; }
+inline char SignOrNothing(char suit) { return static_cast<char>(suit - 'A' + 'a'); }
+inline char SuitOfSignOrNothing(char label) { return static_cast<char>(label - 'a' + 'A'); }
 
 inline char LabelChar(std::int32_t label) {
     if (label == kZeroLabel) return '0';

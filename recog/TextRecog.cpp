@@ -14,6 +14,10 @@ namespace {
 
 // How far the best character's score must stand above any other's.
 constexpr int kScoreMargin = 10;
+// How far a drawing of nothing must stand above any character to be taken
+// for one it is not: a card read as a place without one would move every
+// card after it to the next slot.
+constexpr int kNothingMargin = 25;
 // The lowest score a drawing other than a record's own reads at, whatever
 // its section takes: a section that takes any score reads a drawing the
 // pack never learned as whatever it overlaps most.
@@ -120,7 +124,9 @@ char TextRecog::RecogniseGlyph(const DibImage& glyph, ColorRef background, bool 
     // The first record with the same ink scores 100, and nothing beats it.
     if (ink > 0) {
         const auto perfect = font.perfect.find(InkPlaces(rows));
-        if (perfect != font.perfect.end()) return font.records[perfect->second].label;
+        if (perfect != font.perfect.end() && Reads(font.records[perfect->second].label)) {
+            return font.records[perfect->second].label;
+        }
     }
     // Learning takes only drawings identical to a record.
     if (learn) return '.';
@@ -130,6 +136,7 @@ char TextRecog::RecogniseGlyph(const DibImage& glyph, ColorRef background, bool 
     const int minScore = std::max(font.minScore, kLowestScore);
     const int floor = minScore - kScoreMargin;
     for (const Record& record : font.records) {
+        if (!Reads(record.label)) continue;
         // Records whose ink alone keeps them from changing either score are skipped.
         const int bound = ScoreBound(ink, record.ink);
         if (bound < floor || bound <= (record.label == answer ? best : rival)) continue;
@@ -146,7 +153,31 @@ char TextRecog::RecogniseGlyph(const DibImage& glyph, ColorRef background, bool 
     }
     // A drawing near two characters is one the table never learned: unknown, so
     // learning asks about it, rather than the nearer character.
-    return best >= minScore && best - rival >= kScoreMargin ? answer : '.';
+    const int margin = answer == kNoCharacter ? kNothingMargin : kScoreMargin;
+    return best >= minScore && best - rival >= margin ? answer : '.';
+}
+
+bool TextRecog::TellsCharacter(char label) {
+    return label != '.' && label != kNoCharacter && !IsSignOrNothing(label);
+}
+
+int TextRecog::NearestCharacterScore(const DibImage& glyph, ColorRef background) {
+    const std::vector<std::int32_t> runs = RunList(glyph, background);
+    const RunRows rows = SplitRows(runs);  // spans into the runs
+    const long ink = InkOf(rows);
+    int best = 0;
+    for (const Record& record : RecordsOf(fontId_).records) {
+        if (!TellsCharacter(record.label) || ScoreBound(ink, record.ink) <= best) continue;
+        best = std::max(best, GlyphScore(rows, record.rows));
+    }
+    return best;
+}
+
+bool TextRecog::KnowsEach(std::string_view characters) {
+    const FontRecords& font = RecordsOf(fontId_);
+    return std::all_of(characters.begin(), characters.end(), [&](char c) {
+        return std::any_of(font.records.begin(), font.records.end(), [c](const Record& r) { return r.label == c; });
+    });
 }
 
 std::string TextRecog::ReadTextInBitmap(int x1, int y1, int x2, int y2, const DibImage& bitmap, ColorRef text,
@@ -191,7 +222,7 @@ std::vector<TextRecog::GlyphRead> TextRecog::ReadFiltered(int x1, int y1, int x2
         const char c = RecogniseGlyph(glyph, background, learn);
         if (c == '.' && learn) dump_.Save(glyph, background, services_.GetModuleFileNameA());
         if (learn && observer_) observer_(glyph, background, static_cast<int>(result.size()), c);
-        result.push_back(GlyphRead{v, e, c});
+        result.push_back(GlyphRead{v, e, c, c == '.' && !learn ? NearestCharacterScore(glyph, background) : 100});
         start = std::max(e + restartOffset - 1, start + 1);
     }
     return result;

@@ -6,12 +6,14 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "image/DibImage.h"
 #include "platform/SystemServices.h"
 #include "recog/GlyphDump.h"
+#include "recog/GlyphTable.h"
 #include "recog/RunList.h"
 
 // A glyph table as a reader holds it: shared, so that a new pack or a reset
@@ -46,6 +48,7 @@ public:
     struct GlyphRead {
         int first, last;
         char read;
+        int nearest = 100;  // for an unknown glyph, its best score against a character's record
     };
     // The same read glyph by glyph.
     std::vector<GlyphRead> ReadEachInBitmap(int x1, int y1, int x2, int y2, const DibImage& bitmap, ColorRef text,
@@ -57,6 +60,14 @@ public:
     static int GlyphCount(const DibImage& filtered, ColorRef text);
 
     char RecogniseGlyph(const DibImage& glyph, ColorRef background, bool learn);
+    // A glyph's best score against the configured font's records of a
+    // character (not those of nothing or of an unknown drawing).
+    int NearestCharacterScore(const DibImage& glyph, ColorRef background);
+    // Whether the configured font has a record of each of the characters.
+    bool KnowsEach(std::string_view characters);
+    // Whether a drawing labelled as a sign or nothing reads so (by default),
+    // or is read from the other records alone.
+    void ReadSignsOrNothing(bool read) { signsOrNothing_ = read; }
     static int ParseNumber(const std::string& text);
 
     // Another table in place of the built-in one (empty: the built-in one).
@@ -83,6 +94,8 @@ private:
         std::map<std::vector<std::int32_t>, std::size_t> perfect;
     };
     const FontRecords& RecordsOf(int fontId);
+    static bool TellsCharacter(char label);
+    bool Reads(char label) const { return signsOrNothing_ || !IsSignOrNothing(label); }
 
     std::vector<GlyphRead> ReadFiltered(int x1, int y1, int x2, int y2, const DibImage& filtered, ColorRef text,
                                         ColorRef background, bool learn, int restartOffset, bool trimRows);
@@ -94,4 +107,5 @@ private:
     std::unordered_map<int, FontRecords> fonts_;
     Observer observer_;
     GlyphDump dump_;
+    bool signsOrNothing_ = true;
 };

@@ -50,9 +50,20 @@ constexpr Fan kTopFan = {
      {139, 86, -9, 160, 36},  {122, 96, -11, 141, 32}, {105, 105, -13, 123, 27}, {87, 121, -16, 105, 22},
      {70, 136, -19, 88, 15},  {51, 148, -21, 70, 11},  {32, 159, -23, 53, 0}}};
 
-std::string WithoutDots(std::string text) {
-    text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
-    return text;
+// A box's first glyph names what it shows: those after it are pieces of
+// something else. 0 where the box shows no glyph.
+char FirstGlyph(const std::vector<TextRecog::GlyphRead>& glyphs) { return glyphs.empty() ? 0 : glyphs.front().read; }
+
+// A glyph that tells a character: not unknown, not a drawing of nothing.
+bool Tells(char glyph) { return glyph != 0 && glyph != '.' && glyph != kNoCharacter && !IsSignOrNothing(glyph); }
+
+// A fan card's suit from its suit box, `right` that of the card to its
+// right ('.' where not told): its sign where it shows one, else the suit to
+// its right, as a covered sign's card is of it.
+char SuitOfCard(char sign, char right) {
+    if (Tells(sign)) return sign;
+    if (sign == 0 || sign == kNoCharacter) return right;
+    return IsSignOrNothing(sign) && SuitOfSignOrNothing(sign) == right ? right : '.';
 }
 
 // A found corner mark's centre as the layout counts from it: the page pixel
@@ -81,16 +92,6 @@ DibImage WithBlankColumns(const DibImage& cut, ColorRef background, int before) 
 }
 
 }  // namespace
-
-std::string GameScreen::ReadGlyphs(int fontId, int place, const DibImage* cut, int x1, int y1, int x2, int y2,
-                                   ColorRef text, ColorRef background, int tolerance) {
-    DibImage captured;
-    if (!cut) {
-        capture_.CaptureRect(gameWindow_, x1, y1, x2, y2, captured);
-        cut = &captured;
-    }
-    return TextRecog::Joined(ReadEachGlyph(fontId, place, *cut, x1, y1, x2, y2, text, background, tolerance));
-}
 
 std::vector<TextRecog::GlyphRead> GameScreen::ReadEachGlyph(int fontId, int place, const DibImage& cut, int x1, int y1,
                                                             int x2, int y2, ColorRef text, ColorRef background,
@@ -131,7 +132,7 @@ char GameScreen::ReadGlyph(int fontId, int place, ElementRect box, std::initiali
     capture_.CaptureRect(gameWindow_, box.left, box.top, box.right, box.bottom, cut);
     const std::optional<ColorRef> ink =
         DominantInk(cut, std::span<const ColorRef>(colours.begin(), colours.size()), std::min(tolerance, kCoreInk));
-    if (!ink) return '.';
+    if (!ink) return 0;
     if (scaled || tolerance > kCoreInk) {
         TwoColourFilter(cut, *ink, background, cut, tolerance);
         ClearDetachedEdgeRows(cut, *ink, background, kNeighbourRows);
@@ -140,22 +141,24 @@ char GameScreen::ReadGlyph(int fontId, int place, ElementRect box, std::initiali
         box.left -= before;
         ++box.right;
     }
-    const std::string read =
-        WithoutDots(ReadGlyphs(fontId, place, &cut, box.left, box.top, box.right, box.bottom, *ink, background, tolerance));
-    return read.empty() ? '.' : read[0];
+    return FirstGlyph(ReadEachGlyph(fontId, place, cut, box.left, box.top, box.right, box.bottom, *ink, background, tolerance));
 }
 
-void GameScreen::ReadCornerCard(int place, Point mark, CCard& card) {
+// A card stands at a corner mark: what it shows is a card, told or not.
+bool GameScreen::ReadCornerCard(int place, Point mark, CCard& card) {
     static constexpr std::initializer_list<ColorRef> kInks = {0x0000FF, 0x0000CC, 0x000000};
     const ElementRect rank = scale_.Around(mark, 0, 1, 10, 13), suit = scale_.Around(mark, 0, 13, 10, 23);
     // In the exact ink alone a thin face's ranks keep a pixel or two, the same for several.
     const int ink = scale_.Percent() == 100 ? PageScale::kQuarterInk : scale_.InkTolerance(1);
-    card.rank = ReadGlyph(FontId::RankA, place, rank, kInks, kWhite, ink, BoxLeft::CardEdge);
-    card.suit = ReadGlyph(FontId::SuitA, place, suit, kInks, kWhite, ink, BoxLeft::CardEdge);
+    const char r = ReadGlyph(FontId::RankA, place, rank, kInks, kWhite, ink, BoxLeft::CardEdge);
+    const char s = ReadGlyph(FontId::SuitA, place, suit, kInks, kWhite, ink, BoxLeft::CardEdge);
+    card = Tells(r) && Tells(s) ? CCard(r, s) : CCard();
+    return card.IsValid();
 }
 
 void GameScreen::ReadTableA() {
     static constexpr int kSeats[4][2] = {{9, -108}, {142, -160}, {275, -108}, {142, -44}};
+    game_.cards.TableUnread = false;
     for (int seat = 0; seat < 4; ++seat) {
         CCard& card = game_.cards.TableCards[seat];
         card.Clear();
@@ -166,13 +169,14 @@ void GameScreen::ReadTableA() {
         Point p;
         if (FindTemplateInBitmap(area, picture::kCornerMarkWhite, p, scale_.PictureTolerance(0))) {
             const Point mark = MarkCentre(p, picture::kCornerMarkWhite, scale_);
-            ReadCornerCard(kTablePlace + seat, Point{r.left + mark.x, r.top + mark.y}, card);
+            if (!ReadCornerCard(kTablePlace + seat, Point{r.left + mark.x, r.top + mark.y}, card)) game_.cards.TableUnread = true;
         }
     }
 }
 
 void GameScreen::ReadHandRow(const ElementRect& row) {
     game_.cards.HandCards = Hand{};
+    game_.cards.HandUnread = false;
     DibImage area;
     capture_.CaptureRect(gameWindow_, row.left, row.top, row.right, row.bottom, area);
     const MatchTolerance tolerance = scale_.PictureTolerance(0);
@@ -186,7 +190,7 @@ void GameScreen::ReadHandRow(const ElementRect& row) {
         FrameBox(area, p.x - 1, p.y - 1, p.x + 1, p.y + 1, kGreen);
         const Point centre = MarkCentre(p, id, scale_);
         const Point mark{row.left + centre.x, row.top + centre.y};
-        ReadCornerCard(slot, mark, game_.cards.HandCards[slot]);
+        if (!ReadCornerCard(slot, mark, game_.cards.HandCards[slot])) game_.cards.HandUnread = true;
         clickTargets_[slot] = scale_.ClickArea(mark, 0, 13, 10, 23);
     }
 }
@@ -198,14 +202,18 @@ void GameScreen::ReadTableB() {
     static constexpr std::initializer_list<ColorRef> kInks = {0x181818, 0x1919B9};
     // As a corner's: a thin face's ring keeps its smoothed pixels only at a quarter's ink.
     const int ink = scale_.Percent() == 100 ? PageScale::kQuarterInk : 25;
+    game_.cards.TableUnread = false;
     for (int seat = 0; seat < 4; ++seat) {
         const int* b = kBoxes[seat];
         CCard& card = game_.cards.TableCards[seat];
-        card.Clear();
         const ElementRect rank = scale_.Around(anchor_, b[0], b[1], b[2], b[3]);
         const ElementRect suit = scale_.Around(anchor_, b[4], b[5], b[6], b[7]);
-        card.rank = ReadGlyph(FontId::TableRankB, kTablePlace + seat, rank, kInks, kWhite, ink);
-        card.suit = ReadGlyph(FontId::TableSuitB, kTablePlace + seat, suit, kInks, kWhite, ink);
+        const char r = ReadGlyph(FontId::TableRankB, kTablePlace + seat, rank, kInks, kWhite, ink);
+        const char s = ReadGlyph(FontId::TableSuitB, kTablePlace + seat, suit, kInks, kWhite, ink);
+        card = Tells(r) && Tells(s) ? CCard(r, s) : CCard();
+        // A seat whose boxes show glyphs holds a card, told or not.
+        const bool shows = (r != 0 && r != kNoCharacter) || (s != 0 && s != kNoCharacter);
+        if (shows && !card.IsValid()) game_.cards.TableUnread = true;
     }
 }
 
@@ -215,25 +223,45 @@ void GameScreen::ReadHandFan(bool top) {
     FanMemory& memory = top ? fanMemories_.top : fanMemories_.bottom;
     for (int i = 0; i < kHandSlots; ++i) clickTargets_[i] = memory.targets[i];
     game_.cards.HandCards = Hand{};
+    game_.cards.HandUnread = false;
     // Card faces white, everything else black; each card is then read from
     // its rank and suit boxes turned until the card stands upright.
     DibImage picture;
     const ElementRect area = s.Around(anchor_, fan.left, fan.top, fan.right, fan.bottom);
     capture_.CaptureRect(gameWindow_, area.left, area.top, area.right, area.bottom, picture);
     TwoColourFilter(picture, kFace, 0x000000, picture, 95);
+    // The suit of the sign read last from the right; none before the first
+    // (the rightmost card shows its sign), nor after a sign not told.
+    char suit = '.';
     int slot = kHandSlots - 1;
     for (int k = 0; k < 19 && slot >= 0; ++k) {
         const FanPlace& place = fan.places[k];
         const Point box{s(place.a), s(place.b)};
-        const std::string rank = ReadFanBox(k, picture, place.angle, s.Around(box, 0, 0, fan.rankWidth, 22), FontId::FanRank);
+        const char rank = ReadFanBox(k, picture, place.angle, s.Around(box, 0, 0, fan.rankWidth, 22), FontId::FanRank);
+        const bool card = rank != 0 && rank != kNoCharacter;
         // Learning sees every suit box at once, a card's or not: the ranks
         // it does not know yet are told later from what the game shows.
-        if (rank.empty() && !learner_) continue;
-        const std::string suit = ReadFanBox(k, picture, place.angle, s.Around(box, 24, 0, fan.suitRight, 22), FontId::FanSuit);
-        if (rank.empty()) continue;
-        // A covered suit takes the suit read before it, from the right.
-        if (!suit.empty()) memory.lastSuit = suit;
-        game_.cards.HandCards[slot] = CCard(rank[0], memory.lastSuit[0]);
+        if (!card && !learner_) continue;
+        const ElementRect suitBox = s.Around(box, 24, 0, fan.suitRight, 22);
+        char sign = ReadFanBox(k, picture, place.angle, suitBox, FontId::FanSuit);
+        if (!card || (rank == '.' && learner_)) continue;
+        if (rank == '.') {
+            // A card, or a place between cards that shows a drawing not
+            // learned yet: the slots from here on cannot be told.
+            game_.cards.HandUnread = true;
+            return;
+        }
+        // A sign or nothing beside a card of another suit: which it is, the
+        // drawings of signs and of nothing tell, where they tell it apart.
+        if (IsSignOrNothing(sign) && SuitOfSignOrNothing(sign) != suit) {
+            textRecog_.ReadSignsOrNothing(false);
+            const char alone = ReadFanBox(k, picture, place.angle, suitBox, FontId::FanSuit);
+            textRecog_.ReadSignsOrNothing(true);
+            sign = alone == SuitOfSignOrNothing(sign) || alone == kNoCharacter ? alone : '.';
+        }
+        suit = SuitOfCard(sign, suit);
+        game_.cards.HandCards[slot] = suit == '.' ? CCard() : CCard(rank, suit);
+        if (suit == '.') game_.cards.HandUnread = true;
         const int x = place.clickX, y = place.clickY;
         clickTargets_[slot] = memory.targets[slot] = s.ClickArea(anchor_, x - 3, y - 3, x + 3, y + 3);
         --slot;
@@ -241,11 +269,20 @@ void GameScreen::ReadHandFan(bool top) {
 }
 
 // A box of the turned fan, framed so nothing outside it joins a glyph.
-std::string GameScreen::ReadFanBox(int position, const DibImage& fan, float angle, const ElementRect& box, int fontId) {
+// A suit box's glyph far from every sign, once each suit's was learned,
+// shows none: a piece of the card beside it. (A rank box's may be a rank
+// drawn where the next card covers most of it.)
+char GameScreen::ReadFanBox(int position, const DibImage& fan, float angle, const ElementRect& box, int fontId) {
+    static constexpr int kFarFromEveryCharacter = 50;
     DibImage cut;
     RotateAndCrop(fan, angle, box.left, box.top, box.right, box.bottom, cut);
     FrameBox(cut, 0, 0, cut.Width(), cut.Height(), kGreen);
-    return WithoutDots(ReadGlyphs(fontId, position, &cut, box.left, box.top, box.right, box.bottom, 0x000000, kFace, 95));
+    const std::vector<TextRecog::GlyphRead> glyphs =
+        ReadEachGlyph(fontId, position, cut, box.left, box.top, box.right, box.bottom, 0x000000, kFace, 95);
+    const char first = FirstGlyph(glyphs);
+    if (first != '.' || fontId != FontId::FanSuit || glyphs.front().nearest >= kFarFromEveryCharacter) return first;
+    textRecog_.Configure(fontId);
+    return textRecog_.KnowsEach("CDHS") ? kNoCharacter : first;
 }
 
 void GameScreen::UpdateDeck() {

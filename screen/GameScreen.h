@@ -17,11 +17,9 @@ constexpr int kElementRects = 64;
 // The parts of the window an unlocked search goes through in turn.
 constexpr int kSearchPhases = 6;
 
-// What a layout B fan remembers between scans: each slot's click target and
-// the suit read last.
+// What a layout B fan remembers between scans: each slot's click target.
 struct FanMemory {
     std::array<ElementRect, 13> targets{};
-    std::string lastSuit = "C";
 };
 
 struct FanMemories {
@@ -143,19 +141,21 @@ private:
     bool SeatDigitShape(int digit, DibImage& shape) const;
     bool FindDialogCorner(Point& corner);
     void ReadCards(const std::string& state);
-    std::string ReadGlyphs(int fontId, int place, const DibImage* cut, int x1, int y1, int x2, int y2, ColorRef text,
-                           ColorRef background, int tolerance);
     // The same glyph by glyph, over a picture cut to the rectangle.
     std::vector<TextRecog::GlyphRead> ReadEachGlyph(int fontId, int place, const DibImage& cut, int x1, int y1, int x2,
                                                     int y2, ColorRef text, ColorRef background, int tolerance);
     // Where a glyph box's left side lies: among other drawings, whose tails
     // may reach into it, or on a card's own edge, where any ink is the card's.
     enum class BoxLeft { AmongOthers, CardEdge };
+    // A box's first glyph: 0 where it shows none, kNoCharacter for a drawing
+    // known to show nothing, '.' for one not known.
     char ReadGlyph(int fontId, int place, ElementRect box, std::initializer_list<ColorRef> colours,
                    ColorRef background, int tolerance, BoxLeft left = BoxLeft::AmongOthers);
-    // A card's corner read from its corner mark down.
-    void ReadCornerCard(int place, Point mark, CCard& card);
-    std::string ReadFanBox(int position, const DibImage& fan, float angle, const ElementRect& box, int fontId);
+    // A card's corner read from its corner mark down; false when the card
+    // there could not be read.
+    bool ReadCornerCard(int place, Point mark, CCard& card);
+    // A turned fan box's first glyph, as ReadGlyph tells it.
+    char ReadFanBox(int position, const DibImage& fan, float angle, const ElementRect& box, int fontId);
 
     WindowHandle TopLevelAncestor(WindowHandle window);
     void NoteWindow(const Rect& windowRect, std::uint32_t now);

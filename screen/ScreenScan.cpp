@@ -47,6 +47,7 @@ bool GameScreen::TestTemplate(std::string& state, int position, int entry, std::
 }
 
 void GameScreen::ScanTrumpSuit() {
+    game_.cards.TrumpUnread = false;
     if (game_.scan.PlusLayout) {
         struct Sign {
             int id, entry;
@@ -74,7 +75,8 @@ void GameScreen::ScanTrumpSuit() {
     const ElementRect r = scale_.Around(anchor_, -82, -57, -39, -40);
     if (scale_.Percent() != 100) {
         const char sign = ReadGlyph(FontId::TrumpSignA, kTrumpPlace, r, {kRed, kBlack}, 0xFFFFFF, 1);
-        game_.cards.TrumpSuit = std::string("CDHS").find(sign) != std::string::npos ? sign : 'Z';
+        game_.cards.TrumpSuit = sign != 0 && std::string("CDHS").find(sign) != std::string::npos ? sign : 'Z';
+        game_.cards.TrumpUnread = sign == '.';
         return;
     }
     const int black = capture_.CountColour(gameWindow_, kBlack, r.left, r.top, r.right, r.bottom, 1);

@@ -22,6 +22,12 @@ struct CardTables {
     TableRow TableCards;  // by seat; empty seats hold empty cards
     Deck DeckCards;       // cards not yet seen played
     char TrumpSuit = 'S'; // 'C', 'D', 'H', 'S' or 'Z' for no trump
+    // What the screen shows and the reading could not tell (a glyph the
+    // pictures in use do not know): nothing that depends on it is decided.
+    bool HandUnread = false;   // a hand card, or a fan place that may hold one
+    bool TableUnread = false;  // a card on the table
+    bool TrumpUnread = false;  // the trump sign
+    bool AnyUnread() const { return HandUnread || TableUnread || TrumpUnread; }
 };
 
 // The full deck as a new deal starts it: rows hearts, spades, diamonds,

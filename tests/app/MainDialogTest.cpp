@@ -5,6 +5,7 @@
 #include "app/HeadlessDialogView.h"
 #include "config/Settings.h"
 #include "platform/BrowserWindows.h"
+#include "recog/GlyphTable.h"
 #include "res/PictureTable.h"
 #include "state/StateString.h"
 #include "tests/support/TableWorld.h"
@@ -76,6 +77,28 @@ TEST_F(MainDialogTest, AutoPlayPlaysAndStopsAgain) {
     Run(600);
     EXPECT_EQ(Status(), "Monitoring game...");
     EXPECT_TRUE(view_.Enabled(control::kShowHint));
+}
+
+// While the pictures in use read none of the hand's ranks, AutoPlay leaves
+// each turn to the user with a status that says why and clicks no card;
+// once they read, it plays on by itself.
+TEST_F(MainDialogTest, AutoPlayLeavesACardItCannotReadToTheUser) {
+    // Every section without a record: no glyph is known.
+    std::vector<std::int32_t> unknowing;
+    for (int font : {FontId::TableSuitB, FontId::TableRankB, FontId::FanSuit, FontId::FanRank, FontId::Tokens,
+                     FontId::RankA, FontId::SuitA}) {
+        unknowing.insert(unknowing.end(), {font, 85, 0, kSectionEnd});
+    }
+    dialog_.Screen().UseGlyphTable(ShareGlyphTable(unknowing));
+    AutoPlayOn("play-13-a");
+    Run(8000);
+    EXPECT_TRUE(dialog_.IsAutoPlayOn());
+    EXPECT_EQ(Status(), "Still learning this game's cards: play this one yourself");
+    EXPECT_TRUE(t_.table->ClickLog().empty());
+    dialog_.Screen().UseGlyphTable(nullptr);
+    Run(8000);
+    EXPECT_EQ(Status(), "Playing...");
+    EXPECT_FALSE(t_.table->ClickLog().empty());
 }
 
 TEST_F(MainDialogTest, HoldingTheButtonStillStopsAutoPlayExceptOnTheAutoPlayButton) {

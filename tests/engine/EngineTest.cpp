@@ -166,6 +166,45 @@ TEST_F(EngineTest, BiddingScreenWithoutAButtonGoesOnToTheCard) {
     EXPECT_EQ(Decide(State({49})), ActionList{});
 }
 
+// A card the reading could not tell leaves the turn to the user: no bid
+// level, strain or card is chosen as though it were not there, while the
+// dialogs go on; once every card is read the same turn is decided.
+TEST_F(EngineTest, ACardNotReadLeavesTheTurnToTheUser) {
+    struct Case {
+        std::initializer_list<int> found;
+        ScreenKind kind;
+        bool CardTables::*unread;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{53}, ScreenKind::BiddingB, &CardTables::HandUnread, "bid level, a hand card not read"},
+        {{46, 49, 50}, ScreenKind::BiddingA, &CardTables::HandUnread, "strain, a hand card not read"},
+        {{15}, ScreenKind::WhiteCorner, &CardTables::HandUnread, "card, a hand card not read"},
+        {{15}, ScreenKind::WhiteCorner, &CardTables::TableUnread, "card, a trick card not read"},
+        {{15}, ScreenKind::WhiteCorner, &CardTables::TrumpUnread, "card, the trump sign not read"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SetHand("AC KC QC JC 2D");
+        game_.scan.Kind = c.kind;
+        game_.scan.LowestBidDigit = 1;
+        game_.cards.*c.unread = true;
+        Decision decision = engine_.DecideActions(State(c.found), mode_);
+        EXPECT_TRUE(decision.actions.empty()) << c.what;
+        EXPECT_TRUE(decision.cardsUnread) << c.what;
+        game_.cards.*c.unread = false;
+        decision = engine_.DecideActions(State(c.found), mode_);
+        EXPECT_FALSE(decision.actions.empty()) << c.what;
+        EXPECT_FALSE(decision.cardsUnread) << c.what;
+    }
+    // A dialog does not depend on the cards.
+    SetUp();
+    game_.cards.HandUnread = true;
+    const Decision dialog = engine_.DecideActions(State({19, 15}), mode_);
+    EXPECT_EQ(dialog.actions, ActionList{19});
+    EXPECT_FALSE(dialog.cardsUnread);
+}
+
 TEST_F(EngineTest, EmptyStringStillTracksTheTable) {
     SetTable({"4C", "5C", "6C", "AC"});
     EXPECT_EQ(Decide(State({})), ActionList{});

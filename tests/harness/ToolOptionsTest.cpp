@@ -31,4 +31,23 @@ TEST(ToolOptionsTest, ScaleIsARatioOfOneToThree) {
     }
 }
 
+// Checkpoints of a run are counts that grow: a list that does not is refused whole.
+TEST(ToolOptionsTest, CountsAreAGrowingListOfPositiveNumbers) {
+    const auto parse = [](std::string value, std::vector<int>& counts) {
+        std::string tool = "tool", name = "--deals";
+        char* argv[] = {tool.data(), name.data(), value.data()};
+        return ToolOptions().Counts("--deals", counts).Parse(3, argv);
+    };
+    std::vector<int> counts;
+    ASSERT_TRUE(parse("1,2,3,5,10", counts));
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 5, 10}));
+    ASSERT_TRUE(parse("200", counts));
+    EXPECT_EQ(counts, std::vector<int>{200});
+    for (const char* refused : {"", "0", "1,1", "5,3", "1,,2", "1,2,", "-1", "x", "1.5", "9999999"}) {
+        std::vector<int> kept = {7};
+        EXPECT_FALSE(parse(refused, kept)) << refused;
+        EXPECT_EQ(kept, std::vector<int>{7}) << refused;
+    }
+}
+
 }  // namespace

@@ -19,8 +19,12 @@ namespace {
 // A deal watched in a fan `times` over: the user's hand, seven spades and
 // six hearts, played from the left; the other seats hold the rest of the
 // pack. The table shows every trick but `missed`.
-WatchedFanDeals SameDeal(int times, std::optional<std::size_t> missed = std::nullopt) {
-    const std::vector<std::string> hand = {"AS", "KS", "QS", "JS", "TS", "9S", "8S", "7H", "6H", "5H", "4H", "3H", "2H"};
+const std::vector<std::string> kSpadesThenHearts = {"AS", "KS", "QS", "JS", "TS", "9S", "8S",
+                                                   "7H", "6H", "5H", "4H", "3H", "2H"};
+
+// The same deal with the user's hand given, watched into `deal`.
+void WatchDeal(WatchedFanDeals& deal, const std::vector<std::string>& hand, int times = 1,
+               std::optional<std::size_t> missed = std::nullopt) {
     std::array<std::vector<std::string>, 4> plays;
     plays[GlyphInference::kUserSeat] = hand;
     std::size_t next = 0;
@@ -30,14 +34,19 @@ WatchedFanDeals SameDeal(int times, std::optional<std::size_t> missed = std::nul
             if (std::find(hand.begin(), hand.end(), card) == hand.end()) plays[next++ % 3].push_back(card);
         }
     }
-    WatchedFanDeals deal;
     for (int i = 0; i < times; ++i) deal.Watch(plays, hand, missed);
+}
+
+WatchedFanDeals SameDeal(int times, std::optional<std::size_t> missed = std::nullopt) {
+    WatchedFanDeals deal;
+    WatchDeal(deal, kSpadesThenHearts, times, missed);
     return deal;
 }
 
 // With the table's glyphs labelled, the hand's drawings follow from the
 // cards its seat played: every one labelled is labelled right, every rank
-// is, and every suit sign the next card covers is settled as showing nothing.
+// is, and every suit box the next card covers, seen only beside a card of
+// its suit, is settled as a sign of that suit or nothing.
 // Each deal begins at its bidding, so two deals alike play no card twice.
 TEST(GlyphInferenceTest, TheHandsDrawingsAreLabelledFromTheCardsItsSeatPlayed) {
     WatchedFanDeals deal = SameDeal(2);
@@ -48,7 +57,10 @@ TEST(GlyphInferenceTest, TheHandsDrawingsAreLabelledFromTheCardsItsSeatPlayed) {
     for (std::size_t i = 0; i < deal.watch.Labelling().Glyphs().size(); ++i) {
         const UnknownGlyph& glyph = deal.watch.Labelling().Glyphs()[i];
         if (glyph.label) {
-            EXPECT_EQ(glyph.label, deal.Truth(i)) << "drawing " << i;
+            EXPECT_EQ(glyph.label, deal.Truth(i) == kNoCharacter && glyph.font == FontId::FanSuit
+                                       ? SignOrNothing(deal.SuitOf(i))
+                                       : deal.Truth(i))
+                << "drawing " << i;
         }
         if (glyph.font == FontId::FanRank || deal.Truth(i) == kNoCharacter) {
             EXPECT_NE(glyph.label, 0) << "drawing " << i;
@@ -81,20 +93,24 @@ TEST(GlyphInferenceTest, AFansRanksFollowFromTheirOrderWhereATrickWasMissed) {
     }
 }
 
-// A covered sign is settled only where every hand it was seen in can be
-// told: a hand whose seat's cards the table has not shown all (here the
-// next deal's, at its bidding) may have had the same drawing on a card of
-// its own.
-TEST(GlyphInferenceTest, ASignIsSettledAsCoveredOnlyWhereEveryHandItWasSeenInIsTold) {
-    for (bool alsoInAnUntoldHand : {false, true}) {
+// A covered sign seen only beside cards of its suit may be a sign of it or
+// nothing: it is never settled as nothing, which would give a card of that
+// suit beside another suit the other suit. Seen beside a card of another
+// suit too, it is settled as nothing.
+TEST(GlyphInferenceTest, ACoveredSignIsSettledAsNothingOnlyWhereTheDealsProveIt) {
+    for (bool besideAnotherSuit : {false, true}) {
         WatchedFanDeals deal = SameDeal(1);
         std::string message;
         ASSERT_TRUE(deal.LabelTheTable(message)) << message;
         const std::size_t covered = deal.DrawingOf("covered at 1");
-        // The next deal's bidding, and nothing of it played.
-        if (alsoInAnUntoldHand) deal.ShowAgain(FontId::FanSuit, 1, "covered at 1", true);
+        // Another deal, whose card second from the right is a spade beside a spade.
+        if (besideAnotherSuit) {
+            WatchDeal(deal, {"AH", "KH", "QH", "JH", "TH", "9H", "8H", "7S", "6S", "5S", "4S", "3S", "2S"});
+            ASSERT_TRUE(deal.LabelTheTable(message)) << message;
+        }
         deal.watch.Infer();
-        EXPECT_EQ(deal.watch.Labelling().Glyphs()[covered].label, alsoInAnUntoldHand ? 0 : kNoCharacter) << alsoInAnUntoldHand;
+        EXPECT_EQ(deal.watch.Labelling().Glyphs()[covered].label, besideAnotherSuit ? kNoCharacter : 'h')
+            << besideAnotherSuit;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "image/Painter.h"
 #include "pack/PicturePack.h"
 #include "platform/virtual/VirtualPlatform.h"
@@ -61,13 +63,16 @@ TEST(GlyphLabellingTest, AKeyIsTakenOnlyIfTheGlyphsFontCanShowIt) {
     EXPECT_TRUE(labelling.Label(suit, 'c', message));
     EXPECT_EQ(labelling.NextUnlabelled(), digit);
     EXPECT_EQ(labelling.Labelled(), 2);
-    // Space: the drawing shows no character, settled but no record.
-    const std::vector<std::int32_t> table = labelling.Table();
+    // Space: the drawing shows no character, settled, and kept so the reader
+    // tells it from a drawing it does not know.
+    const std::size_t records = labelling.Table().size();
     EXPECT_TRUE(labelling.Label(digit, ' ', message));
     EXPECT_EQ(labelling.NextUnlabelled(), std::nullopt);
     EXPECT_EQ(labelling.Labelled(), 2);
     EXPECT_EQ(labelling.Asked(), 3);
-    EXPECT_EQ(labelling.Table(), table);
+    const std::vector<std::int32_t> table = labelling.Table();
+    EXPECT_EQ(table.size(), records + labelling.Glyphs()[digit].runs.size() + 1);
+    EXPECT_NE(std::find(table.begin(), table.end(), LabelValue(kNoCharacter)), table.end());
 }
 
 // What a user does when capturing: the reader, learning, hands over the

@@ -51,6 +51,8 @@ public:
 
     std::size_t DrawingOf(const std::string& key) const { return drawings_.at(key); }
     char Truth(std::size_t drawing) const { return truth_.at(drawing); }
+    // The suit of the card whose box showed the drawing (first seen).
+    char SuitOf(std::size_t drawing) const { return suits_.at(drawing); }
 
     // The user labels what the table shows, and the blanks between suits.
     bool LabelTheTable(std::string& message) { return LabelKeys({"table", "blank"}, message); }
@@ -68,7 +70,7 @@ public:
 
 private:
     // A bar as long as the key's number, kept with what it shows.
-    void See(int font, int place, const std::string& key, char truth) {
+    void See(int font, int place, const std::string& key, char truth, char suit = 0) {
         static constexpr ColorRef kPaper = Rgb(255, 255, 255);
         const auto [at, added] = images_.emplace(key, DibImage{});
         if (added) {
@@ -80,6 +82,7 @@ private:
         const std::size_t drawing = *watch.Saw(font, place, 0, at->second, kPaper, '.');
         drawings_[key] = drawing;
         truth_[drawing] = truth;
+        suits_.emplace(drawing, suit);
     }
 
     void ShowOnTable(int seat, const std::string& card) {
@@ -95,7 +98,7 @@ private:
             See(FontId::FanRank, place, std::string("fan rank ") + card[0] + at, card[0]);
             const bool covered = i + 1 < hand.size() && hand[i + 1][1] == card[1];
             if (covered) {
-                See(FontId::FanSuit, place, "covered" + at, kNoCharacter);
+                See(FontId::FanSuit, place, "covered" + at, kNoCharacter, card[1]);
             } else {
                 See(FontId::FanSuit, place, std::string("fan suit ") + card[1] + at, card[1]);
             }
@@ -109,4 +112,5 @@ private:
     std::map<std::string, DibImage> images_;
     std::map<std::string, std::size_t> drawings_;
     std::map<std::size_t, char> truth_;
+    std::map<std::size_t, char> suits_;
 };

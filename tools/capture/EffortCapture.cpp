@@ -1,9 +1,9 @@
 #include "tools/capture/EffortCapture.h"
 
+#include <algorithm>
 #include <cstdio>
 
-CapturedWithEffort CaptureWithEffort(const ScreenOf& screens, int scalePercent, std::uint32_t seed,
-                                     const std::function<LearnedGlyphs()>& learnGlyphs) {
+CapturedWithEffort CapturePiecesWithEffort(const ScreenOf& screens, int scalePercent, std::uint32_t seed) {
     constexpr int kRandomScreens = 2000;  // as the capture tools go through
     CaptureSession session;
     CapturedWithEffort result;
@@ -12,18 +12,29 @@ CapturedWithEffort CaptureWithEffort(const ScreenOf& screens, int scalePercent, 
                        [&](const TableScreen& screen) { return user.TakePieces(screen, scalePercent); }, seed,
                        kRandomScreens);
     result.pack = session.Pack();
-    InstallPicturePack(result.pack);
-    const LearnedGlyphs glyphs = learnGlyphs();
-    result.pack.glyphs = glyphs.table;
-    result.actions.glyphKeys = glyphs.collected;
-    result.glyphsInferred = glyphs.inferred;
-    result.inferredOtherwise = glyphs.inferredOtherwise;
-    result.askedByKind = glyphs.askedByKind;
-    result.dealsWatched = glyphs.dealsWatched;
-    result.screensWatched = glyphs.screensWatched;
-    result.summary = session.Capture().Summary(glyphs.records);
+    result.capture = session.Capture();
+    result.summary = result.capture.Summary(0);
     if (!session.Capture().Missing().empty()) result.problems.push_back("pieces missing");
-    for (const std::string& note : glyphs.conflictNotes) result.problems.push_back("glyph " + note);
+    return result;
+}
+
+void AddGlyphs(CapturedWithEffort& captured, const LearnedGlyphs& glyphs) {
+    captured.pack.glyphs = glyphs.table;
+    captured.actions.glyphKeys = glyphs.collected;
+    captured.glyphsInferred = glyphs.inferred;
+    captured.inferredOtherwise = glyphs.inferredOtherwise;
+    captured.askedByKind = glyphs.askedByKind;
+    captured.dealsWatched = glyphs.dealsWatched;
+    captured.screensWatched = glyphs.screensWatched;
+    captured.summary = captured.capture.Summary(glyphs.records);
+    for (const std::string& note : glyphs.conflictNotes) captured.problems.push_back("glyph " + note);
+}
+
+CapturedWithEffort CaptureWithEffort(const ScreenOf& screens, int scalePercent, std::uint32_t seed,
+                                     const std::function<LearnedGlyphs()>& learnGlyphs) {
+    CapturedWithEffort result = CapturePiecesWithEffort(screens, scalePercent, seed);
+    InstallPicturePack(result.pack);
+    AddGlyphs(result, learnGlyphs());
     return result;
 }
 
@@ -42,4 +53,30 @@ int PrintEffort(const CapturedWithEffort& captured, int scenes, int mismatched) 
     for (const std::string& problem : problems) verdict += " " + problem + ";";
     std::printf("capture-effort: %s\n", verdict.c_str());
     return problems.empty() ? 0 : 1;
+}
+
+bool PrintAfterDeals(int deals, const CapturedWithEffort& captured, const ReadCheckRun& run) {
+    std::printf("capture-effort: after %d deals: %s, read-check: scenes %d, mismatches %d, cards read as another card "
+                "%d, click targets wrong %d, drawings inferred wrong %d\n",
+                deals, captured.actions.Describe().c_str(), run.scenes, run.mismatched, run.otherCards,
+                run.wrongTargets, captured.inferredOtherwise);
+    std::printf("capture-effort:   asked by kind: %s\n", captured.askedByKind.empty() ? "nothing" : captured.askedByKind.c_str());
+    if (!run.byField.empty()) {
+        std::string fields;
+        for (const auto& [field, count] : run.byField) fields += (fields.empty() ? "" : ", ") + field + " " + std::to_string(count);
+        std::printf("capture-effort:   misread: %s\n", fields.c_str());
+    }
+    // The silent misreads first: they are what a user must never meet.
+    constexpr std::size_t kDetailsShown = 5;
+    const std::vector<std::string>& details = run.otherCardDetails.empty() ? run.details : run.otherCardDetails;
+    for (std::size_t i = 0; i < std::min(details.size(), kDetailsShown); ++i) {
+        std::printf("capture-effort:   %s\n", details[i].c_str());
+    }
+    std::fflush(stdout);  // a long run shows each point as it is reached
+    return run.otherCards == 0 && run.wrongTargets == 0 && captured.inferredOtherwise == 0;
+}
+
+int PrintDealsVerdict(bool sound) {
+    std::printf("capture-effort: %s\n", sound ? "passed" : "failed: a card taken for another, a click off its card or a drawing inferred wrong");
+    return sound ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "harness/CaptureEffort.h"
+#include "harness/ReadCheck.h"
 #include "harness/TableCapture.h"
 #include "pack/PicturePack.h"
 #include "tools/learnglyphs/GlyphLearner.h"
@@ -13,6 +14,7 @@
 // A pack as the careful user captures it, and what it took.
 struct CapturedWithEffort {
     PicturePack pack;
+    PackCapture capture;                // the pieces taken
     CaptureActions actions;
     std::string summary;                // the capture's summary line
     int glyphsInferred = 0;             // drawings the game's logic labelled
@@ -21,6 +23,12 @@ struct CapturedWithEffort {
     int dealsWatched = 0, screensWatched = 0;
     std::vector<std::string> problems;  // pieces missing, drawings given two labels
 };
+
+// The pieces from the capture's screens, taken by the careful user, the
+// pack holding them and no glyphs yet.
+CapturedWithEffort CapturePiecesWithEffort(const ScreenOf& screens, int scalePercent, std::uint32_t seed);
+// The glyphs learned put into the pack, with what labelling them took.
+void AddGlyphs(CapturedWithEffort& captured, const LearnedGlyphs& glyphs);
 
 // The pieces from the capture's screens, taken by the careful user; then
 // the glyphs `learnGlyphs` collects reading with the pieces just taken,
@@ -34,3 +42,13 @@ CapturedWithEffort CaptureWithEffort(const ScreenOf& screens, int scalePercent, 
 // N, mismatches M", then whether it passed, its problems named; the tool's
 // exit code.
 int PrintEffort(const CapturedWithEffort& captured, int scenes, int mismatched);
+
+// What a user lives through after so many deals as they come: "capture-effort:
+// after N deals: actions A, read-check: scenes S, mismatches M, cards read as
+// another card C, click targets wrong K, drawings inferred wrong W". False
+// where a card was taken for another, a click aimed off its card or a
+// drawing inferred as another character.
+bool PrintAfterDeals(int deals, const CapturedWithEffort& captured, const ReadCheckRun& run);
+// The verdict over the checkpoints, "capture-effort: passed" or "failed";
+// the tool's exit code.
+int PrintDealsVerdict(bool sound);

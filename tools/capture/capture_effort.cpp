@@ -2,7 +2,9 @@
 // piece at the capture window's session from the practice table's screens
 // and answers every glyph the labelling asks about, each click and key
 // counted; the pack made is then read-checked.
-// Usage: capture-effort [--look NAME|DIR] [--seed S] [--scale R] [--scenes N]
+// With --deals, the glyphs are learned from deals as they come to a user of
+// one layout, and the pack is read-checked after each count of deals.
+// Usage: capture-effort [--look NAME|DIR] [--seed S] [--scale R] [--scenes N] [--deals N,N... [--layout-b]]
 #include <cstdio>
 
 #include "harness/LookOption.h"
@@ -12,35 +14,74 @@
 #include "sim/TableSession.h"
 #include "tools/capture/EffortCapture.h"
 
-int main(int argc, char** argv) {
-    std::string lookName;
+namespace {
+
+struct Run {
+    std::shared_ptr<const TableLook> look;
     std::uint32_t seed = 1;
     int scenes = 1000, scalePercent = 100;
+    std::vector<int> deals;
+    bool layoutB = false;
+
+    ReadCheckRun Check(const PicturePack& pack, std::optional<bool> layoutB) const {
+        ReadCheck check;
+        check.UseLook(look);
+        check.UseScale(scalePercent);
+        check.UsePack(pack);
+        return layoutB ? RunReadCheck(check, seed, scenes, *layoutB) : RunReadCheck(check, seed, scenes);
+    }
+};
+
+// The glyphs off the deals the tools pick to show every drawing once.
+int CaptureOverPickedDeals(const Run& run, TableSession& table) {
+    const CapturedWithEffort captured = CaptureWithEffort(WindowScreens(table), run.scalePercent, run.seed, [&] {
+        VirtualSceneShow show(run.look, run.scalePercent);
+        return LearnGlyphsByWatching(show, run.look ? *run.look : FirstLook());
+    });
+    const ReadCheckRun checked = run.Check(captured.pack, std::nullopt);
+    checked.Print();
+    return PrintEffort(captured, checked.scenes, checked.mismatched);
+}
+
+// The glyphs off deals as they come, checked after each count of them.
+int CaptureOverDealsAsTheyCome(const Run& run, TableSession& table) {
+    const CapturedWithEffort pieces = CapturePiecesWithEffort(WindowScreens(table), run.scalePercent, run.seed);
+    std::printf("capture-effort: pack %s, %s\n", pieces.summary.c_str(), pieces.actions.Describe().c_str());
+    InstallPicturePack(pieces.pack);
+    VirtualSceneShow show(run.look, run.scalePercent);
+    bool sound = pieces.problems.empty();
+    LearnGlyphsFromDeals(show, run.look ? *run.look : FirstLook(), run.seed, run.layoutB, run.deals,
+                         [&](int deals, const LearnedGlyphs& learned) {
+                             CapturedWithEffort captured = pieces;
+                             AddGlyphs(captured, learned);
+                             sound = PrintAfterDeals(deals, captured, run.Check(captured.pack, run.layoutB)) && sound;
+                             // The read check starts each scene from a fresh process.
+                             InstallPicturePack(pieces.pack);
+                         });
+    return PrintDealsVerdict(sound);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Run run;
+    std::string lookName;
     if (!ToolOptions()
              .Text("--look", lookName)
-             .Seed("--seed", seed)
-             .Number("--scenes", scenes)
-             .Scale("--scale", scalePercent)
+             .Seed("--seed", run.seed)
+             .Number("--scenes", run.scenes)
+             .Scale("--scale", run.scalePercent)
+             .Counts("--deals", run.deals)
+             .Flag("--layout-b", run.layoutB)
              .Parse(argc, argv) ||
-        scenes <= 0) {
-        std::fprintf(stderr, "usage: capture-effort [--look NAME|DIR] [--seed S] [--scale R] [--scenes N]\n");
+        run.scenes <= 0 || (run.layoutB && run.deals.empty())) {
+        std::fprintf(stderr,
+                     "usage: capture-effort [--look NAME|DIR] [--seed S] [--scale R] [--scenes N] [--deals N,N... [--layout-b]]\n");
         return 2;
     }
-    std::shared_ptr<const TableLook> look;
-    if (!LoadLookOption("capture-effort", lookName, look)) return 2;
+    if (!LoadLookOption("capture-effort", lookName, run.look)) return 2;
 
-    TableSession table(seed, false, false, look);
-    table.SetScale(scalePercent);
-    const CapturedWithEffort captured = CaptureWithEffort(WindowScreens(table), scalePercent, seed,
-                                                          [&] {
-                                                              VirtualSceneShow show(look, scalePercent);
-                                                              return LearnGlyphsByWatching(show, look ? *look : FirstLook());
-                                                          });
-    ReadCheck check;
-    check.UseLook(look);
-    check.UseScale(scalePercent);
-    check.UsePack(captured.pack);
-    const ReadCheckRun run = RunReadCheck(check, seed, scenes);
-    run.Print();
-    return PrintEffort(captured, run.scenes, run.mismatched);
+    TableSession table(run.seed, false, false, run.look);
+    table.SetScale(run.scalePercent);
+    return run.deals.empty() ? CaptureOverPickedDeals(run, table) : CaptureOverDealsAsTheyCome(run, table);
 }

@@ -98,7 +98,10 @@ public:
         int n = 0;
         for (const auto& [drawing, answer] : answers_) {
             const UnknownGlyph& glyph = Labelling().Glyphs()[drawing];
-            n += glyph.inferred && answer != kAmbiguous && glyph.label != answer;
+            // A sign or nothing is right where the user sees either.
+            const bool fits = glyph.label == answer || (IsSignOrNothing(glyph.label) &&
+                                                        (answer == kNoCharacter || answer == SuitOfSignOrNothing(glyph.label)));
+            n += glyph.inferred && answer != kAmbiguous && !fits;
         }
         return n;
     }
@@ -165,6 +168,17 @@ private:
         return IsSuitFont(font) ? card[1] : card[0];
     }
 
+    // The suit of the card at a fan position, shown or not; 0 for an empty position.
+    char FanSuit(int position) const {
+        const SimHand& hand = view_.topPlayable ? view_.topHand : view_.hand;
+        const int n = static_cast<int>(hand.size());
+        const std::vector<int> positions = FanPositions(hand);
+        for (int i = 0; i < n; ++i) {
+            if (positions[n - 1 - i] == position) return hand[i].suit;
+        }
+        return 0;
+    }
+
     // The card at a fan position, or "" for an empty position or a hidden suit.
     std::string FanCard(int position) const {
         const SimHand& hand = view_.topPlayable ? view_.topHand : view_.hand;
@@ -217,18 +231,44 @@ private:
         }
     }
 
+    // The table's label for a glyph: what it shows, and in a fan a rank box
+    // where no card stands as nothing, a covered sign as its card's suit or
+    // nothing (0 for a glyph the reader never reads).
+    char TableLabel(int font, int place, int index) const {
+        const char truth = Truth(font, place, index);
+        if (index != 0) return truth;
+        if (font == FontId::FanRank && !truth) return kNoCharacter;
+        if (font == FontId::FanSuit && truth == '?') return SignOrNothing(FanSuit(place));
+        return truth == '?' ? 0 : truth;
+    }
+
+    // Two labels of one drawing: a sign or nothing seen as that sign is the
+    // sign, and as nothing or over cards of another suit it is nothing;
+    // others that differ make it ambiguous.
+    static char Merged(char given, char label) {
+        if (!given || given == label) return label;
+        const auto nothing = [](char c) { return c == kNoCharacter || IsSignOrNothing(c); };
+        if (nothing(given) && nothing(label)) return kNoCharacter;
+        if (IsSignOrNothing(given) && SuitOfSignOrNothing(given) == label) return label;
+        if (IsSignOrNothing(label) && SuitOfSignOrNothing(label) == given) return given;
+        return kAmbiguous;
+    }
+
     void Label(int font, int place, int index, std::optional<std::size_t> collected) {
-        const char label = Truth(font, place, index);
-        if (!label || label == '?' || !collected) return;
+        const char label = TableLabel(font, place, index);
+        if (!label || !collected) return;
         const char given = Labelling().Glyphs()[*collected].label;
         if (given == kAmbiguous) return;
-        std::string message;
-        if (given && given != label) {
+        const char merged = Merged(given, label);
+        if (merged == kAmbiguous) {
             conflicts_.emplace(*collected, "font " + std::to_string(font) + " at place " + std::to_string(place) +
                                                ": shows " + given + " and " + label + ", kept as unknown");
             Labelling().MarkAmbiguous(*collected);
+        } else if (IsSignOrNothing(merged)) {
+            Labelling().Infer(*collected, merged);  // no key says it: the deals would
         } else {
-            Labelling().Label(*collected, label, message);
+            std::string message;
+            Labelling().Label(*collected, merged, message);
         }
     }
 
@@ -424,6 +464,15 @@ std::vector<GameView> WatchedDeal(std::mt19937& random, bool layoutB) {
     return views;
 }
 
+// The results screen after a deal, with what the practice table pays for
+// a match won by up to seven tricks, or nothing for one lost.
+GameView DealResults(std::mt19937& random) {
+    const bool won = random() % 2 == 0;
+    GameView view = ResultsView(won ? 25 + 5 * static_cast<int>(random() % 8) : 0);
+    view.matchWon = won;
+    return view;
+}
+
 // Deals the user watches: of a pool of deals in both layouts, each deal
 // that shows a drawing the deals kept before did not, the one showing most
 // first; of each, its bidding (where the reader sees a deal begin), every
@@ -490,6 +539,28 @@ LearnedGlyphs LearnGlyphsByWatching(SceneShow& show, const TableLook& look) {
         std::count_if(screens.begin(), screens.end(), [](const GameView& v) { return v.stage == Stage::Bidding; }));
     result.screensWatched = static_cast<int>(screens.size());
     return result;
+}
+
+void LearnGlyphsFromDeals(SceneShow& show, const TableLook& look, std::uint32_t seed, bool layoutB,
+                          const std::vector<int>& checkpoints, const AfterDeals& after) {
+    Learner learner(show, look, Rereading::kNextPass, Asking::kWhatTheGameLeavesOpen);
+    std::mt19937 random(seed);
+    int deals = 0, screens = 0;
+    for (int checkpoint : checkpoints) {
+        Progress progress("learn-glyphs: deals watched", checkpoint);
+        for (; deals < checkpoint; ++deals) {
+            progress.Done(deals);
+            std::vector<GameView> views = WatchedDeal(random, layoutB);
+            views.push_back(DealResults(random));
+            for (const GameView& view : views) learner.Learn(view);
+            screens += static_cast<int>(views.size());
+        }
+        learner.InferAndAsk();
+        LearnedGlyphs learned = learner.Result();
+        learned.dealsWatched = deals;
+        learned.screensWatched = screens;
+        after(deals, learned);
+    }
 }
 
 LearnedGlyphs LearnGlyphsFromTable(int every) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,14 @@ LearnedGlyphs LearnGlyphsFrom(SceneShow& show, const TableLook& look, std::vecto
 // can: the user watches deals on the table and is asked only what the deals
 // leave open.
 LearnedGlyphs LearnGlyphsByWatching(SceneShow& show, const TableLook& look);
+// The same over deals as they come to a user of one layout, from `seed`:
+// every screen each deal shows, from the bidding to the results. After the
+// number of deals each checkpoint names, what the deals so far settle is
+// labelled, the user answers what they leave open, and `after` is given
+// what was learned by then; the watching goes on from there.
+using AfterDeals = std::function<void(int deals, const LearnedGlyphs& learned)>;
+void LearnGlyphsFromDeals(SceneShow& show, const TableLook& look, std::uint32_t seed, bool layoutB,
+                          const std::vector<int>& checkpoints, const AfterDeals& after);
 // Fewer screens that still show every glyph as each place draws it: for a
 // table that takes a while to show each.
 std::vector<GameView> GlyphCoveringScreens();

@@ -1,8 +1,9 @@
 // Learns the glyph table from the practice table and writes the table's
 // source, or checks that a committed source is what it learns. With
 // --every N, the check reads every Nth screen only, and each glyph learned
-// must be in the table built in with the same label: a short check of a
-// table that the whole check would rewrite.
+// must be in the table built in with the same label (or the one that more
+// screens settle it as): a short check of a table that the whole check
+// would rewrite.
 // Usage: learn-glyphs [OUTPUT.cpp] | learn-glyphs --check COMMITTED.cpp [--every N]
 #include <cstdio>
 #include <cstdlib>
@@ -52,10 +53,25 @@ std::set<std::pair<std::int32_t, std::vector<std::int32_t>>> Records(std::span<c
     return records;
 }
 
+// A record of a sample in the built-in table: the same, or where the sample
+// saw a covered sign beside cards of one suit only, the drawing as that
+// suit's sign or as nothing (as the whole table saw it beside another too).
+bool InBuiltIn(const std::set<std::pair<std::int32_t, std::vector<std::int32_t>>>& builtIn,
+               std::pair<std::int32_t, std::vector<std::int32_t>> record) {
+    if (builtIn.count(record)) return true;
+    const char label = LabelChar(record.second.back());
+    if (!IsSignOrNothing(label)) return false;
+    for (char wider : {SuitOfSignOrNothing(label), kNoCharacter}) {
+        record.second.back() = LabelValue(wider);
+        if (builtIn.count(record)) return true;
+    }
+    return false;
+}
+
 int CheckSample(int every, const LearnedGlyphs& learned) {
     const auto builtIn = Records(GlyphTable());
     int missing = 0;
-    for (const auto& record : Records(learned.table)) missing += !builtIn.count(record);
+    for (const auto& record : Records(learned.table)) missing += !InBuiltIn(builtIn, record);
     const bool passed = missing == 0 && learned.conflicts == 0;
     std::printf("learn-glyphs: one screen in %d: %d records, %d not in the built-in table, %d conflicts: %s\n", every,
                 learned.records, missing, learned.conflicts, passed ? "passed" : "failed");
