@@ -241,29 +241,29 @@ Awkward ReadCheckCase(int index) {
     return static_cast<Awkward>(index % static_cast<int>(Awkward::Count));
 }
 
-namespace {
-
-ReadCheckRun RunScenes(ReadCheck& check, std::uint32_t seed, int scenes, std::optional<bool> layoutB) {
+ReadCheckRun RunScenes(std::uint32_t seed, int scenes, std::optional<bool> layoutB, const SceneCheck& check,
+                       const SceneName& name) {
     ReadCheckRun run;
     Progress progress("read-check: scenes", scenes);
     for (int i = 0; run.scenes < scenes; ++i) {
         const GameView scene = ReadCheckScene(seed, i);
         if (layoutB && scene.layoutB != *layoutB) continue;
         progress.Done(run.scenes);
-        const Awkward how = ReadCheckCase(i);
-        run.Add("scene " + std::to_string(i) + " (" + AwkwardName(how) + ")", check.Check(scene, how));
+        std::vector<std::string> found;
+        if (!check(scene, i, found)) break;
+        run.Add(name(i), found);
     }
     return run;
 }
 
-}  // namespace
-
-ReadCheckRun RunReadCheck(ReadCheck& check, std::uint32_t seed, int scenes) {
-    return RunScenes(check, seed, scenes, std::nullopt);
-}
-
-ReadCheckRun RunReadCheck(ReadCheck& check, std::uint32_t seed, int scenes, bool layoutB) {
-    return RunScenes(check, seed, scenes, layoutB);
+ReadCheckRun RunReadCheck(ReadCheck& check, std::uint32_t seed, int scenes, std::optional<bool> layoutB) {
+    return RunScenes(
+        seed, scenes, layoutB,
+        [&check](const GameView& scene, int index, std::vector<std::string>& found) {
+            found = check.Check(scene, ReadCheckCase(index));
+            return true;
+        },
+        [](int index) { return "scene " + std::to_string(index) + " (" + AwkwardName(ReadCheckCase(index)) + ")"; });
 }
 
 void ReadCheckRun::Add(const std::string& scene, const std::vector<std::string>& found) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -84,8 +85,13 @@ struct ReadCheckRun {
     void Print() const;
 };
 
-// The check's scenes 0 to `scenes` - 1 of a seed, each in its awkward case.
-ReadCheckRun RunReadCheck(ReadCheck& check, std::uint32_t seed, int scenes);
-// `scenes` of them in one layout, as one user's game has one: the scenes of
-// the other are passed over.
-ReadCheckRun RunReadCheck(ReadCheck& check, std::uint32_t seed, int scenes, bool layoutB);
+// Checks the scenes of a seed in order until `scenes` are checked, where
+// `layoutB` is given only those of that layout, as one user's game has one.
+// The check fills in what a scene misread, and says false to stop the run;
+// `name` names a scene by its number in the details.
+using SceneCheck = std::function<bool(const GameView& scene, int index, std::vector<std::string>& found)>;
+using SceneName = std::function<std::string(int index)>;
+ReadCheckRun RunScenes(std::uint32_t seed, int scenes, std::optional<bool> layoutB, const SceneCheck& check,
+                       const SceneName& name);
+// The same through the whole reading path, each scene in its awkward case.
+ReadCheckRun RunReadCheck(ReadCheck& check, std::uint32_t seed, int scenes, std::optional<bool> layoutB = std::nullopt);

@@ -1,6 +1,7 @@
 #include "recog/RunList.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "image/Raster.h"
 
@@ -111,6 +112,46 @@ std::vector<std::int32_t> InkPlaces(const RunRows& rows) {
     }
     places.resize(kept);
     return places;
+}
+
+namespace {
+
+// Of `a`'s ink, how much lies within a pixel of `b`'s.
+long InkNear(const InkMasks& a, const InkMasks& b) {
+    long near = 0;
+    for (std::size_t r = 0; r < a.size(); ++r) {
+        std::uint64_t around = 0;
+        for (std::size_t k = r == 0 ? 0 : r - 1; k <= r + 1 && k < b.size(); ++k) around |= b[k] | b[k] << 1 | b[k] >> 1;
+        near += std::popcount(a[r] & around);
+    }
+    return near;
+}
+
+long Ink(const InkMasks& masks) {
+    long ink = 0;
+    for (std::uint64_t m : masks) ink += std::popcount(m);
+    return ink;
+}
+
+}  // namespace
+
+InkMasks InkMasksOf(const RunRows& rows) {
+    InkMasks masks(rows.size(), 0);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        int x = 0;
+        for (std::size_t i = 0; i < rows[r].size(); x += rows[r][i], ++i) {
+            if (i % 2 == 0) continue;
+            if (x + rows[r][i] > 64) return {};
+            for (int k = x; k < x + rows[r][i]; ++k) masks[r] |= std::uint64_t{1} << k;
+        }
+    }
+    return masks;
+}
+
+int NearScore(const InkMasks& a, const InkMasks& b) {
+    const long inkA = Ink(a), inkB = Ink(b);
+    if (inkA == 0 || inkB == 0) return 0;
+    return std::min(Percent(InkNear(a, b), inkA), Percent(InkNear(b, a), inkB));
 }
 
 long InkOf(const RunRows& rows) {

@@ -25,6 +25,15 @@ int GlyphScore(const RunRows& glyphRows, const RunRows& recordRows);
 // lists score 100 exactly when they have ink and the same ink places.
 std::vector<std::int32_t> InkPlaces(const RunRows& rows);
 
+// A list's ink as bits, a row's from the left in each word; empty for a
+// list wider than 64.
+using InkMasks = std::vector<std::uint64_t>;
+InkMasks InkMasksOf(const RunRows& rows);
+// How well two lists match where a pixel's step counts as a match: of each
+// one's ink, the part within one pixel (across or diagonally) of the other's
+// ink, the smaller part, in percent, truncated; 0 where either has no ink.
+int NearScore(const InkMasks& a, const InkMasks& b);
+
 // The ink of a run list or record split into rows: its ink runs added up.
 long InkOf(const RunRows& rows);
 // The highest score two lists with this much ink could reach.

@@ -1,7 +1,9 @@
 #include "recog/TextRecog.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "image/Raster.h"
@@ -110,7 +112,8 @@ const TextRecog::FontRecords& TextRecog::RecordsOf(int fontId) {
         RunRows rows = SplitRows(records.subspan(i, label - i + 1));
         const long ink = InkOf(rows);
         if (ink > 0) font.perfect.emplace(InkPlaces(rows), font.records.size());
-        font.records.push_back(Record{std::move(rows), ink, LabelChar(records[label])});
+        InkMasks masks = InkMasksOf(rows);
+        font.records.push_back(Record{std::move(rows), std::move(masks), ink, LabelChar(records[label])});
         i = label + 1;
     }
     return fonts_.emplace(fontId, std::move(font)).first->second;
@@ -154,7 +157,59 @@ char TextRecog::RecogniseGlyph(const DibImage& glyph, ColorRef background, bool 
     // A drawing near two characters is one the table never learned: unknown, so
     // learning asks about it, rather than the nearer character.
     const int margin = answer == kNoCharacter ? kNothingMargin : kScoreMargin;
-    return best >= minScore && best - rival >= margin ? answer : '.';
+    const bool clear = best >= minScore && best - rival >= margin;
+    if (fontId_ != FontId::FanRank || (clear && answer == kNoCharacter)) return clear ? answer : '.';
+    return RecogniseTurned(rows, minScore);
+}
+
+namespace {
+
+// The best score of each label, and which label is first and by how much.
+struct LabelScores {
+    std::map<char, int> best;
+    void Add(char label, int score) {
+        int& b = best[label];
+        b = std::max(b, score);
+    }
+    // The first label, its score and the next label's score.
+    std::tuple<char, int, int> First() const {
+        char first = '.';
+        int top = -1, next = -1;
+        for (const auto& [label, score] : best) {
+            if (score > top) {
+                next = top, top = score, first = label;
+            } else {
+                next = std::max(next, score);
+            }
+        }
+        return {first, top, next};
+    }
+};
+
+}  // namespace
+
+// A fan card turned back upright to the nearest pixel draws a rank a pixel
+// off here and there at each angle: a drawing learned at other places may
+// miss the exact score yet lie within a pixel of it nearly everywhere, and
+// one of another rank (a 6 and an 8) may share most of its ink. A rank is
+// taken only where the exact score and the score within a pixel both put
+// it first, clear of every other label (nothing included), and the exact
+// score is high or the near one all but whole.
+char TextRecog::RecogniseTurned(const RunRows& rows, int minScore) {
+    static constexpr int kNearLowest = 95, kNearMargin = 5, kCloseMargin = 5;
+    const InkMasks masks = InkMasksOf(rows);
+    LabelScores exact, near;
+    for (const Record& record : RecordsOf(fontId_).records) {
+        if (!Reads(record.label)) continue;
+        exact.Add(record.label, GlyphScore(rows, record.rows));
+        near.Add(record.label, NearScore(masks, record.masks));
+    }
+    const auto [byExact, exactTop, exactNext] = exact.First();
+    const auto [byNear, nearTop, nearNext] = near.First();
+    if (byExact != byNear || !TellsCharacter(byExact) || nearTop - nearNext < kNearMargin) return '.';
+    const bool high = exactTop >= minScore && exactTop - exactNext >= kScoreMargin;
+    const bool nearlyWhole = nearTop >= kNearLowest && exactTop - exactNext >= kCloseMargin;
+    return high || nearlyWhole ? byExact : '.';
 }
 
 bool TextRecog::TellsCharacter(char label) {

@@ -84,6 +84,7 @@ private:
     // A font's records split into rows once, and its lowest score.
     struct Record {
         RunRows rows;
+        InkMasks masks;
         long ink;
         char label;
     };
@@ -95,6 +96,7 @@ private:
     };
     const FontRecords& RecordsOf(int fontId);
     static bool TellsCharacter(char label);
+    char RecogniseTurned(const RunRows& rows, int minScore);
     bool Reads(char label) const { return signsOrNothing_ || !IsSignOrNothing(label); }
 
     std::vector<GlyphRead> ReadFiltered(int x1, int y1, int x2, int y2, const DibImage& filtered, ColorRef text,

@@ -78,6 +78,77 @@ TEST_F(ScreenScanTest, RandomScreensReadAsTheirTruth) {
     for (std::uint32_t seed = 100; seed < 120; ++seed) Check(RandomScene(seed), "random " + std::to_string(seed));
 }
 
+// The built-in table without one font's records of one character.
+std::vector<std::int32_t> TableWithout(int font, char label) {
+    const std::span<const std::int32_t> table = GlyphTable();
+    std::vector<std::int32_t> kept, record;
+    int section = 0;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (section == 0) {  // a section's id, lowest score and 0
+            section = table[i];
+            kept.insert(kept.end(), {table[i], table[i + 1], table[i + 2]});
+            i += 2;
+            continue;
+        }
+        if (table[i] == kSectionEnd) {
+            kept.push_back(kSectionEnd);
+            section = 0;
+            continue;
+        }
+        record.push_back(table[i]);
+        if (table[i] >= 0) continue;
+        if (section != font || LabelChar(table[i]) != label) kept.insert(kept.end(), record.begin(), record.end());
+        record.clear();
+    }
+    return kept;
+}
+
+// Whatever a table lacks, a card is never read as another card: one it
+// cannot read is unknown in its own slot (the cards after it in a fan are
+// not read rather than each moved a slot), every card read keeps its click
+// target on it, and the reading says a card went unread.
+TEST_F(ScreenScanTest, ACardNotReadIsNeverTakenForAnother) {
+    struct Case {
+        int font;
+        char label;
+    };
+    const Case cases[] = {{FontId::FanRank, 'Q'}, {FontId::FanSuit, 'H'}, {FontId::RankA, 'K'}, {FontId::TableRankB, '5'}};
+    for (const Case& c : cases) {
+        screen_.UseGlyphTable(ShareGlyphTable(TableWithout(c.font, c.label)));
+        int unread = 0;
+        for (std::uint32_t seed = 100; seed < 112; ++seed) {
+            const GameView view = RandomScene(seed);
+            table_->ShowScene(view);
+            screen_.UnlockArea();
+            const ScreenTruth truth = DrawTableScreen(view).truth;
+            Scan();
+            const std::string name = std::string("without ") + c.label + " of font " + std::to_string(c.font) +
+                                     ", random " + std::to_string(seed);
+            bool missed = false;
+            for (int slot = 0; slot < 13; ++slot) {
+                const std::string read = Text(game_.cards.HandCards[slot]);
+                missed = missed || read != truth.hand[slot];
+                if (read.empty()) continue;
+                EXPECT_EQ(read, truth.hand[slot]) << name << " slot " << slot;
+                const ElementRect& r = screen_.ClickTargets()[slot];
+                const TableRect& area = truth.handAreas[slot];
+                EXPECT_TRUE(r.left >= area.left && r.right <= area.right && r.top >= area.top && r.bottom <= area.bottom)
+                    << name << " slot " << slot;
+            }
+            EXPECT_EQ(game_.cards.HandUnread, missed) << name;
+            for (int seat = 0; seat < 4; ++seat) {
+                const std::string read = Text(game_.cards.TableCards[seat]);
+                if (!read.empty()) {
+                    EXPECT_EQ(read, truth.table[seat]) << name << " seat " << seat;
+                }
+                missed = missed || read != truth.table[seat];
+            }
+            unread += missed;
+        }
+        EXPECT_GT(unread, 0) << "no scene showed a " << c.label << " of font " << c.font;
+    }
+}
+
 TEST_F(ScreenScanTest, NoGameGivesTheTemplate) {
     table_.reset();
     EXPECT_EQ(screen_.ScanScreen(), StateTemplate());

@@ -28,7 +28,7 @@ struct Run {
         check.UseLook(look);
         check.UseScale(scalePercent);
         check.UsePack(pack);
-        return layoutB ? RunReadCheck(check, seed, scenes, *layoutB) : RunReadCheck(check, seed, scenes);
+        return RunReadCheck(check, seed, scenes, layoutB);
     }
 };
 
