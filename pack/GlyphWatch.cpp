@@ -52,6 +52,21 @@ std::optional<std::size_t> GlyphWatch::NextToAsk() const {
     return best;
 }
 
+int GlyphWatch::Waiting() const {
+    const std::vector<UnknownGlyph>& glyphs = labelling_.Glyphs();
+    int open = 0;
+    for (const UnknownGlyph& glyph : glyphs) open += !glyph.label;
+    // Telling which open drawings are read goes over every screen watched:
+    // only when a screen or a label came since.
+    const std::tuple<int, std::size_t, int> now{screens_, glyphs.size(), open};
+    if (now == waitingFor_) return waiting_;
+    const std::vector<bool> unread = inference_.ReadOnlyWhereNoCardIs(labelling_);
+    waiting_ = 0;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) waiting_ += !glyphs[i].label && !unread[i];
+    waitingFor_ = now;
+    return waiting_;
+}
+
 std::optional<GlyphWatch::Conflict> GlyphWatch::FindConflict() const {
     const std::string why = Contradiction();
     if (why.empty()) return std::nullopt;

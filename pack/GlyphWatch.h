@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     // seen most often first. A drawing seen only where the reader does not
     // read it is not asked about.
     std::optional<std::size_t> NextToAsk() const;
+    // The drawings that still wait for a label: those NextToAsk can give.
+    int Waiting() const;
     // The user's label, refused with the reason when the deals contradict it.
     bool Label(std::size_t drawing, char key, std::string& message) {
         return inference_.Label(labelling_, drawing, key, message);
@@ -61,5 +64,7 @@ private:
     bool lastPartners_ = false;
     char lastTrump_ = 'Z';
     int screens_ = 0, deal_ = 0;
+    mutable std::tuple<int, std::size_t, int> waitingFor_{-1, 0, 0};  // screens, drawings, open ones
+    mutable int waiting_ = 0;
     bool played_ = false;  // the table showed a card in this deal
 };

@@ -601,9 +601,9 @@ void CaptureWindow::ShowPieceList() {
 
 void CaptureWindow::ShowCounts() {
     const GlyphLabelling& labelling = work_.glyphs.Labelling();
-    std::string counts = "Glyphs: " + std::to_string(labelling.Glyphs().size()) + " collected, " +
-                         std::to_string(labelling.Inferred() + labelling.Asked()) + " settled (" +
-                         std::to_string(labelling.Inferred()) + " inferred, " + std::to_string(labelling.Asked()) + " asked).";
+    std::string counts = "Glyphs: " + std::to_string(labelling.Inferred() + labelling.Asked()) + " known (" +
+                         std::to_string(labelling.Inferred()) + " inferred, " + std::to_string(labelling.Asked()) +
+                         " asked), " + std::to_string(work_.glyphs.Waiting()) + " still wait.";
     if (work_.pieces.Waiting() > 0) counts += " Pictures kept: " + std::to_string(work_.pieces.Waiting()) + ".";
     SetDlgItemTextA(window_, kGlyphCounts, counts.c_str());
 }

@@ -114,6 +114,24 @@ TEST(GlyphInferenceTest, ACoveredSignIsSettledAsNothingOnlyWhereTheDealsProveIt)
     }
 }
 
+// The user is asked about each drawing the deals leave open, and the count
+// of those still waiting goes down with each answer, to none once nothing
+// is left to ask.
+TEST(GlyphInferenceTest, TheDrawingsLeftOpenAreAskedOneByOneAndCounted) {
+    WatchedFanDeals deal = SameDeal(1);
+    deal.watch.Infer();
+    int waiting = deal.watch.Waiting();
+    ASSERT_GT(waiting, 0);
+    std::string message;
+    while (const std::optional<std::size_t> next = deal.watch.NextToAsk()) {
+        ASSERT_TRUE(deal.watch.Label(*next, deal.Truth(*next), message)) << message;
+        deal.watch.Infer();
+        EXPECT_LT(deal.watch.Waiting(), waiting);
+        waiting = deal.watch.Waiting();
+    }
+    EXPECT_EQ(waiting, 0);
+}
+
 // A label the game's logic contradicts is refused and the drawing asked
 // again: a hand card the seat never held at that place, a table card that
 // would be played twice.

@@ -415,7 +415,7 @@ TEST(CaptureWindowTest, LearningCollectsGlyphsThatAKeyLabels) {
     ASSERT_TRUE(WaitFor([&] { return TextOf(GetDlgItem(capture, kMessage)) == std::string("Labelled ") + truth + "."; }, 3000))
         << TextOf(GetDlgItem(capture, kMessage));
     PressKey(VK_ESCAPE);  // ends labelling, the window stays
-    EXPECT_TRUE(WaitFor([&] { return TextOf(GetDlgItem(capture, kGlyphCounts)).find("1 settled (0 inferred, 1 asked).") != std::string::npos; },
+    EXPECT_TRUE(WaitFor([&] { return TextOf(GetDlgItem(capture, kGlyphCounts)).find("1 known (0 inferred, 1 asked), ") != std::string::npos; },
                         3000));
     EXPECT_TRUE(IsWindow(capture));
 
