@@ -387,7 +387,7 @@ TEST(CaptureWindowTest, LearningCollectsGlyphsThatAKeyLabels) {
         PumpFor(1000);  // the game in full view for a second
         capture = OpenCaptureWindow(program);
         const std::string counts = capture ? TextOf(GetDlgItem(capture, kGlyphCounts)) : "";
-        return Starts(counts, "Glyphs: ") && !Starts(counts, "Glyphs: 0 ");
+        return Starts(counts, "Glyphs: ") && counts.find(", 0 still wait.") == std::string::npos;
     };
     ASSERT_TRUE(WaitFor(collected, 20000));
     EXPECT_EQ(SendDlgItemMessageA(capture, kLearn, BM_GETCHECK, 0, 0), BST_CHECKED);
