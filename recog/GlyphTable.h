@@ -40,6 +40,11 @@ constexpr char kNoCharacter = ' ';
 inline bool IsSignOrNothing(char label) { return label == 'c' || label == 'd' || label == 'h' || label == 's'; }
 inline char SignOrNothing(char suit) { return static_cast<char>(suit - 'A' + 'a'); }
 inline char SuitOfSignOrNothing(char label) { return static_cast<char>(label - 'a' + 'A'); }
+// Whether a glyph's read names a character: not 0 (no glyph), not unknown,
+// not a drawing of nothing or a sign that may be nothing.
+inline bool NamesCharacter(char read) {
+    return read != 0 && read != kAmbiguous && read != kNoCharacter && !IsSignOrNothing(read);
+}
 
 inline char LabelChar(std::int32_t label) {
     if (label == kZeroLabel) return '0';

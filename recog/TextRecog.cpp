@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -24,6 +25,7 @@ constexpr int kNothingMargin = 25;
 // its section takes: a section that takes any score reads a drawing the
 // pack never learned as whatever it overlaps most.
 constexpr int kLowestScore = 75;
+constexpr std::string_view kSuitLetters = "CDHS";
 
 bool ColumnHasInk(const DibImage& image, int x, int y1, int y2, ColorRef text) {
     for (int y = 0; y <= y2 - y1; ++y) {
@@ -158,8 +160,10 @@ char TextRecog::RecogniseGlyph(const DibImage& glyph, ColorRef background, bool 
     // learning asks about it, rather than the nearer character.
     const int margin = answer == kNoCharacter ? kNothingMargin : kScoreMargin;
     const bool clear = best >= minScore && best - rival >= margin;
-    if (fontId_ != FontId::FanRank || (clear && answer == kNoCharacter)) return clear ? answer : '.';
-    return RecogniseTurned(rows, minScore);
+    // A fan's rank is read only where a score within a pixel agrees too.
+    if (fontId_ == FontId::FanRank && !(clear && answer == kNoCharacter)) return RecogniseTurned(rows, minScore);
+    if (clear) return answer;
+    return fontId_ == FontId::FanSuit ? RecogniseNoSign(rows) : '.';
 }
 
 namespace {
@@ -206,33 +210,29 @@ char TextRecog::RecogniseTurned(const RunRows& rows, int minScore) {
     }
     const auto [byExact, exactTop, exactNext] = exact.First();
     const auto [byNear, nearTop, nearNext] = near.First();
-    if (byExact != byNear || !TellsCharacter(byExact) || nearTop - nearNext < kNearMargin) return '.';
+    if (byExact != byNear || !NamesCharacter(byExact) || nearTop - nearNext < kNearMargin) return '.';
     const bool high = exactTop >= minScore && exactTop - exactNext >= kScoreMargin;
     const bool nearlyWhole = nearTop >= kNearLowest && exactTop - exactNext >= kCloseMargin;
     return high || nearlyWhole ? byExact : '.';
 }
 
-bool TextRecog::TellsCharacter(char label) {
-    return label != '.' && label != kNoCharacter && !IsSignOrNothing(label);
-}
-
-int TextRecog::NearestCharacterScore(const DibImage& glyph, ColorRef background) {
-    const std::vector<std::int32_t> runs = RunList(glyph, background);
-    const RunRows rows = SplitRows(runs);  // spans into the runs
-    const long ink = InkOf(rows);
-    int best = 0;
-    for (const Record& record : RecordsOf(fontId_).records) {
-        if (!TellsCharacter(record.label) || ScoreBound(ink, record.ink) <= best) continue;
-        best = std::max(best, GlyphScore(rows, record.rows));
-    }
-    return best;
-}
-
-bool TextRecog::KnowsEach(std::string_view characters) {
-    const FontRecords& font = RecordsOf(fontId_);
-    return std::all_of(characters.begin(), characters.end(), [&](char c) {
-        return std::any_of(font.records.begin(), font.records.end(), [c](const Record& r) { return r.label == c; });
+// A fan's suit box that shows a glyph far from every sign, once each
+// suit's sign was learned, shows none: a piece of the card beside it.
+char TextRecog::RecogniseNoSign(const RunRows& rows) {
+    static constexpr int kFarFromEverySign = 50;
+    const std::vector<Record>& records = RecordsOf(fontId_).records;
+    const bool everySuit = std::all_of(kSuitLetters.begin(), kSuitLetters.end(), [&](char suit) {
+        return std::any_of(records.begin(), records.end(), [suit](const Record& r) { return r.label == suit; });
     });
+    if (!everySuit) return '.';
+    const long ink = InkOf(rows);
+    for (const Record& record : records) {
+        if (NamesCharacter(record.label) && ScoreBound(ink, record.ink) >= kFarFromEverySign &&
+            GlyphScore(rows, record.rows) >= kFarFromEverySign) {
+            return '.';
+        }
+    }
+    return kNoCharacter;
 }
 
 std::string TextRecog::ReadTextInBitmap(int x1, int y1, int x2, int y2, const DibImage& bitmap, ColorRef text,
@@ -277,7 +277,7 @@ std::vector<TextRecog::GlyphRead> TextRecog::ReadFiltered(int x1, int y1, int x2
         const char c = RecogniseGlyph(glyph, background, learn);
         if (c == '.' && learn) dump_.Save(glyph, background, services_.GetModuleFileNameA());
         if (learn && observer_) observer_(glyph, background, static_cast<int>(result.size()), c);
-        result.push_back(GlyphRead{v, e, c, c == '.' && !learn ? NearestCharacterScore(glyph, background) : 100});
+        result.push_back(GlyphRead{v, e, c});
         start = std::max(e + restartOffset - 1, start + 1);
     }
     return result;

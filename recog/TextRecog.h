@@ -6,7 +6,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -48,7 +47,6 @@ public:
     struct GlyphRead {
         int first, last;
         char read;
-        int nearest = 100;  // for an unknown glyph, its best score against a character's record
     };
     // The same read glyph by glyph.
     std::vector<GlyphRead> ReadEachInBitmap(int x1, int y1, int x2, int y2, const DibImage& bitmap, ColorRef text,
@@ -60,11 +58,6 @@ public:
     static int GlyphCount(const DibImage& filtered, ColorRef text);
 
     char RecogniseGlyph(const DibImage& glyph, ColorRef background, bool learn);
-    // A glyph's best score against the configured font's records of a
-    // character (not those of nothing or of an unknown drawing).
-    int NearestCharacterScore(const DibImage& glyph, ColorRef background);
-    // Whether the configured font has a record of each of the characters.
-    bool KnowsEach(std::string_view characters);
     // Whether a drawing labelled as a sign or nothing reads so (by default),
     // or is read from the other records alone.
     void ReadSignsOrNothing(bool read) { signsOrNothing_ = read; }
@@ -95,8 +88,8 @@ private:
         std::map<std::vector<std::int32_t>, std::size_t> perfect;
     };
     const FontRecords& RecordsOf(int fontId);
-    static bool TellsCharacter(char label);
     char RecogniseTurned(const RunRows& rows, int minScore);
+    char RecogniseNoSign(const RunRows& rows);
     bool Reads(char label) const { return signsOrNothing_ || !IsSignOrNothing(label); }
 
     std::vector<GlyphRead> ReadFiltered(int x1, int y1, int x2, int y2, const DibImage& filtered, ColorRef text,

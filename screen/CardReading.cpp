@@ -54,14 +54,11 @@ constexpr Fan kTopFan = {
 // something else. 0 where the box shows no glyph.
 char FirstGlyph(const std::vector<TextRecog::GlyphRead>& glyphs) { return glyphs.empty() ? 0 : glyphs.front().read; }
 
-// A glyph that tells a character: not unknown, not a drawing of nothing.
-bool Tells(char glyph) { return glyph != 0 && glyph != '.' && glyph != kNoCharacter && !IsSignOrNothing(glyph); }
-
 // A fan card's suit from its suit box, `right` that of the card to its
 // right ('.' where not told): its sign where it shows one, else the suit to
 // its right, as a covered sign's card is of it.
 char SuitOfCard(char sign, char right) {
-    if (Tells(sign)) return sign;
+    if (NamesCharacter(sign)) return sign;
     if (sign == 0 || sign == kNoCharacter) return right;
     return IsSignOrNothing(sign) && SuitOfSignOrNothing(sign) == right ? right : '.';
 }
@@ -152,7 +149,7 @@ bool GameScreen::ReadCornerCard(int place, Point mark, CCard& card) {
     const int ink = scale_.Percent() == 100 ? PageScale::kQuarterInk : scale_.InkTolerance(1);
     const char r = ReadGlyph(FontId::RankA, place, rank, kInks, kWhite, ink, BoxLeft::CardEdge);
     const char s = ReadGlyph(FontId::SuitA, place, suit, kInks, kWhite, ink, BoxLeft::CardEdge);
-    card = Tells(r) && Tells(s) ? CCard(r, s) : CCard();
+    card = NamesCharacter(r) && NamesCharacter(s) ? CCard(r, s) : CCard();
     return card.IsValid();
 }
 
@@ -210,7 +207,7 @@ void GameScreen::ReadTableB() {
         const ElementRect suit = scale_.Around(anchor_, b[4], b[5], b[6], b[7]);
         const char r = ReadGlyph(FontId::TableRankB, kTablePlace + seat, rank, kInks, kWhite, ink);
         const char s = ReadGlyph(FontId::TableSuitB, kTablePlace + seat, suit, kInks, kWhite, ink);
-        card = Tells(r) && Tells(s) ? CCard(r, s) : CCard();
+        card = NamesCharacter(r) && NamesCharacter(s) ? CCard(r, s) : CCard();
         // A seat whose boxes show glyphs holds a card, told or not.
         const bool shows = (r != 0 && r != kNoCharacter) || (s != 0 && s != kNoCharacter);
         if (shows && !card.IsValid()) game_.cards.TableUnread = true;
@@ -269,20 +266,11 @@ void GameScreen::ReadHandFan(bool top) {
 }
 
 // A box of the turned fan, framed so nothing outside it joins a glyph.
-// A suit box's glyph far from every sign, once each suit's was learned,
-// shows none: a piece of the card beside it. (A rank box's may be a rank
-// drawn where the next card covers most of it.)
 char GameScreen::ReadFanBox(int position, const DibImage& fan, float angle, const ElementRect& box, int fontId) {
-    static constexpr int kFarFromEveryCharacter = 50;
     DibImage cut;
     RotateAndCrop(fan, angle, box.left, box.top, box.right, box.bottom, cut);
     FrameBox(cut, 0, 0, cut.Width(), cut.Height(), kGreen);
-    const std::vector<TextRecog::GlyphRead> glyphs =
-        ReadEachGlyph(fontId, position, cut, box.left, box.top, box.right, box.bottom, 0x000000, kFace, 95);
-    const char first = FirstGlyph(glyphs);
-    if (first != '.' || fontId != FontId::FanSuit || glyphs.front().nearest >= kFarFromEveryCharacter) return first;
-    textRecog_.Configure(fontId);
-    return textRecog_.KnowsEach("CDHS") ? kNoCharacter : first;
+    return FirstGlyph(ReadEachGlyph(fontId, position, cut, box.left, box.top, box.right, box.bottom, 0x000000, kFace, 95));
 }
 
 void GameScreen::UpdateDeck() {
