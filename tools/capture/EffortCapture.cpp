@@ -55,7 +55,8 @@ int PrintEffort(const CapturedWithEffort& captured, int scenes, int mismatched) 
     return problems.empty() ? 0 : 1;
 }
 
-bool PrintAfterDeals(int deals, const CapturedWithEffort& captured, const ReadCheckRun& run) {
+void PrintAfterDeals(int deals, const CapturedWithEffort& captured, const ReadCheckRun& run,
+                     std::vector<std::string>& problems) {
     std::printf("capture-effort: after %d deals: %s, read-check: scenes %d, mismatches %d, cards read as another card "
                 "%d, click targets wrong %d, drawings inferred wrong %d\n",
                 deals, captured.actions.Describe().c_str(), run.scenes, run.mismatched, run.otherCards,
@@ -73,10 +74,17 @@ bool PrintAfterDeals(int deals, const CapturedWithEffort& captured, const ReadCh
         std::printf("capture-effort:   %s\n", details[i].c_str());
     }
     std::fflush(stdout);  // a long run shows each point as it is reached
-    return run.otherCards == 0 && run.wrongTargets == 0 && captured.inferredOtherwise == 0;
+    const std::pair<int, const char*> counts[] = {{run.otherCards, "cards read as another card"},
+                                                  {run.wrongTargets, "click targets wrong"},
+                                                  {captured.inferredOtherwise, "drawings inferred wrong"}};
+    for (const auto& [count, what] : counts) {
+        if (count > 0) problems.push_back("after " + std::to_string(deals) + " deals " + std::to_string(count) + " " + what);
+    }
 }
 
-int PrintDealsVerdict(bool sound) {
-    std::printf("capture-effort: %s\n", sound ? "passed" : "failed: a card taken for another, a click off its card or a drawing inferred wrong");
-    return sound ? 0 : 1;
+int PrintDealsVerdict(const std::vector<std::string>& problems) {
+    std::string verdict = problems.empty() ? "passed" : "failed:";
+    for (const std::string& problem : problems) verdict += " " + problem + ";";
+    std::printf("capture-effort: %s\n", verdict.c_str());
+    return problems.empty() ? 0 : 1;
 }

@@ -45,10 +45,10 @@ int PrintEffort(const CapturedWithEffort& captured, int scenes, int mismatched);
 
 // What a user lives through after so many deals as they come: "capture-effort:
 // after N deals: actions A, read-check: scenes S, mismatches M, cards read as
-// another card C, click targets wrong K, drawings inferred wrong W". False
-// where a card was taken for another, a click aimed off its card or a
-// drawing inferred as another character.
-bool PrintAfterDeals(int deals, const CapturedWithEffort& captured, const ReadCheckRun& run);
-// The verdict over the checkpoints, "capture-effort: passed" or "failed";
-// the tool's exit code.
-int PrintDealsVerdict(bool sound);
+// another card C, click targets wrong K, drawings inferred wrong W". Each of
+// C, K and W above 0 is added to `problems`.
+void PrintAfterDeals(int deals, const CapturedWithEffort& captured, const ReadCheckRun& run,
+                     std::vector<std::string>& problems);
+// "capture-effort: passed", or "failed:" with each problem named; the
+// tool's exit code.
+int PrintDealsVerdict(const std::vector<std::string>& problems);

@@ -65,18 +65,18 @@ int CaptureOverDealsAsTheyCome(BrowserTable& table, const Run& run) {
     const CapturedWithEffort pieces = CapturePiecesWithEffort(BrowserScreens(table), run.scalePercent, run.seed);
     std::printf("capture-effort: pack %s, %s\n", pieces.summary.c_str(), pieces.actions.Describe().c_str());
     InstallPicturePack(pieces.pack);
-    bool sound = pieces.problems.empty();
+    std::vector<std::string> problems = pieces.problems;
     LearnGlyphsFromDeals(table, table.Look(), run.seed, run.layoutB, run.deals,
                          [&](int deals, const LearnedGlyphs& learned) {
                              CapturedWithEffort captured = pieces;
                              AddGlyphs(captured, learned);
                              const ReadCheckRun checked = CheckInBrowser(table, captured.pack, run, run.layoutB);
-                             sound = !table.Lost() && PrintAfterDeals(deals, captured, checked) && sound;
+                             if (!table.Lost()) PrintAfterDeals(deals, captured, checked, problems);
                              InstallPicturePack(pieces.pack);
                          });
     if (table.Lost()) return Lost();
     std::printf("capture-effort: %.0f s in the browser\n", SecondsSince(start));
-    return PrintDealsVerdict(sound);
+    return PrintDealsVerdict(problems);
 }
 
 }  // namespace

@@ -49,16 +49,16 @@ int CaptureOverDealsAsTheyCome(const Run& run, TableSession& table) {
     std::printf("capture-effort: pack %s, %s\n", pieces.summary.c_str(), pieces.actions.Describe().c_str());
     InstallPicturePack(pieces.pack);
     VirtualSceneShow show(run.look, run.scalePercent);
-    bool sound = pieces.problems.empty();
+    std::vector<std::string> problems = pieces.problems;
     LearnGlyphsFromDeals(show, run.look ? *run.look : FirstLook(), run.seed, run.layoutB, run.deals,
                          [&](int deals, const LearnedGlyphs& learned) {
                              CapturedWithEffort captured = pieces;
                              AddGlyphs(captured, learned);
-                             sound = PrintAfterDeals(deals, captured, run.Check(captured.pack, run.layoutB)) && sound;
+                             PrintAfterDeals(deals, captured, run.Check(captured.pack, run.layoutB), problems);
                              // The read check starts each scene from a fresh process.
                              InstallPicturePack(pieces.pack);
                          });
-    return PrintDealsVerdict(sound);
+    return PrintDealsVerdict(problems);
 }
 
 }  // namespace
