@@ -154,6 +154,25 @@ int NearScore(const InkMasks& a, const InkMasks& b) {
     return std::min(Percent(InkNear(a, b), inkA), Percent(InkNear(b, a), inkB));
 }
 
+int ShiftedScore(const InkMasks& a, const InkMasks& b) {
+    const long inkA = Ink(a), inkB = Ink(b);
+    if (inkA == 0 || inkB == 0) return 0;
+    long best = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            long shared = 0;
+            for (std::size_t r = 0; r < a.size(); ++r) {
+                const long from = static_cast<long>(r) - dy;
+                if (from < 0 || from >= static_cast<long>(b.size())) continue;
+                const std::uint64_t row = b[static_cast<std::size_t>(from)];
+                shared += std::popcount(a[r] & (dx >= 0 ? row << dx : row >> -dx));
+            }
+            best = std::max(best, shared);
+        }
+    }
+    return Percent(best, std::max(inkA, inkB));
+}
+
 long InkOf(const RunRows& rows) {
     long ink = 0;
     for (const auto& row : rows) ink += RowInk(row, 0);

@@ -33,6 +33,9 @@ InkMasks InkMasksOf(const RunRows& rows);
 // one's ink, the part within one pixel (across or diagonally) of the other's
 // ink, the smaller part, in percent, truncated; 0 where either has no ink.
 int NearScore(const InkMasks& a, const InkMasks& b);
+// The exact score at the best of the nine placements of `b` a pixel about
+// (across, up, down or diagonally) or in place; 0 where either has no ink.
+int ShiftedScore(const InkMasks& a, const InkMasks& b);
 
 // The ink of a run list or record split into rows: its ink runs added up.
 long InkOf(const RunRows& rows);

@@ -163,7 +163,7 @@ char TextRecog::RecogniseGlyph(const DibImage& glyph, ColorRef background, bool 
     // A fan's rank is read only where a score within a pixel agrees too.
     if (fontId_ == FontId::FanRank && !(clear && answer == kNoCharacter)) return RecogniseTurned(rows, minScore);
     if (clear) return answer;
-    return fontId_ == FontId::FanSuit ? RecogniseNoSign(rows) : '.';
+    return fontId_ == FontId::FanSuit ? RecogniseTurnedSign(rows, minScore) : '.';
 }
 
 namespace {
@@ -174,6 +174,17 @@ struct LabelScores {
     void Add(char label, int score) {
         int& b = best[label];
         b = std::max(b, score);
+    }
+    int Of(char label) const {
+        const auto it = best.find(label);
+        return it == best.end() ? -1 : it->second;
+    }
+    // The best score of any other label.
+    int BestBut(char label) const {
+        int other = -1;
+        for (const auto& [l, score] : best)
+            if (l != label) other = std::max(other, score);
+        return other;
     }
     // The first label, its score and the next label's score.
     std::tuple<char, int, int> First() const {
@@ -190,30 +201,74 @@ struct LabelScores {
     }
 };
 
+
+// A turned glyph's best score of each label: exactly, within a pixel, and
+// laid a pixel about.
+struct TurnedScores {
+    LabelScores exact, near, shifted;
+    int NearMargin(char label) const { return near.Of(label) - near.BestBut(label); }
+};
+
+template <class Records, class Reads>
+TurnedScores ScoreTurned(const RunRows& rows, const Records& records, Reads reads) {
+    const InkMasks masks = InkMasksOf(rows);
+    TurnedScores scores;
+    for (const auto& record : records) {
+        if (!reads(record.label)) continue;
+        scores.exact.Add(record.label, GlyphScore(rows, record.rows));
+        scores.near.Add(record.label, NearScore(masks, record.masks));
+        scores.shifted.Add(record.label, ShiftedScore(masks, record.masks));
+    }
+    return scores;
+}
+
+// A stroke stepped aside at another angle lines up again once the drawing
+// is laid a pixel about: the label whose drawing then scores as high as an
+// exact read, clear of every other label, and that no label lies nearer
+// to. Never nothing: a piece of a card is told from a card by the exact
+// score alone.
+char ReadShifted(const TurnedScores& scores, int minScore) {
+    static constexpr int kShiftMargin = 5;
+    const auto [label, top, next] = scores.shifted.First();
+    const bool clear = top >= minScore && top - next >= kShiftMargin && scores.NearMargin(label) >= 0;
+    return clear && (NamesCharacter(label) || IsSignOrNothing(label)) ? label : '.';
+}
+
 }  // namespace
 
 // A fan card turned back upright to the nearest pixel draws a rank a pixel
 // off here and there at each angle: a drawing learned at other places may
 // miss the exact score yet lie within a pixel of it nearly everywhere, and
-// one of another rank (a 6 and an 8) may share most of its ink. A rank is
-// taken only where the exact score and the score within a pixel both put
-// it first, clear of every other label (nothing included), and the exact
-// score is high or the near one all but whole.
+// one of another rank (a 6 and an 8) may share most of its ink. No label is
+// taken that another lies nearer to than it does. Beyond that, a rank is
+// taken where the exact score is high and clear, or close and clear with
+// the near score all but whole and clear, or else where it reads laid a
+// pixel about. Nothing is taken only where it is far clearer than any
+// character.
 char TextRecog::RecogniseTurned(const RunRows& rows, int minScore) {
-    static constexpr int kNearLowest = 95, kNearMargin = 5, kCloseMargin = 5;
-    const InkMasks masks = InkMasksOf(rows);
-    LabelScores exact, near;
-    for (const Record& record : RecordsOf(fontId_).records) {
-        if (!Reads(record.label)) continue;
-        exact.Add(record.label, GlyphScore(rows, record.rows));
-        near.Add(record.label, NearScore(masks, record.masks));
+    static constexpr int kNearLowest = 95, kNearMargin = 5, kCloseMargin = 5, kNearNothingMargin = 10;
+    const TurnedScores scores =
+        ScoreTurned(rows, RecordsOf(fontId_).records, [this](char label) { return Reads(label); });
+    const auto [label, top, next] = scores.exact.First();
+    const int nearMargin = scores.NearMargin(label);
+    if (label == kNoCharacter) {
+        return top - next >= kNothingMargin && nearMargin >= kNearNothingMargin ? kNoCharacter : '.';
     }
-    const auto [byExact, exactTop, exactNext] = exact.First();
-    const auto [byNear, nearTop, nearNext] = near.First();
-    if (byExact != byNear || !NamesCharacter(byExact) || nearTop - nearNext < kNearMargin) return '.';
-    const bool high = exactTop >= minScore && exactTop - exactNext >= kScoreMargin;
-    const bool nearlyWhole = nearTop >= kNearLowest && exactTop - exactNext >= kCloseMargin;
-    return high || nearlyWhole ? byExact : '.';
+    if (NamesCharacter(label) && nearMargin >= 0) {
+        const bool high = top >= minScore && top - next >= kScoreMargin;
+        const bool nearlyWhole =
+            scores.near.Of(label) >= kNearLowest && nearMargin >= kNearMargin && top - next >= kCloseMargin;
+        if (high || nearlyWhole) return label;
+    }
+    return ReadShifted(scores, minScore);
+}
+
+// A fan's suit box not read exactly: a sign laid a pixel about, or else
+// no sign at all.
+char TextRecog::RecogniseTurnedSign(const RunRows& rows, int minScore) {
+    const char sign = ReadShifted(
+        ScoreTurned(rows, RecordsOf(fontId_).records, [this](char label) { return Reads(label); }), minScore);
+    return sign != '.' ? sign : RecogniseNoSign(rows);
 }
 
 // A fan's suit box that shows a glyph far from every sign, once each

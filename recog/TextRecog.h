@@ -89,6 +89,7 @@ private:
     };
     const FontRecords& RecordsOf(int fontId);
     char RecogniseTurned(const RunRows& rows, int minScore);
+    char RecogniseTurnedSign(const RunRows& rows, int minScore);
     char RecogniseNoSign(const RunRows& rows);
     bool Reads(char label) const { return signsOrNothing_ || !IsSignOrNothing(label); }
 

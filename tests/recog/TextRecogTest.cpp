@@ -157,6 +157,64 @@ TEST_F(TextRecogTest, ADrawingNearTwoCharactersIsUnknown) {
     }
 }
 
+// A drawing from rows of '#' (ink) and '.', laid `dx` right and `dy` down
+// in a picture with a blank column before it (as a glyph is cut) and room
+// for the move.
+DibImage Drawing(const std::vector<std::string>& rows, int dx = 0, int dy = 0) {
+    DibImage image;
+    image.Create(static_cast<int>(rows[0].size()) + 2, static_cast<int>(rows.size()) + 1, 24, 0);
+    FillBox(image, 0, 0, image.Width(), image.Height(), kPaper);
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        for (std::size_t x = 0; x < rows[y].size(); ++x)
+            if (rows[y][x] == '#') RasterPut(image, static_cast<int>(x) + 1 + dx, static_cast<int>(y) + dy, kInk);
+    return image;
+}
+
+// A table section of one font holding these drawings as records.
+GlyphTableHandle SectionOf(int fontId, const std::vector<std::pair<DibImage, char>>& records) {
+    std::vector<std::int32_t> table = {fontId, 85, 0};
+    for (const auto& [drawing, label] : records) {
+        std::vector<std::int32_t> runs = RunList(drawing, kPaper);
+        runs.back() = LabelValue(label);
+        table.insert(table.end(), runs.begin(), runs.end());
+    }
+    table.push_back(kSectionEnd);
+    return ShareGlyphTable(std::move(table));
+}
+
+// A fan card's rank or sign turned back to the nearest pixel may stand a
+// pixel aside of every drawing learned: it reads as the one label that lines
+// up a pixel about, and stays unknown where two labels line up alike.
+TEST_F(TextRecogTest, AFanDrawingAPixelAsideReadsOnlyWhereOneLabelLinesUp) {
+    const std::vector<std::string> nine = {
+        ".####.", "##..##", "##..##", ".#####", "....##", "....##", ".####."};
+    const std::vector<std::string> five = {
+        "######", "##....", "#####.", "....##", "....##", "##..##", ".####."};
+    const std::vector<std::string> heart = {
+        ".##.##.", "#######", "#######", ".#####.", "..###..", "...#..."};
+    struct Case {
+        const char* what;
+        int fontId;
+        std::vector<std::pair<DibImage, char>> records;
+        DibImage drawing;
+        char read;
+    } cases[] = {
+        {"a nine a pixel right", FontId::FanRank, {{Drawing(nine), '9'}, {Drawing(five), '5'}}, Drawing(nine, 1, 0), '9'},
+        {"a five a pixel down", FontId::FanRank, {{Drawing(nine), '9'}, {Drawing(five), '5'}}, Drawing(five, 0, 1), '5'},
+        {"a nine that lines up with a queen as well", FontId::FanRank,
+         {{Drawing(nine), '9'}, {Drawing(nine, 0, 1), 'Q'}}, Drawing(nine, 1, 0), '.'},
+        {"a heart a pixel right and down", FontId::FanSuit, {{Drawing(heart), 'H'}, {Drawing(nine), ' '}},
+         Drawing(heart, 1, 1), 'H'},
+        {"nothing a pixel right", FontId::FanRank, {{Drawing(nine), '9'}, {Drawing(heart), ' '}}, Drawing(heart, 1, 0),
+         '.'},
+    };
+    for (const Case& c : cases) {
+        recog_.UseTable(SectionOf(c.fontId, c.records));
+        recog_.Configure(c.fontId);
+        EXPECT_EQ(recog_.RecogniseGlyph(c.drawing, kPaper, false), c.read) << c.what;
+    }
+}
+
 TEST_F(TextRecogTest, ParseNumber) {
     EXPECT_EQ(TextRecog::ParseNumber("1.5"), 15);
     EXPECT_EQ(TextRecog::ParseNumber(""), 0);
