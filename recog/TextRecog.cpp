@@ -240,26 +240,26 @@ char ReadShifted(const TurnedScores& scores, int minScore) {
 // off here and there at each angle: a drawing learned at other places may
 // miss the exact score yet lie within a pixel of it nearly everywhere, and
 // one of another rank (a 6 and an 8) may share most of its ink. No label is
-// taken that another lies nearer to than it does. Beyond that, a rank is
-// taken where the exact score is high and clear, or close and clear with
-// the near score all but whole and clear, or else where it reads laid a
-// pixel about. Nothing is taken only where it is far clearer than any
-// character.
+// taken that another lies nearer to than it does; beyond that, a rank is
+// taken where the exact score is high and clear, or else where it reads
+// laid a pixel about. A drawing of a character not learned yet may lie
+// nearer a piece of a card than any character, and taken for nothing it
+// would move every card after it into another card's slot: nothing is
+// taken only where it is far clearer than any character and lies within a
+// pixel of a drawing of nothing all but everywhere.
 char TextRecog::RecogniseTurned(const RunRows& rows, int minScore) {
-    static constexpr int kNearLowest = 95, kNearMargin = 5, kCloseMargin = 5, kNearNothingMargin = 10;
+    static constexpr int kNearLowest = 95, kNearNothingMargin = 10;
     const TurnedScores scores =
         ScoreTurned(rows, RecordsOf(fontId_).records, [this](char label) { return Reads(label); });
     const auto [label, top, next] = scores.exact.First();
     const int nearMargin = scores.NearMargin(label);
     if (label == kNoCharacter) {
-        return top - next >= kNothingMargin && nearMargin >= kNearNothingMargin ? kNoCharacter : '.';
+        const bool clear = top - next >= kNothingMargin && scores.near.Of(label) >= kNearLowest &&
+                           nearMargin >= kNearNothingMargin;
+        return clear ? kNoCharacter : '.';
     }
-    if (NamesCharacter(label) && nearMargin >= 0) {
-        const bool high = top >= minScore && top - next >= kScoreMargin;
-        const bool nearlyWhole =
-            scores.near.Of(label) >= kNearLowest && nearMargin >= kNearMargin && top - next >= kCloseMargin;
-        if (high || nearlyWhole) return label;
-    }
+    const bool high = top >= minScore && top - next >= kScoreMargin;
+    if (NamesCharacter(label) && nearMargin >= 0 && high) return label;
     return ReadShifted(scores, minScore);
 }
 

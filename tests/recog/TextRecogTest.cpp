@@ -207,6 +207,8 @@ TEST_F(TextRecogTest, AFanDrawingAPixelAsideReadsOnlyWhereOneLabelLinesUp) {
          Drawing(heart, 1, 1), 'H'},
         {"nothing a pixel right", FontId::FanRank, {{Drawing(nine), '9'}, {Drawing(heart), ' '}}, Drawing(heart, 1, 0),
          '.'},
+        {"a five never learned is neither a nine nor nothing", FontId::FanRank,
+         {{Drawing(nine), '9'}, {Drawing(heart), ' '}}, Drawing(five), '.'},
     };
     for (const Case& c : cases) {
         recog_.UseTable(SectionOf(c.fontId, c.records));
