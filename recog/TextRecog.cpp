@@ -204,6 +204,7 @@ struct LabelScores {
 
 // A turned glyph's best score of each label: exactly, within a pixel, and
 // laid a pixel about.
+constexpr int kNearMargin = 5;
 struct TurnedScores {
     LabelScores exact, near, shifted;
     int NearMargin(char label) const { return near.Of(label) - near.BestBut(label); }
@@ -224,13 +225,12 @@ TurnedScores ScoreTurned(const RunRows& rows, const Records& records, Reads read
 
 // A stroke stepped aside at another angle lines up again once the drawing
 // is laid a pixel about: the label whose drawing then scores as high as an
-// exact read, clear of every other label, and that no label lies nearer
-// to. Never nothing: a piece of a card is told from a card by the exact
-// score alone.
+// exact read, clear of every other label, also within a pixel. Never
+// nothing: a piece of a card is told from a card by the exact score alone.
 char ReadShifted(const TurnedScores& scores, int minScore) {
     static constexpr int kShiftMargin = 5;
     const auto [label, top, next] = scores.shifted.First();
-    const bool clear = top >= minScore && top - next >= kShiftMargin && scores.NearMargin(label) >= 0;
+    const bool clear = top >= minScore && top - next >= kShiftMargin && scores.NearMargin(label) >= kNearMargin;
     return clear && (NamesCharacter(label) || IsSignOrNothing(label)) ? label : '.';
 }
 
@@ -239,10 +239,11 @@ char ReadShifted(const TurnedScores& scores, int minScore) {
 // A fan card turned back upright to the nearest pixel draws a rank a pixel
 // off here and there at each angle: a drawing learned at other places may
 // miss the exact score yet lie within a pixel of it nearly everywhere, and
-// one of another rank (a 6 and an 8) may share most of its ink. No label is
-// taken that another lies nearer to than it does; beyond that, a rank is
-// taken where the exact score is high and clear, or else where it reads
-// laid a pixel about. A drawing of a character not learned yet may lie
+// one of another rank (a 6 and an 8) may share most of its ink, so that
+// a rank never learned (an 8 at 150 %) scores high against a learned one.
+// A rank is taken only where it is clear of every other label within a
+// pixel too, and its exact score is high and clear, or else it reads laid
+// a pixel about. A drawing of a character not learned yet may lie
 // nearer a piece of a card than any character, and taken for nothing it
 // would move every card after it into another card's slot: nothing is
 // taken only where it is far clearer than any character and lies within a
@@ -259,7 +260,7 @@ char TextRecog::RecogniseTurned(const RunRows& rows, int minScore) {
         return clear ? kNoCharacter : '.';
     }
     const bool high = top >= minScore && top - next >= kScoreMargin;
-    if (NamesCharacter(label) && nearMargin >= 0 && high) return label;
+    if (NamesCharacter(label) && nearMargin >= kNearMargin && high) return label;
     return ReadShifted(scores, minScore);
 }
 

@@ -188,8 +188,8 @@ GlyphTableHandle SectionOf(int fontId, const std::vector<std::pair<DibImage, cha
 TEST_F(TextRecogTest, AFanDrawingAPixelAsideReadsOnlyWhereOneLabelLinesUp) {
     const std::vector<std::string> nine = {
         ".####.", "##..##", "##..##", ".#####", "....##", "....##", ".####."};
-    const std::vector<std::string> five = {
-        "######", "##....", "#####.", "....##", "....##", "##..##", ".####."};
+    const std::vector<std::string> seven = {
+        "######", "....##", "...##.", "..##..", ".##...", ".##...", ".##..."};
     const std::vector<std::string> heart = {
         ".##.##.", "#######", "#######", ".#####.", "..###..", "...#..."};
     struct Case {
@@ -199,16 +199,16 @@ TEST_F(TextRecogTest, AFanDrawingAPixelAsideReadsOnlyWhereOneLabelLinesUp) {
         DibImage drawing;
         char read;
     } cases[] = {
-        {"a nine a pixel right", FontId::FanRank, {{Drawing(nine), '9'}, {Drawing(five), '5'}}, Drawing(nine, 1, 0), '9'},
-        {"a five a pixel down", FontId::FanRank, {{Drawing(nine), '9'}, {Drawing(five), '5'}}, Drawing(five, 0, 1), '5'},
+        {"a nine a pixel right", FontId::FanRank, {{Drawing(nine), '9'}, {Drawing(seven), '7'}}, Drawing(nine, 1, 0), '9'},
+        {"a seven a pixel down", FontId::FanRank, {{Drawing(nine), '9'}, {Drawing(seven), '7'}}, Drawing(seven, 0, 1), '7'},
         {"a nine that lines up with a queen as well", FontId::FanRank,
          {{Drawing(nine), '9'}, {Drawing(nine, 0, 1), 'Q'}}, Drawing(nine, 1, 0), '.'},
         {"a heart a pixel right and down", FontId::FanSuit, {{Drawing(heart), 'H'}, {Drawing(nine), ' '}},
          Drawing(heart, 1, 1), 'H'},
         {"nothing a pixel right", FontId::FanRank, {{Drawing(nine), '9'}, {Drawing(heart), ' '}}, Drawing(heart, 1, 0),
          '.'},
-        {"a five never learned is neither a nine nor nothing", FontId::FanRank,
-         {{Drawing(nine), '9'}, {Drawing(heart), ' '}}, Drawing(five), '.'},
+        {"a seven never learned is neither a nine nor nothing", FontId::FanRank,
+         {{Drawing(nine), '9'}, {Drawing(heart), ' '}}, Drawing(seven), '.'},
     };
     for (const Case& c : cases) {
         recog_.UseTable(SectionOf(c.fontId, c.records));
