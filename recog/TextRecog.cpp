@@ -201,10 +201,12 @@ struct LabelScores {
     }
 };
 
+// How far a label read off the exact score stands clear of every other
+// within a pixel.
+constexpr int kNearMargin = 5;
 
 // A turned glyph's best score of each label: exactly, within a pixel, and
 // laid a pixel about.
-constexpr int kNearMargin = 5;
 struct TurnedScores {
     LabelScores exact, near, shifted;
     int NearMargin(char label) const { return near.Of(label) - near.BestBut(label); }
