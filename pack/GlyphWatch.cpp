@@ -7,8 +7,9 @@
 
 std::optional<std::size_t> GlyphWatch::Saw(int font, int place, int index, const DibImage& glyph, ColorRef background,
                                            char read) {
-    const std::optional<std::size_t> collected =
-        read == '.' ? labelling_.Collect(font, place, glyph, background) : std::nullopt;
+    std::optional<std::size_t> collected;
+    if (read == '.' || keepReads_) collected = labelling_.Collect(font, place, glyph, background);
+    if (collected && read != '.' && !labelling_.Glyphs()[*collected].label) labelling_.Infer(*collected, read);
     // A card is named by its read's first glyph.
     if (index == 0) pending_.push_back({{font, place}, GlyphSeen{collected, read}});
     return collected;

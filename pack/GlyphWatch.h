@@ -16,8 +16,13 @@
 // the rest, the plainest first.
 class GlyphWatch {
 public:
+    // Whether a drawing the reader read without a label of its own is kept
+    // with what it read as, no key pressed, so that later reads take it
+    // exactly: where the reader reads as in play, not only exact drawings.
+    void KeepSoundReads(bool keep) { keepReads_ = keep; }
     // The reader's glyph learner: a glyph met on the screen being read.
-    // The drawing it was collected as, if it was unknown.
+    // The drawing it was collected as: if it was unknown, or read where
+    // sound reads are kept.
     std::optional<std::size_t> Saw(int font, int place, int index, const DibImage& glyph, ColorRef background, char read);
     // The read of that screen is done. A screen of the bidding after cards
     // were played starts the next deal; a screen that shows what the one
@@ -67,4 +72,5 @@ private:
     mutable std::tuple<int, std::size_t, int> waitingFor_{-1, 0, 0};  // screens, drawings, open ones
     mutable int waiting_ = 0;
     bool played_ = false;  // the table showed a card in this deal
+    bool keepReads_ = false;
 };

@@ -133,8 +133,7 @@ char TextRecog::RecogniseGlyph(const DibImage& glyph, ColorRef background, bool 
             return font.records[perfect->second].label;
         }
     }
-    // Learning takes only drawings identical to a record.
-    if (learn) return '.';
+    if (learn && learnExactOnly_) return '.';
     // The best label, its score, and the best score of any other label.
     char answer = '.';
     int best = -1, rival = -1;

@@ -61,6 +61,10 @@ public:
     // Whether a drawing labelled as a sign or nothing reads so (by default),
     // or is read from the other records alone.
     void ReadSignsOrNothing(bool read) { signsOrNothing_ = read; }
+    // Whether a learning read takes only drawings identical to a record (by
+    // default), or reads as in play, so that a drawing read soundly from
+    // others is not collected and asked about.
+    void LearnFromExactReadsOnly(bool only) { learnExactOnly_ = only; }
     static int ParseNumber(const std::string& text);
 
     // Another table in place of the built-in one (empty: the built-in one).
@@ -104,4 +108,5 @@ private:
     Observer observer_;
     GlyphDump dump_;
     bool signsOrNothing_ = true;
+    bool learnExactOnly_ = true;
 };

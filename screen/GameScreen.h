@@ -38,6 +38,10 @@ using GlyphLearner =
 // (a deal being dealt), whether the hand read was the partner's, and the
 // trump suit read ('Z' where no suit's sign was read).
 using ScreenLearned = std::function<void(bool bidding, bool partnersHand, char trump)>;
+// What a learning read takes: only drawings identical to one learned (a
+// table labelled glyph by glyph), or all that reading in play reads, so
+// that the user is asked only about drawings the reader cannot tell.
+enum class LearningReads { kExactOnly, kAsInPlay };
 // Every picture taken of the game window, with the display scale the game is drawn at.
 using PictureWatcher = std::function<void(const DibImage& window, int scalePercent)>;
 
@@ -76,10 +80,12 @@ public:
     void UpdateDeck();
     bool IsMatchWon();
     int ReadTokensWon();
-    // Reads with learning on and reports every unknown glyph; none by default.
-    void SetGlyphLearner(GlyphLearner learner, ScreenLearned screenLearned = nullptr) {
+    // Reads with learning on and reports every glyph; none by default.
+    void SetGlyphLearner(GlyphLearner learner, ScreenLearned screenLearned = nullptr,
+                         LearningReads reads = LearningReads::kExactOnly) {
         learner_ = std::move(learner);
         screenLearned_ = std::move(screenLearned);
+        textRecog_.LearnFromExactReadsOnly(reads == LearningReads::kExactOnly);
     }
     // Shows each picture of the game window to `watcher`; none by default.
     void SetPictureWatcher(PictureWatcher watcher) { pictureWatcher_ = std::move(watcher); }

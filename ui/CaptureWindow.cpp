@@ -414,11 +414,13 @@ void CaptureWindow::SetLearning(bool on) {
     }
     screen.UseGlyphTable(ShareGlyphTable(work_.glyphs.Labelling().Table()));
     GlyphWatch* glyphs = &work_.glyphs;
+    glyphs->KeepSoundReads(true);
     screen.SetGlyphLearner(
         [glyphs](int font, int place, int index, const DibImage& glyph, ColorRef background, char read) {
             glyphs->Saw(font, place, index, glyph, background, read);
         },
-        [glyphs](bool bidding, bool partnersHand, char trump) { glyphs->ScreenRead(bidding, partnersHand, trump); });
+        [glyphs](bool bidding, bool partnersHand, char trump) { glyphs->ScreenRead(bidding, partnersHand, trump); },
+        LearningReads::kAsInPlay);
     PackWork* work = &work_;
     screen.SetPictureWatcher([work](const DibImage& picture, int scalePercent) {
         work->pieces.Saw(work->pictures, picture, scalePercent);

@@ -166,6 +166,29 @@ TEST(GlyphInferenceTest, ALabelLaterDealsContradictIsFoundBeforeSaving) {
     EXPECT_NE(conflict->why.find("played twice"), std::string::npos) << conflict->why;
 }
 
+// Where the reader reads as in play, a drawing it read without a label of
+// its own is kept with its read, no key pressed, and never asked about;
+// elsewhere only drawings read as unknown are collected.
+TEST(GlyphInferenceTest, ADrawingReadInPlayIsKeptWithItsReadAndNotAsked) {
+    for (bool keep : {false, true}) {
+        GlyphWatch watch;
+        watch.KeepSoundReads(keep);
+        const std::optional<std::size_t> read = watch.Saw(FontId::TableRankB, kTablePlace, 0, GlyphBar(1), kGlyphPaper, 'K');
+        const std::optional<std::size_t> unknown =
+            watch.Saw(FontId::TableRankB, kTablePlace + 1, 0, GlyphBar(2), kGlyphPaper, '.');
+        watch.ScreenRead(false, false);
+        ASSERT_TRUE(unknown);
+        ASSERT_EQ(read.has_value(), keep);
+        if (keep) {
+            const UnknownGlyph& glyph = watch.Labelling().Glyphs()[*read];
+            EXPECT_EQ(glyph.label, 'K');
+            EXPECT_TRUE(glyph.inferred);
+        }
+        EXPECT_EQ(watch.NextToAsk(), unknown) << keep;
+        EXPECT_EQ(watch.Waiting(), 1) << keep;
+    }
+}
+
 // Hands shown card by card, as in layout A: each drawing a bar as long as
 // its character's number, the suits' after the ranks'.
 class WatchedRows {

@@ -39,12 +39,14 @@ public:
     Learner(SceneShow& show, const TableLook& look, Rereading rereading, Asking asking = Asking::kEveryGlyph)
         : show_(show), look_(look), rereading_(rereading), asking_(asking), screen_(show.ReaderPlatform(), game_) {
         // Every glyph starts unknown: the sections without records.
+        watch_.KeepSoundReads(asking == Asking::kWhatTheGameLeavesOpen);
         screen_.UseGlyphTable(ShareGlyphTable(watch_.Labelling().Table()));
         screen_.SetGlyphLearner(
             [this](int font, int place, int index, const DibImage& glyph, ColorRef bg, char read) {
                 Saw(font, place, index, glyph, bg, read);
             },
-            [this](bool bidding, bool partnersHand, char trump) { watch_.ScreenRead(bidding, partnersHand, trump); });
+            [this](bool bidding, bool partnersHand, char trump) { watch_.ScreenRead(bidding, partnersHand, trump); },
+            asking == Asking::kEveryGlyph ? LearningReads::kExactOnly : LearningReads::kAsInPlay);
     }
 
     // Reads the screen with learning on; true when it held a glyph not yet known.
@@ -143,7 +145,7 @@ private:
         screen_.ReadTokensWon();
         const bool whole = tokenGlyphs_.size() == std::to_string(view_.tokensWon).size();
         for (const Sighting& t : tokenGlyphs_) {
-            if (t.unknown) Answer(FontId::Tokens, t.place, whole ? t.index : -1, t.collected);
+            Answer(FontId::Tokens, t.place, whole ? t.index : -1, t.collected);
         }
     }
 
@@ -194,10 +196,10 @@ private:
 
     void Saw(int font, int place, int index, const DibImage& glyph, ColorRef background, char read) {
         const std::optional<std::size_t> collected = watch_.Saw(font, place, index, glyph, background, read);
-        if (font == FontId::Tokens) tokenGlyphs_.push_back(Sighting{place, index, collected, read == '.'});
-        if (read != '.') return;
+        // A number's glyphs are answered once it is read whole.
+        if (font == FontId::Tokens) tokenGlyphs_.push_back(Sighting{place, index, collected});
         // A drawing settled as no character reads as unknown and is no news.
-        unknown_ = unknown_ || !collected || Labelling().Glyphs()[*collected].label == 0;
+        if (read == '.') unknown_ = unknown_ || !collected || Labelling().Glyphs()[*collected].label == 0;
         if (font != FontId::Tokens) Answer(font, place, index, collected);
     }
 
@@ -284,7 +286,6 @@ private:
     struct Sighting {
         int place, index;
         std::optional<std::size_t> collected;
-        bool unknown;
     };
     std::vector<Sighting> tokenGlyphs_;  // of the number on the screen
     GlyphWatch watch_;
@@ -556,6 +557,8 @@ void LearnGlyphsFromDeals(SceneShow& show, const TableLook& look, std::uint32_t 
             screens += static_cast<int>(views.size());
         }
         learner.InferAndAsk();
+        // The capture reads on with every label given, as its window does.
+        learner.UseLearned();
         LearnedGlyphs learned = learner.Result();
         learned.dealsWatched = deals;
         learned.screensWatched = screens;
