@@ -5,11 +5,11 @@
 
 #include "config/Settings.h"
 #include "diag/DebugLog.h"
+#include "screen/GameLayout.h"
 #include "state/StateString.h"
 
 namespace {
 
-constexpr int kLevelStep = 28;  // page pixels between two levels of the bidding row
 constexpr int kSafetyMargin = 3;
 constexpr std::uint32_t kPlaySpeedStep = 301;
 
@@ -35,7 +35,7 @@ bool MouseActions::CarryOutActions(const Decision& decision, const PlayMode& mod
 bool MouseActions::ClickAction(int code, int bidLevelOffset) {
     ElementRect r = screen_.ClickTargets()[static_cast<std::size_t>(code)];
     if (code == PosBidLevelDigit) {
-        const int step = screen_.Scale()(kLevelStep * bidLevelOffset);
+        const int step = screen_.Scale()(layout::kBidLevelStep * bidLevelOffset);
         r.left += step;
         r.right += step;
     }

@@ -10,20 +10,15 @@
 #include "res/PictureIds.h"
 #include "res/PictureTable.h"
 #include "res/ReaderPictures.h"
+#include "screen/GameLayout.h"
 #include "screen/PageScale.h"
 
 namespace {
 
-// The checksum areas relative to the game area's origin, inclusive.
-struct ChecksumArea {
-    int position;
-    const char* role;
-    Rect area;
-};
-constexpr ChecksumArea kChecksumAreas[] = {
-    {kAdjustMinusPosition, "adjust dialog: its minus", Rect{99, 143, 147, 162}},
-    {kAdjustPlusPosition, "adjust dialog: its plus", Rect{159, 145, 200, 160}},
-};
+// What each checksum area of the layout shows.
+const char* ChecksumRole(int position) {
+    return position == kAdjustMinusPosition ? "adjust dialog: its minus" : "adjust dialog: its plus";
+}
 
 }  // namespace
 
@@ -34,9 +29,9 @@ std::vector<PackPiece> PackPieces(int scalePercent) {
         pieces.push_back({PackPiece::Kind::kPicture, p.id, p.role, s(p.width), s(p.height)});
     }
     // As the reader places the area: each edge scaled from the dialog's corner.
-    for (const ChecksumArea& c : kChecksumAreas) {
-        pieces.push_back({PackPiece::Kind::kChecksum, c.position, c.role, s(c.area.right) - s(c.area.left) + 1,
-                          s(c.area.bottom) - s(c.area.top) + 1});
+    for (const layout::Area& c : layout::kDialogChecksums) {
+        pieces.push_back({PackPiece::Kind::kChecksum, c.entry, ChecksumRole(c.entry), s(c.box.right) - s(c.box.left) + 1,
+                          s(c.box.bottom) - s(c.box.top) + 1});
     }
     return pieces;
 }
@@ -128,7 +123,7 @@ std::string PackCapture::Summary(int glyphsLabelled) const {
     for (const PackPiece& p : pieces_) pictures += p.kind == PackPiece::Kind::kPicture;
     std::ostringstream line;
     line << "pictures " << pictures_.size() << "/" << pictures << ", checksums " << checksums_.size() << "/"
-         << std::size(kChecksumAreas) << ", glyphs " << glyphsLabelled << " labelled, missing";
+         << std::size(layout::kDialogChecksums) << ", glyphs " << glyphsLabelled << " labelled, missing";
     const std::vector<std::size_t> missing = Missing();
     if (missing.empty()) line << " none";
     for (std::size_t i : missing) line << " " << pieces_[i].id;

@@ -9,6 +9,7 @@
 #include "recog/GlyphTable.h"
 #include "recog/PixelHelpers.h"
 #include "res/PictureIds.h"
+#include "screen/GameLayout.h"
 #include "screen/GameScreen.h"
 #include "state/EngineState.h"
 #include "state/StateString.h"
@@ -19,36 +20,6 @@ namespace {
 constexpr ColorRef kWhite = 0xFFFFFF;
 constexpr ColorRef kFace = 0xFDFDFD;
 constexpr ColorRef kGreen = 0x00FF00;
-
-struct FanPlace {
-    int a, b;
-    float angle;
-    int clickX, clickY;
-};
-
-struct Fan {
-    int left, top, right, bottom;  // anchor offsets, inclusive
-    int rankWidth, suitRight;
-    FanPlace places[19];
-};
-
-// The game's fan positions: rank box origin in the rotated picture, the
-// angle that makes the card upright, and the click point.
-constexpr Fan kBottomFan = {
-    4, 372, 457, 481, 20, 46,
-    {{377, 53, -22, 398, 415}, {361, 51, -19, 380, 411}, {344, 49, -17, 361, 404}, {325, 47, -15, 339, 399},
-     {307, 41, -12, 319, 395}, {288, 35, -9, 300, 393},  {267, 29, -7, 278, 391},  {247, 20, -4, 257, 389},
-     {225, 13, -2, 238, 389},  {205, 7, 0, 216, 390},    {188, 18, 3, 196, 390},   {172, 28, 6, 177, 393},
-     {155, 37, 9, 156, 397},   {136, 42, 11, 135, 400},  {116, 47, 13, 112, 403},  {98, 52, 16, 94, 410},
-     {80, 57, 19, 75, 416},    {61, 58, 21, 56, 424},    {41, 59, 23, 36, 434}}};
-
-constexpr Fan kTopFan = {
-    21, -17, 445, 97, 18, 44,
-    {{357, 157, 22, 378, 15}, {341, 140, 19, 361, 22}, {323, 128, 17, 342, 27}, {306, 118, 15, 327, 33},
-     {287, 102, 12, 307, 36}, {268, 88, 9, 288, 38},   {249, 79, 7, 270, 40},   {229, 65, 4, 250, 41},
-     {209, 57, 2, 233, 43},   {189, 49, 0, 215, 43},   {173, 61, -3, 195, 40},  {157, 73, -6, 177, 37},
-     {139, 86, -9, 160, 36},  {122, 96, -11, 141, 32}, {105, 105, -13, 123, 27}, {87, 121, -16, 105, 22},
-     {70, 136, -19, 88, 15},  {51, 148, -21, 70, 11},  {32, 159, -23, 53, 0}}};
 
 // A box's first glyph names what it shows: those after it are pieces of
 // something else. 0 where the box shows no glyph.
@@ -144,7 +115,7 @@ char GameScreen::ReadGlyph(int fontId, int place, ElementRect box, std::initiali
 // A card stands at a corner mark: what it shows is a card, told or not.
 bool GameScreen::ReadCornerCard(int place, Point mark, CCard& card) {
     static constexpr std::initializer_list<ColorRef> kInks = {0x0000FF, 0x0000CC, 0x000000};
-    const ElementRect rank = scale_.Around(mark, 0, 1, 10, 13), suit = scale_.Around(mark, 0, 13, 10, 23);
+    const ElementRect rank = scale_.Around(mark, layout::kCornerRank), suit = scale_.Around(mark, layout::kCornerSuit);
     // In the exact ink alone a thin face's ranks keep a pixel or two, the same for several.
     const int ink = scale_.Percent() == 100 ? PageScale::kQuarterInk : scale_.InkTolerance(1);
     const char r = ReadGlyph(FontId::RankA, place, rank, kInks, kWhite, ink, BoxLeft::CardEdge);
@@ -154,13 +125,11 @@ bool GameScreen::ReadCornerCard(int place, Point mark, CCard& card) {
 }
 
 void GameScreen::ReadTableA() {
-    static constexpr int kSeats[4][2] = {{9, -108}, {142, -160}, {275, -108}, {142, -44}};
     game_.cards.TableUnread = false;
     for (int seat = 0; seat < 4; ++seat) {
         CCard& card = game_.cards.TableCards[seat];
         card.Clear();
-        const ElementRect r = scale_.Around(anchor_, kSeats[seat][0], kSeats[seat][1], kSeats[seat][0] + 20,
-                                                kSeats[seat][1] + 20);
+        const ElementRect r = scale_.Around(anchor_, layout::kTableCardsA[seat]);
         DibImage area;
         capture_.CaptureRect(gameWindow_, r.left, r.top, r.right, r.bottom, area);
         Point p;
@@ -188,23 +157,19 @@ void GameScreen::ReadHandRow(const ElementRect& row) {
         const Point centre = MarkCentre(p, id, scale_);
         const Point mark{row.left + centre.x, row.top + centre.y};
         if (!ReadCornerCard(slot, mark, game_.cards.HandCards[slot])) game_.cards.HandUnread = true;
-        clickTargets_[slot] = scale_.ClickArea(mark, 0, 13, 10, 23);
+        clickTargets_[slot] = scale_.ClickArea(mark, layout::kCornerSuit);
     }
 }
 
 void GameScreen::ReadTableB() {
-    static constexpr int kBoxes[4][8] = {
-        {153, 203, 183, 228, 153, 234, 183, 259}, {209, 106, 235, 135, 240, 106, 266, 135},
-        {333, 203, 363, 228, 333, 234, 363, 259}, {209, 286, 235, 315, 240, 286, 266, 315}};
     static constexpr std::initializer_list<ColorRef> kInks = {0x181818, 0x1919B9};
     // As a corner's: a thin face's ring keeps its smoothed pixels only at a quarter's ink.
     const int ink = scale_.Percent() == 100 ? PageScale::kQuarterInk : 25;
     game_.cards.TableUnread = false;
     for (int seat = 0; seat < 4; ++seat) {
-        const int* b = kBoxes[seat];
         CCard& card = game_.cards.TableCards[seat];
-        const ElementRect rank = scale_.Around(anchor_, b[0], b[1], b[2], b[3]);
-        const ElementRect suit = scale_.Around(anchor_, b[4], b[5], b[6], b[7]);
+        const ElementRect rank = scale_.Around(anchor_, layout::kTableCardsB[seat].rank);
+        const ElementRect suit = scale_.Around(anchor_, layout::kTableCardsB[seat].suit);
         const char r = ReadGlyph(FontId::TableRankB, kTablePlace + seat, rank, kInks, kWhite, ink);
         const char s = ReadGlyph(FontId::TableSuitB, kTablePlace + seat, suit, kInks, kWhite, ink);
         card = NamesCharacter(r) && NamesCharacter(s) ? CCard(r, s) : CCard();
@@ -216,7 +181,7 @@ void GameScreen::ReadTableB() {
 
 void GameScreen::ReadHandFan(bool top) {
     const PageScale& s = scale_;
-    const Fan& fan = top ? kTopFan : kBottomFan;
+    const layout::Fan& fan = top ? layout::kTopFan : layout::kBottomFan;
     FanMemory& memory = top ? fanMemories_.top : fanMemories_.bottom;
     for (int i = 0; i < kHandSlots; ++i) clickTargets_[i] = memory.targets[i];
     game_.cards.HandCards = Hand{};
@@ -224,22 +189,22 @@ void GameScreen::ReadHandFan(bool top) {
     // Card faces white, everything else black; each card is then read from
     // its rank and suit boxes turned until the card stands upright.
     DibImage picture;
-    const ElementRect area = s.Around(anchor_, fan.left, fan.top, fan.right, fan.bottom);
+    const ElementRect area = s.Around(anchor_, fan.area);
     capture_.CaptureRect(gameWindow_, area.left, area.top, area.right, area.bottom, picture);
     TwoColourFilter(picture, kFace, 0x000000, picture, 95);
     // The suit of the sign read last from the right; none before the first
     // (the rightmost card shows its sign), nor after a sign not told.
     char suit = '.';
     int slot = kHandSlots - 1;
-    for (int k = 0; k < 19 && slot >= 0; ++k) {
-        const FanPlace& place = fan.places[k];
+    for (int k = 0; k < static_cast<int>(std::size(fan.places)) && slot >= 0; ++k) {
+        const layout::FanPlace& place = fan.places[k];
         const Point box{s(place.a), s(place.b)};
-        const char rank = ReadFanBox(k, picture, place.angle, s.Around(box, 0, 0, fan.rankWidth, 22), FontId::FanRank);
+        const char rank = ReadFanBox(k, picture, place.angle, s.Around(box, 0, 0, fan.rankWidth, layout::kFanBoxHeight), FontId::FanRank);
         const bool card = rank != 0 && rank != kNoCharacter;
         // Learning sees every suit box at once, a card's or not: the ranks
         // it does not know yet are told later from what the game shows.
         if (!card && !learner_) continue;
-        const ElementRect suitBox = s.Around(box, 24, 0, fan.suitRight, 22);
+        const ElementRect suitBox = s.Around(box, layout::kFanSuitLeft, 0, fan.suitRight, layout::kFanBoxHeight);
         char sign = ReadFanBox(k, picture, place.angle, suitBox, FontId::FanSuit);
         if (!card || (rank == '.' && learner_)) continue;
         if (rank == '.') {
@@ -259,8 +224,8 @@ void GameScreen::ReadHandFan(bool top) {
         suit = SuitOfCard(sign, suit);
         game_.cards.HandCards[slot] = suit == '.' ? CCard() : CCard(rank, suit);
         if (suit == '.') game_.cards.HandUnread = true;
-        const int x = place.clickX, y = place.clickY;
-        clickTargets_[slot] = memory.targets[slot] = s.ClickArea(anchor_, x - 3, y - 3, x + 3, y + 3);
+        const int x = place.clickX, y = place.clickY, reach = layout::kFanClickReach;
+        clickTargets_[slot] = memory.targets[slot] = s.ClickArea(anchor_, x - reach, y - reach, x + reach, y + reach);
         --slot;
     }
 }
@@ -300,7 +265,7 @@ void GameScreen::UpdateDeck() {
 
 bool GameScreen::IsMatchWon() {
     Point p;
-    const ElementRect r = scale_.Around(anchor_, -58, -103, -32, -77);
+    const ElementRect r = scale_.Around(anchor_, layout::kMatchWon);
     return Search(picture::kMatchWon, 0, r, p);
 }
 
@@ -336,7 +301,7 @@ void FillUnknown(std::vector<TextRecog::GlyphRead>& glyphs, const std::vector<Te
 int GameScreen::ReadTokensWon() {
     constexpr ColorRef kInk = 0x84F0FF;
     constexpr int kTolerance = 50;
-    const ElementRect r = scale_.Around(anchor_, -183, -37, -65, -13);
+    const ElementRect r = scale_.Around(anchor_, layout::kTokensWon);
     DibImage cut, inked, halfInked;
     capture_.CaptureRect(gameWindow_, r.left, r.top, r.right, r.bottom, cut);
     TwoColourFilter(cut, kInk, 0, inked, kTolerance);
@@ -359,9 +324,9 @@ void GameScreen::ReadCards(const std::string& state) {
     } else {
         ReadTableA();
         if (topHand) {
-            ReadHandRow(scale_.Around(anchor_, 86, -212, 323, -187));
+            ReadHandRow(scale_.Around(anchor_, layout::kTopHandRowA));
         } else {
-            ReadHandRow(scale_.Around(anchor_, -3, 61, 407, 92));
+            ReadHandRow(scale_.Around(anchor_, layout::kHandRowA));
         }
     }
     UpdateDeck();

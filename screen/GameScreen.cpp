@@ -7,6 +7,7 @@
 #include "res/PictureIds.h"
 #include "res/PictureTable.h"
 #include "screen/ElementEntries.h"
+#include "screen/GameLayout.h"
 
 namespace {
 
@@ -148,9 +149,9 @@ ElementRect GameScreen::PhaseRect(int w, int h) const {
         case 2: return {w / 2, 0, w, h / 2};
         case 3: return {0, h / 2, w / 2, h};
         case 4: return {w / 2, h / 2, w, h};
-        case 5: return {w / 2 - scale_(30), 0, w / 2 + scale_(30), h};
-        case 6: return {0, h / 2 - scale_(30), w, h / 2 + scale_(30)};
-        default: return scale_.Around(p, -25, -25, 25, 25);
+        case 5: return {w / 2 - scale_(layout::kMiddleBand), 0, w / 2 + scale_(layout::kMiddleBand), h};
+        case 6: return {0, h / 2 - scale_(layout::kMiddleBand), w, h / 2 + scale_(layout::kMiddleBand)};
+        default: return scale_.Around(p, layout::kAroundLastAnchor);
     }
 }
 
@@ -165,11 +166,11 @@ bool GameScreen::KindElevenColoursPass(Point p) {
         return capture_.CountColour(gameWindow_, colour, r.left, r.top, r.right, r.bottom, tolerance);
     };
     const int ink = scale_.InkTolerance(5);
-    const ElementRect text = scale_.Around(p, 35, -8, 140, 10);
+    const ElementRect text = scale_.Around(p, layout::kLobbyBarText);
     const bool dark = count(0x212121, ink, text) >= scale_.Pixels(50) || count(0x000000, ink, text) >= scale_.Pixels(50);
     if (!dark) return false;
-    return count(0x0096FF, 35, scale_.Around(p, 20, 12, 30, 28)) >= scale_.Pixels(10) ||
-           count(0x0096FF, 35, scale_.Around(p, 20, -23, 30, -7)) >= scale_.Pixels(10);
+    return count(0x0096FF, 35, scale_.Around(p, layout::kLobbyBarMarkBelow)) >= scale_.Pixels(10) ||
+           count(0x0096FF, 35, scale_.Around(p, layout::kLobbyBarMarkAbove)) >= scale_.Pixels(10);
 }
 
 bool GameScreen::FindAnchor(const ElementRect& area, int width) {
@@ -188,7 +189,8 @@ bool GameScreen::FindAnchor(const ElementRect& area, int width) {
             if (p.x < width / 3) areaSearch_.AnchorInLeftThird = true;
         }
         areaSearch_.LastAreaPoint = p;
-        anchor_ = id == picture::kAnchorResults ? Point{p.x + scale_(122), p.y + scale_(6)} : p;
+        const Point offset = id == picture::kAnchorResults ? layout::kResultsAnchorPicture : Point{};
+        anchor_ = Point{p.x - scale_(offset.x), p.y - scale_(offset.y)};
         InitElementRects();
         game_.scan.Kind = anchor.kind;
         if (anchor.kind == ScreenKind::BiddingB) {
@@ -257,29 +259,8 @@ bool GameScreen::LocateGameArea() {
 
 void GameScreen::InitElementRects() {
     for (int i = 0; i < kStateLength; ++i) searchAreas_[i] = ElementRect{0, 10, 0, 10};
-    struct Entry {
-        int index, left, top, right, bottom;
-    };
-    const Entry entries[] = {
-        {PosMainButton, -14, -125, 353, 117}, {PosPlayTypeButton, 6, -118, 352, 129},
-        {PosUserToPlay, 233, -16, 261, 12},  {PosStartGameButton, -364, -74, 9, 137},
-        {EntryMainButtonKind1, 90, 117, 310, 209}, {EntryMainButtonKinds2To5, 278, -57, 374, -25},
-        {EntryMainButtonKind6, 295, 55, 397, 100}, {EntryPlayTypeKind7, 163, 202, 289, 240},
-        {EntryPartnerTurnB, 218, 166, 259, 188}, {EntryUserTurnB, 212, 279, 264, 299},
-        {EntryTrumpClubsB, 223, 201, 251, 229}, {EntryTrumpHeartsB, 223, 201, 251, 229},
-        {EntryTrumpSpadesB, 223, 201, 251, 229}, {EntryTrumpDiamondsB, 223, 201, 251, 229},
-        {EntryNoTrumpB, 243, 325, 332, 355}, {EntryClubsB, 183, 88, 209, 115},
-        {EntryDiamondsB, 214, 88, 240, 114}, {EntryHeartsB, 245, 87, 272, 114},
-        {EntrySpadesB, 277, 88, 300, 113}, {PosBlueOk, 73, 135, 236, 179},
-        {PosBidSpade, -95, -132, -52, -119},  {PosBidHeart, -147, -132, -104, -119},
-        {PosBidDiamond, -199, -132, -156, -120}, {PosBidClub, -254, -133, -207, -119},
-        {PosBidNoTrump, 33, -143, 123, -120}, {PosPartnerToPlay, 217, -98, 253, -80},
-        {PosOrangeOk, -282, 22, -153, 74},  {PosBidLevelDigit, -340, -224, 65, -142},
-        {PosShowButton, -402, -20, -284, 6},   {PosKind12MainButtonArea, -24, -21, 96, 24},
-    };
-    for (const Entry& e : entries) searchAreas_[e.index] = scale_.Around(anchor_, e.left, e.top, e.right, e.bottom);
+    for (const layout::Area& area : layout::kSearchAreas) searchAreas_[area.entry] = scale_.Around(anchor_, area.box);
     std::transform(searchAreas_.begin(), searchAreas_.end(), clickTargets_.begin(),
                    [this](const ElementRect& area) { return scale_.Clickable(area); });
-    seatNumberAreas_ = {scale_.Around(anchor_, -120, 23, -91, 31), scale_.Around(anchor_, 199, -98, 228, -90),
-                        scale_.Around(anchor_, 270, 23, 299, 31), scale_.Around(anchor_, 99, 244, 228, 252)};
+    for (int seat = 0; seat < 4; ++seat) seatNumberAreas_[seat] = scale_.Around(anchor_, layout::kSeatNumberAreas[seat]);
 }

@@ -130,7 +130,7 @@ private:
     bool TestTemplate(std::string& state, int position, int entry, int id, int tolerance);
     bool TestTemplate(std::string& state, int position, int entry, std::span<const int> ids, int tolerance);
     // The click target of an entry: a box around a hit.
-    void NarrowTo(int entry, Point p, int left, int top, int right, int bottom);
+    void NarrowTo(int entry, Point p, const Offsets& box);
     // An entry searched (and, unless a hit narrows it, clicked) in an area of its own.
     void SearchAt(int entry, const ElementRect& area);
     // The position is clicked within an entry's search area.

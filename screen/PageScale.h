@@ -11,6 +11,12 @@ struct ElementRect {
     friend bool operator==(const ElementRect&, const ElementRect&) = default;
 };
 
+// A rectangle of the game's layout at 100 %: its left, top, right and
+// bottom as offsets in page pixels from a point, inclusive.
+struct Offsets {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // The game lays itself out in page pixels; a display set to a scale draws
 // each page pixel as percent/100 screen pixels. Every offset, size and pixel
 // count the reader takes from the layout goes through here, so at 100 % the
@@ -57,6 +63,7 @@ public:
     constexpr ElementRect Around(Point p, int left, int top, int right, int bottom) const {
         return ElementRect{p.x + (*this)(left), p.y + (*this)(top), p.x + (*this)(right), p.y + (*this)(bottom)};
     }
+    constexpr ElementRect Around(Point p, const Offsets& o) const { return Around(p, o.left, o.top, o.right, o.bottom); }
     // A box to click in on an element's rectangle: off 100 % one screen pixel
     // narrower on each side, so a click stays on the element whichever way
     // its edges round (a box too small for that, or none, stays as it is).
@@ -73,6 +80,9 @@ public:
             return below + (up && below * 100 != scaled ? 1 : 0);
         };
         return Clickable(ElementRect{p.x + in(left, true), p.y + in(top, true), p.x + in(right, false), p.y + in(bottom, false)});
+    }
+    constexpr ElementRect ClickArea(Point p, const Offsets& o) const {
+        return ClickArea(p, o.left, o.top, o.right, o.bottom);
     }
     friend bool operator==(const PageScale&, const PageScale&) = default;
 

@@ -10,6 +10,7 @@
 #include "res/DialogChecksums.h"
 #include "res/PictureIds.h"
 #include "screen/ElementEntries.h"
+#include "screen/GameLayout.h"
 #include "screen/GameScreen.h"
 #include "state/StateString.h"
 
@@ -20,9 +21,7 @@ constexpr ColorRef kRed = 0x0000FF;
 
 }  // namespace
 
-void GameScreen::NarrowTo(int entry, Point p, int left, int top, int right, int bottom) {
-    clickTargets_[entry] = scale_.ClickArea(p, left, top, right, bottom);
-}
+void GameScreen::NarrowTo(int entry, Point p, const Offsets& box) { clickTargets_[entry] = scale_.ClickArea(p, box); }
 
 void GameScreen::SearchAt(int entry, const ElementRect& area) {
     searchAreas_[entry] = area;
@@ -72,7 +71,7 @@ void GameScreen::ScanTrumpSuit() {
     // keeps no exact count (its lines grow by the scale, its areas by the
     // square, and smoothing shares its edges), so off 100 % the sign is read
     // as a glyph of its own, as learned from the game ('N' for no trump).
-    const ElementRect r = scale_.Around(anchor_, -82, -57, -39, -40);
+    const ElementRect r = scale_.Around(anchor_, layout::kTrumpSignA);
     if (scale_.Percent() != 100) {
         const char sign = ReadGlyph(FontId::TrumpSignA, kTrumpPlace, r, {kRed, kBlack}, 0xFFFFFF, 1);
         game_.cards.TrumpSuit = sign != 0 && std::string("CDHS").find(sign) != std::string::npos ? sign : 'Z';
@@ -86,9 +85,9 @@ void GameScreen::ScanTrumpSuit() {
 
 void GameScreen::ScanMainButton(std::string& state) {
     if (TestTemplate(state, PosMainButton, PosMainButton, picture::kMainButton, 0)) {
-        NarrowTo(PosMainButton, lastFound_, -15, -10, 15, 10);
+        NarrowTo(PosMainButton, lastFound_, layout::kMainButtonClick);
     } else if (TestTemplate(state, PosMainButton, PosMainButton, picture::kMainButtonWords, 0)) {
-        NarrowTo(PosMainButton, lastFound_, -8, -8, 8, 8);
+        NarrowTo(PosMainButton, lastFound_, layout::kMainButtonWordsClick);
     }
 }
 
@@ -97,17 +96,15 @@ void GameScreen::ScanKindMainButton(std::string& state) {
         case ScreenKind::BlueCorner:
             ClickWithin(PosMainButton, EntryMainButtonKind1);
             if (TestTemplate(state, PosMainButton, EntryMainButtonKind1, picture::kMainButtonKind1, 25)) {
-                NarrowTo(EntryMainButtonKind1, lastFound_, -20, -13, 101, 12);
+                NarrowTo(EntryMainButtonKind1, lastFound_, layout::kMainButtonKind1Click);
                 clickTargets_[PosMainButton] = clickTargets_[EntryMainButtonKind1];
             }
             break;
         case ScreenKind::RedEdge:
         case ScreenKind::GreyDisc:
         case ScreenKind::SmallRedEdge: {
-            static constexpr int kPlaces[3][4] = {{194, 3, 289, 35}, {-168, -89, -75, -59}, {382, 7, 476, 40}};
-            const int* p = kPlaces[static_cast<int>(game_.scan.Kind) - static_cast<int>(ScreenKind::RedEdge)];
-            const ElementRect area = scale_.Around(anchor_, p[0], p[1], p[2], p[3]);
-            SearchAt(EntryMainButtonKinds2To5, area);
+            const int kind = static_cast<int>(game_.scan.Kind) - static_cast<int>(ScreenKind::RedEdge);
+            SearchAt(EntryMainButtonKinds2To5, scale_.Around(anchor_, layout::kMainButtonKinds2To4[kind]));
             ClickWithin(PosMainButton, EntryMainButtonKinds2To5);
             TestTemplate(state, PosMainButton, EntryMainButtonKinds2To5, picture::kMainButtonKinds2To5, 25);
             break;
@@ -119,7 +116,7 @@ void GameScreen::ScanKindMainButton(std::string& state) {
         case ScreenKind::GoldEdge: {
             // The button's usual place first, then the default area.
             const ElementRect defaultArea = searchAreas_[EntryMainButtonKind6];
-            for (const ElementRect& area : {scale_.Around(anchor_, 295, 145, 392, 191), defaultArea}) {
+            for (const ElementRect& area : {scale_.Around(anchor_, layout::kMainButtonKind6Usual), defaultArea}) {
                 SearchAt(EntryMainButtonKind6, area);
                 ClickWithin(PosMainButton, EntryMainButtonKind6);
                 if (TestTemplate(state, PosMainButton, EntryMainButtonKind6, picture::kMainButtonKind6, 25)) break;
@@ -129,7 +126,7 @@ void GameScreen::ScanKindMainButton(std::string& state) {
         case ScreenKind::YellowBar:
             ClickWithin(PosMainButton, PosKind12MainButtonArea);
             if (TestTemplate(state, PosMainButton, PosKind12MainButtonArea, picture::kAnchorKind12, 25)) {
-                NarrowTo(PosKind12MainButtonArea, lastFound_, -5, -9, 78, 11);
+                NarrowTo(PosKind12MainButtonArea, lastFound_, layout::kMainButtonKind12Click);
             }
             break;
         default:
@@ -152,11 +149,11 @@ void GameScreen::FitPictureIn(int entry, int id) {
 void GameScreen::ScanPlayButton(std::string& state, bool again) {
     if (again) FitPictureIn(PosPlayTypeButton, picture::kPlayButton);
     if (TestTemplate(state, PosPlayTypeButton, PosPlayTypeButton, picture::kPlayButton, 15)) {
-        NarrowTo(PosPlayTypeButton, lastFound_, -10, -10, 10, 10);
+        NarrowTo(PosPlayTypeButton, lastFound_, layout::kPlayButtonClick);
         return;
     }
     // The lobby's Play bar: its edge beside dark text and an orange mark.
-    SearchAt(PosPlayTypeButton, scale_.Around(anchor_, -82, -66, 216, 86));
+    SearchAt(PosPlayTypeButton, scale_.Around(anchor_, layout::kLobbyBarArea));
     Point p;
     bool found = false;
     for (int id : picture::kLobbyBarEdge) {
@@ -164,7 +161,7 @@ void GameScreen::ScanPlayButton(std::string& state, bool again) {
     }
     const bool bar = found && KindElevenColoursPass(p);
     MarkFound(state, PosPlayTypeButton, bar);
-    if (bar) NarrowTo(PosPlayTypeButton, p, 30, -12, 152, 15);
+    if (bar) NarrowTo(PosPlayTypeButton, p, layout::kLobbyBarClick);
 }
 
 void GameScreen::ScanTurnMarkers(std::string& state, bool userTurn) {
@@ -206,33 +203,22 @@ bool GameScreen::FindDialogCorner(Point& corner) {
 void GameScreen::ScanDialogs(std::string& state) {
     Point corner;
     if (!FindDialogCorner(corner)) return;
-    struct Place {
-        int position, left, top, right, bottom;
-    };
-    static constexpr Place kOk[] = {{PosDialogOk1, 2, 107, 105, 133}, {PosDialogOk2, 91, 43, 125, 71},  {PosDialogOk3, 9, 59, 202, 86},
-                                    {PosDialogOk4, 17, 43, 102, 70},  {PosDialogOk5, 43, 45, 150, 71},  {PosDialogOk7, 119, 74, 154, 103},
-                                    {PosDialogOk8, 138, 74, 178, 102}, {PosDialogYesNo, 127, 75, 193, 103}};
-    for (const Place& place : kOk) {
-        SearchAt(place.position, scale_.Around(corner, place.left, place.top, place.right, place.bottom));
+    for (const layout::Area& button : layout::kDialogButtons) {
+        const int position = button.entry;
+        SearchAt(position, scale_.Around(corner, button.box));
         // The yes/no dialog is answered by the button the Cancel setting names.
-        const int id = place.position != PosDialogYesNo ? picture::kDialogOk
-                       : g_settings.Cancel                ? picture::kDialogYes
-                                                          : picture::kDialogNo;
-        if (TestTemplate(state, place.position, place.position, id, 0)) NarrowTo(place.position, lastFound_, -9, -9, 9, 9);
+        const int id = position != PosDialogYesNo ? picture::kDialogOk
+                       : g_settings.Cancel         ? picture::kDialogYes
+                                                   : picture::kDialogNo;
+        if (TestTemplate(state, position, position, id, 0)) NarrowTo(position, lastFound_, layout::kDialogButtonClick);
     }
-    struct Checksum {
-        int position;
-        std::uint32_t value;
-        int left, top, right, bottom;
-    };
-    const Checksum kAreas[] = {{kAdjustMinusPosition, DialogChecksum(kAdjustMinusPosition), 99, 143, 147, 162},
-                               {kAdjustPlusPosition, DialogChecksum(kAdjustPlusPosition), 159, 145, 200, 160}};
-    for (const Checksum& c : kAreas) {
+    for (const layout::Area& area : layout::kDialogChecksums) {
         Point centre;
-        const ElementRect r = scale_.Around(corner, c.left, c.top, c.right, c.bottom);
-        const bool found = capture_.MatchAreaChecksum(gameWindow_, c.value, centre, r.left, r.top, r.right, r.bottom);
-        MarkFound(state, c.position, found);
-        if (found) NarrowTo(c.position, centre, -20, -9, 20, 9);
+        const ElementRect r = scale_.Around(corner, area.box);
+        const bool found = capture_.MatchAreaChecksum(gameWindow_, DialogChecksum(area.entry), centre, r.left, r.top,
+                                                      r.right, r.bottom);
+        MarkFound(state, area.entry, found);
+        if (found) NarrowTo(area.entry, centre, layout::kDialogChecksumClick);
     }
 }
 
@@ -282,10 +268,11 @@ int GameScreen::ReadNumber(const ElementRect& area) {
         // ink may be too faint to count, so the digit is looked for a
         // column further either way.
         const int slack = atHundred ? 0 : 1;
+        const layout::DigitCell& cell = layout::kSeatDigit;
         const int s = x - scale_(1) - slack;
         DibImage cut;
-        capture_.CaptureRect(gameWindow_, area.left + s, area.top, area.left + s + scale_(6) + 2 * slack,
-                             area.top + scale_(9), cut);
+        capture_.CaptureRect(gameWindow_, area.left + s, area.top, area.left + s + scale_(cell.width) + 2 * slack,
+                             area.top + scale_(cell.height), cut);
         if (atHundred) TwoColourFilter(cut, kBlack, 0xFFFFFF, cut, 0);
         for (int digit = 0; digit < 10; ++digit) {
             Point p;
@@ -296,7 +283,7 @@ int GameScreen::ReadNumber(const ElementRect& area) {
                 break;
             }
         }
-        x = s + scale_(4);
+        x = s + scale_(cell.step);
     }
     return number;
 }
@@ -312,9 +299,9 @@ std::string GameScreen::ScanScreen() {
     ScanTrumpSuit();
     ScanTurnMarkers(state, false);
     ReadCards(state);
-    if (TestTemplate(state, PosBlueOk, PosBlueOk, picture::kBlueOk, 25)) NarrowTo(PosBlueOk, lastFound_, -10, -10, 10, 10);
+    if (TestTemplate(state, PosBlueOk, PosBlueOk, picture::kBlueOk, 25)) NarrowTo(PosBlueOk, lastFound_, layout::kBlueOkClick);
     if (TestTemplate(state, PosOrangeOk, PosOrangeOk, picture::kOrangeOk, 15)) {
-        NarrowTo(PosOrangeOk, lastFound_, -42, -10, 23, 8);
+        NarrowTo(PosOrangeOk, lastFound_, layout::kOrangeOkClick);
     }
     Point digit;
     for (int level = 1; level <= 4; ++level) {
@@ -324,7 +311,7 @@ std::string GameScreen::ScanScreen() {
             digit = lastFound_;
         }
     }
-    if (IsFound(state, PosBidLevelDigit)) NarrowTo(PosBidLevelDigit, digit, -10, -9, 9, 8);
+    if (IsFound(state, PosBidLevelDigit)) NarrowTo(PosBidLevelDigit, digit, layout::kBidLevelDigitClick);
     TestTemplate(state, PosShowButton, PosShowButton, picture::kShow, 15);
     ScanMainButton(state);
     ScanPlayButton(state, false);
@@ -337,9 +324,9 @@ std::string GameScreen::ScanScreen() {
     }
     if (kind == ScreenKind::BiddingB) ReadHandFan(false);
     ScanBidding(state);
-    if (kind == ScreenKind::BiddingA) ReadHandRow(scale_.Around(anchor_, -316, 24, 167, 62));
+    if (kind == ScreenKind::BiddingA) ReadHandRow(scale_.Around(anchor_, layout::kBiddingHandRowA));
     if (TestTemplate(state, PosStartGameButton, PosStartGameButton, picture::kStartGame, 0)) {
-        NarrowTo(PosStartGameButton, lastFound_, -15, -10, 15, 10);
+        NarrowTo(PosStartGameButton, lastFound_, layout::kStartGameClick);
     }
     ScanSeatNumbers();
     ScanDialogs(state);

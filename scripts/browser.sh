@@ -26,9 +26,10 @@ start_browser() {
     BACKGROUND+=($!)
 }
 
-# check_look_fonts LOOK_FOLDER: every font the look names for the browser
-# is installed; otherwise says which package holds it and fails (a browser
-# would silently draw another font).
+# check_look_fonts BIN ARGS...: every font the look that --look names draws
+# the browser's page in (BIN/practice-table tells them) is installed;
+# otherwise says which package holds it and fails (a browser would silently
+# draw another font).
 declare -A FONT_PACKAGE=(["Liberation Serif"]=fonts-liberation ["Liberation Sans"]=fonts-liberation
                          ["Liberation Mono"]=fonts-liberation ["DejaVu Sans"]=fonts-dejavu-core
                          ["DejaVu Serif"]=fonts-dejavu-core ["DejaVu Sans Mono"]=fonts-dejavu-core
@@ -36,18 +37,17 @@ declare -A FONT_PACKAGE=(["Liberation Serif"]=fonts-liberation ["Liberation Sans
                          ["URW Gothic"]=fonts-urw-base35 ["Nimbus Sans"]=fonts-urw-base35
                          ["Nimbus Sans Narrow"]=fonts-urw-base35 ["Nimbus Roman"]=fonts-urw-base35)
 check_look_fonts() {
-    local folder=$1 family package like files=()
-    [ -f "$folder/look.txt" ] || return 0
-    files=("$folder/look.txt")
-    # A look like another draws that one's fonts where it names none.
-    like=$(sed -n 's/^like[[:space:]]*\([^[:space:]#]*\).*/\1/p' "$folder/look.txt")
-    [ -n "$like" ] && [ -f "$(dirname "$folder")/$like/look.txt" ] && files+=("$(dirname "$folder")/$like/look.txt")
+    local bin=$1 look family package families
+    shift
+    look=$(option_value --look "$@")
+    [ -n "$look" ] || return 0
+    families=$("$bin/practice-table" --fonts --look "$look") || return 1
     while IFS= read -r family; do
-        [ -n "$(fc-list ":family=$family" family)" ] && continue
+        [ -z "$family" ] || [ -n "$(fc-list ":family=$family" family)" ] && continue
         package=${FONT_PACKAGE[$family]:-that holds it}
         echo "run: the look's font \"$family\" is not installed: install the Debian package $package" >&2
         return 1
-    done < <(sed -n 's/^font [a-z-]* "\([^"]*\)".*/\1/p' "${files[@]}" | sort -u)
+    done <<<"$families"
 }
 
 # browser_screen [SCALE]: the size of a screen that holds the browser's
@@ -62,22 +62,6 @@ option_value() {
     shift
     while (($#)); do
         [ "$1" = "$name" ] && { echo "${2:-}"; return; }
-        shift
-    done
-}
-
-# look_folder ROOT ARGS...: the folder of the look --look names, if any.
-look_folder() {
-    local root=$1
-    shift
-    while (($#)); do
-        if [ "$1" = --look ]; then
-            case "${2:-}" in
-                [0-9]*) echo "$root/looks/$2" ;;
-                *) echo "${2:-}" ;;
-            esac
-            return
-        fi
         shift
     done
 }

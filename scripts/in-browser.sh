@@ -18,7 +18,7 @@ trap 'exit 130' INT TERM
 
 work=$1 tool=$2
 shift 2
-check_look_fonts "$(look_folder "$(dirname "$HERE")" "$@")"
+check_look_fonts "$(dirname "$tool")" "$@"
 rm -rf "$work" && mkdir -p "$work"
 scale=$(option_value --scale "$@")
 start_display "$(browser_screen "$scale")"

@@ -69,8 +69,9 @@ screen_for() { awk -v dpi="$1" 'BEGIN { printf "%dx%d", 1280 * dpi / 96, 1024 * 
 pack_for() {
     local log="$2.log"
     [ -n "$CAPTURE" ] || { echo "windows-demo: $1 dots per inch needs --capture"; return 1; }
-    "$CAPTURE" --scale "$(scale_of "$1")" --out "$2" >"$log" 2>&1 || true
-    tail -n 1 "$log" | grep -q 'missing none' || { echo "windows-demo: the pack at $1 dots per inch is incomplete:"; tail -n 3 "$log"; return 1; }
+    # The capture exits 0 only with every piece and glyph of a sound pack.
+    "$CAPTURE" --scale "$(scale_of "$1")" --out "$2" >"$log" 2>&1 ||
+        { echo "windows-demo: the pack at $1 dots per inch is incomplete:"; tail -n 3 "$log"; return 1; }
 }
 
 # app_folder DIR DPI: the program's folder as a user has it, its settings file

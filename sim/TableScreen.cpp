@@ -7,6 +7,11 @@
 #include "res/PictureIds.h"
 #include "sim/CardPainter.h"
 
+// The table draws at its own places, written from how the game lays itself
+// out and never taken from the reader's layout table: it stands for the
+// game, which shares no code with us, so a wrong number in either shows as
+// a misread instead of agreeing with itself. The fans (sim/FanPainter) and
+// the ground-truth test keep their own account for the same reason.
 namespace {
 
 constexpr int X = kAnchorX;

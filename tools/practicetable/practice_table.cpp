@@ -4,10 +4,12 @@
 //   practice-table --scene NAME --out FILE.png [--look NAME|DIR] [--scale R]
 //   practice-table --random --seed S --out FILE.png [--look NAME|DIR]
 //   practice-table --serve [--port P] [--seed S] [--layout-b] [--speed K] [--out DIR] [--look NAME|DIR]
+//   practice-table --fonts --look NAME|DIR: the font families the look's page draws in, one a line
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "harness/LookOption.h"
@@ -26,7 +28,8 @@ int Usage() {
                  "usage: practice-table --list | --scene NAME --out FILE.png | --random --seed S --out FILE.png"
                  " [--look NAME|DIR] [--scale R]\n"
                  "       practice-table --serve [--drawn] [--port P] [--port-file FILE] [--seed S] [--layout-b] [--speed K]"
-                 " [--out DIR] [--look NAME|DIR]\n");
+                 " [--out DIR] [--look NAME|DIR]\n"
+                 "       practice-table --fonts --look NAME|DIR\n");
     return 2;
 }
 
@@ -71,7 +74,7 @@ int Serve(const ServeOptions& options, std::shared_ptr<const TableLook> look) {
 
 int main(int argc, char** argv) {
     std::string scene, out, lookName;
-    bool random = false, list = false, serve = false;
+    bool random = false, list = false, serve = false, fonts = false;
     unsigned seed = 1;
     int scalePercent = 100;
     ServeOptions served;
@@ -85,6 +88,8 @@ int main(int argc, char** argv) {
             scene = argv[++i];
         } else if (!std::strcmp(argv[i], "--seed") && hasValue) {
             seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (!std::strcmp(argv[i], "--fonts")) {
+            fonts = true;
         } else if (!std::strcmp(argv[i], "--serve")) {
             serve = true;
         } else if (!std::strcmp(argv[i], "--drawn")) {
@@ -113,6 +118,14 @@ int main(int argc, char** argv) {
     }
     std::shared_ptr<const TableLook> look;
     if (!LoadLookOption("practice-table", lookName, look)) return 2;
+    if (fonts) {
+        std::set<std::string> families;
+        for (const std::optional<LookFont>& font : look ? look->fonts : FirstLook().fonts) {
+            if (font) families.insert(font->family);
+        }
+        for (const std::string& family : families) std::printf("%s\n", family.c_str());
+        return 0;
+    }
     if (serve) {
         if (served.port < 0 || served.port > 65535 || served.speed < 1) return Usage();
         served.seed = seed;
