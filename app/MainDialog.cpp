@@ -5,6 +5,7 @@
 #include "app/DialogLayout.h"
 #include "app/MatchStatistics.h"
 #include "app/VesperDisplay.h"
+#include "config/Links.h"
 #include "config/Settings.h"
 #include "pack/PicturePack.h"
 #include "platform/ModulePath.h"
@@ -64,10 +65,11 @@ bool CBaseTemplateDlg::OnInitDialog() {
     SetCollapseLook(false);
     m_screen.SetOwnWindow(view_.Window());
     platform_.random.SeedAtStart();
-    LoadSettings(platform_.services.GetModuleFileNameA());
-    m_screen.UseGlyphTable(LoadPicturePack(platform_.services.GetModuleFileNameA()));
-    view_.SetTopmost(g_settings.AlwaysOnTop);
-    if (g_settings.AlwaysOnTop) platform_.windows.SetForegroundWindow(view_.Window());
+    LoadSettings();
+    const ReaderPack pack = LoadPicturePack(platform_.services.GetModuleFileNameA());
+    m_screen.UsePack(pack.pieces, pack.glyphs);
+    view_.SetTopmost(game_.settings.AlwaysOnTop);
+    if (game_.settings.AlwaysOnTop) platform_.windows.SetForegroundWindow(view_.Window());
     PlayStartSound();
     m_clockEnabled = false;
     m_hintReady = true;
@@ -93,9 +95,21 @@ void CBaseTemplateDlg::LayOutWindow() {
     }
 }
 
+void CBaseTemplateDlg::LoadSettings() {
+    const std::string module = platform_.services.GetModuleFileNameA();
+    UseSettings(::LoadSettings(module));
+    links_ = LoadLinks(module);
+}
+
+void CBaseTemplateDlg::UseSettings(const SettingsValues& settings) {
+    game_.settings = settings;
+    mode_.playAgain = settings.AlwaysPlayAgain;
+}
+
 void CBaseTemplateDlg::PlayStartSound() {
-    if (!g_settings.PlaySoundOnStart2 || g_settings.SoundFile.empty()) return;
-    platform_.services.PlaySoundFile(ResolveSoundPath(g_settings.SoundFile, platform_.services.GetModuleFileNameA()));
+    const SettingsValues& settings = game_.settings;
+    if (!settings.PlaySoundOnStart2 || settings.SoundFile.empty()) return;
+    platform_.services.PlaySoundFile(ResolveSoundPath(settings.SoundFile, platform_.services.GetModuleFileNameA()));
 }
 
 void CBaseTemplateDlg::OnTimer(std::uintptr_t id) {
@@ -108,7 +122,7 @@ void CBaseTemplateDlg::OnTimer(std::uintptr_t id) {
         case timer::kAutoPlayStep: AutoPlayTimer(); break;
         case timer::kPlayTime:
             platform_.pump.KillTimer(*this, id);
-            g_settings.AlwaysPlayAgain = false;
+            mode_.playAgain = false;
             break;
         case timer::kClock: ShowElapsedTime(); break;
         case timer::kClockEnable:
@@ -140,7 +154,7 @@ void CBaseTemplateDlg::MonitorTick() {
 // at, and a whole search of the window found no game: they cannot match.
 bool CBaseTemplateDlg::ScaleUnfit() const {
     return !m_screen.HasGameArea() && m_screen.SearchedEverywhere() && !m_screen.AreaSearch().ZoomResetPending &&
-           game_.scan.ScalePercent != PicturesScalePercent();
+           game_.scan.ScalePercent != m_screen.PicturesScalePercent();
 }
 
 std::string CBaseTemplateDlg::ScaleStatus() const {
@@ -166,7 +180,7 @@ void CBaseTemplateDlg::MonitorStep() {
     if (m_scanReady) {
         m_scanReady = false;
         const Decision decision = m_engine.DecideActions(ScanAndShow(), mode_);
-        if (g_settings.AlwaysHint) view_.DisplayActions(decision.actions);
+        if (game_.settings.AlwaysHint) view_.DisplayActions(decision.actions);
         cardsUnread = decision.cardsUnread;
         m_scanReady = true;
     }
@@ -208,7 +222,7 @@ void CBaseTemplateDlg::AutoPlayStep() {
     m_scanReady = false;
     const std::string state = ScanAndShow();
     view_.SetSlotText(kStatusSlot, ScaleUnfit() ? ScaleStatus() : "Playing...", true);
-    if (!g_settings.AlwaysPlayAgain &&
+    if (!mode_.playAgain &&
         (IsFound(state, PosPlayTypeButton) || IsFound(state, PosMainButton))) {
         ToggleAutoPlay();
         m_scanReady = true;
@@ -267,7 +281,7 @@ void CBaseTemplateDlg::ToggleAutoPlay() {
             pump.KillTimer(*this, id);
         }
     }
-    if (HasTimeLimit(g_settings.PlayTime) && !g_settings.AlwaysPlayAgain) g_settings.AlwaysPlayAgain = true;
+    if (HasTimeLimit(game_.settings.PlayTime)) mode_.playAgain = true;
     if (mode_.autoPlay) {
         if (!m_screen.IsGameWindowForeground()) m_screen.BringGameWindowToFront();
         pump.SetTimer(*this, timer::kKeepFront, kFrontCheck);
@@ -276,7 +290,7 @@ void CBaseTemplateDlg::ToggleAutoPlay() {
 }
 
 void CBaseTemplateDlg::StartPlayTimeLimit() {
-    const int playTime = g_settings.PlayTime;
+    const int playTime = game_.settings.PlayTime;
     if (playTime == kNoTimeLimit) {
         platform_.pump.KillTimer(*this, timer::kPlayTime);
     } else if (HasTimeLimit(playTime)) {

@@ -5,6 +5,7 @@
 
 #include "app/DialogView.h"
 #include "app/MatchStatistics.h"
+#include "config/Links.h"
 #include "engine/Engine.h"
 #include "engine/ExpertPlay.h"
 #include "input/MouseActions.h"
@@ -35,6 +36,10 @@ public:
     CBaseTemplateDlg& operator=(const CBaseTemplateDlg&) = delete;
 
     bool OnInitDialog();
+    // Reads the settings file anew, as at start and after the options dialog's OK.
+    void LoadSettings();
+    // Plays by these settings from now on, AutoPlay's play-again as they choose.
+    void UseSettings(const SettingsValues& settings);
     void OnTimer(std::uintptr_t id) override;
 
     // The button commands.
@@ -53,9 +58,12 @@ public:
     GameScreen& Screen() { return m_screen; }
     MouseActions& Mouse() { return m_mouse; }
     const GameContext& Game() const { return game_; }
+    GameContext& Game() { return game_; }
+    const LinkValues& Links() const { return links_; }
     const MatchStatistics& Statistics() const { return statistics_; }
     bool IsAutoPlayOn() const { return mode_.autoPlay; }
     bool IsPlayingHint() const { return mode_.playingHint; }
+    bool PlaysAgain() const { return mode_.playAgain; }
     CollapseState Collapse() const { return collapseState_; }
     int BackgroundOffset() const { return backgroundOffset_; }
     // The state string of the last scan, whatever made it; empty before the first.
@@ -82,6 +90,7 @@ private:
     const Platform& platform_;
     DialogView& view_;
     GameContext game_;
+    LinkValues links_;
     PlayMode mode_;
     MatchStatistics statistics_;
     ExpertPlayer m_expert;

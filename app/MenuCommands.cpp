@@ -2,10 +2,10 @@
 
 #include "config/Links.h"
 
-std::string RoomAddress(int command) {
-    const auto bridgeTab = [](const char* tab) { return WebAddress(g_links.PogoHost, "/games/bridge", tab); };
+std::string RoomAddress(int command, const LinkValues& links) {
+    const auto bridgeTab = [&links](const char* tab) { return WebAddress(links.PogoHost, "/games/bridge", tab); };
     switch (command) {
-        case command::kRoomSinglePlayer: return WebAddress(g_links.PogoHost, "/games/bridgearkadium");
+        case command::kRoomSinglePlayer: return WebAddress(links.PogoHost, "/games/bridgearkadium");
         case command::kRoomSocial: return bridgeTab("tab=topics");
         case command::kRoomBeginner: return bridgeTab("tab=beginner");
         case command::kRoomIntermediate: return bridgeTab("tab=intermediate");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/Links.h"
 #include "res/ResourceIds.h"
 
 // The commands of the menu bar and the tray menu.
@@ -27,4 +28,4 @@ constexpr int kExit = ID_EXIT;
 
 // The Pogo page a Rooms command opens on the configured host; empty for
 // any other command.
-std::string RoomAddress(int command);
+std::string RoomAddress(int command, const LinkValues& links);

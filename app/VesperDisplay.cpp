@@ -125,11 +125,11 @@ void VesperDisplay::PlanButton(PanelPlan& plan) const {
         okShown = okShown || found(p);
     }
     if (okShown) return at(panel::kGreyOk, PosDialogOk1);
-    if (found(PosDialogYesNo)) return at(g_settings.Cancel ? panel::kYes : panel::kNo, PosDialogYesNo);
+    if (found(PosDialogYesNo)) return at(m_game.settings.Cancel ? panel::kYes : panel::kNo, PosDialogYesNo);
     if (found(PosDialogChecksum1) && pointed(PosDialogChecksum1)) return at(panel::kSubtract, PosDialogChecksum1);
     if (found(PosDialogChecksum2) && pointed(PosDialogChecksum2)) return at(panel::kAdd, PosDialogChecksum2);
     if (found(PosMainButton)) return at(panel::kStart, PosMainButton);
-    if (found(PosStartGameButton) && g_settings.Robot) return at(panel::kStartGame, PosStartGameButton);
+    if (found(PosStartGameButton) && m_game.settings.Robot) return at(panel::kStartGame, PosStartGameButton);
     if (found(PosBidClub) && strain == 'C') return at(panel::kBidClubs, PosBidClub);
     if (found(PosBidDiamond) && strain == 'D') return at(panel::kBidDiamonds, PosBidDiamond);
     if (found(PosBidHeart) && strain == 'H') return at(panel::kBidHearts, PosBidHeart);
@@ -166,7 +166,7 @@ void VesperDisplay::PlanHandAndDeck(PanelPlan& plan) const {
         for (int c = 0; c < 13; ++c) {
             const CCard& card = m_game.cards.DeckCards[r * 13 + c];
             const bool drawn = RankPicture(card.rank, card.suit) || SuitPicture(card.suit);
-            const int column = g_settings.Collapse ? packed : c;
+            const int column = m_game.settings.Collapse ? packed : c;
             AddCard(plan, card, Point{deck.x + 11 * column, deck.y + 26 * r}, false);
             packed += drawn;
         }
@@ -195,7 +195,7 @@ void VesperDisplay::PlanArrow(PanelPlan& plan) {
     if (m_marker == kNone) return;
     m_arrowAt = Point{m_marker.y == kHandRowY ? m_marker.x - 7 : m_marker.x, m_marker.y - 12};
     if (!m_arrowHidden) AddPicture(plan, kArrow, m_arrowAt);
-    if (m_paints > 5 || !g_settings.AlwaysHint) m_marker = kNone;
+    if (m_paints > 5 || !m_game.settings.AlwaysHint) m_marker = kNone;
 }
 
 PanelPlan VesperDisplay::ShownOverBlink(PanelPlan plan) const {
@@ -208,10 +208,10 @@ DibImage RenderPanel(const PanelPlan& plan, int width, int height) {
     DibImage panel;
     panel.Create(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), 24, 0);
     DibImage skin;
-    if (LoadPicture(kSkinBitmap, skin)) RasterBlit(panel, -kPanelLeft, -kPanelTop, skin);
+    if (LoadEmbeddedPicture(kSkinBitmap, skin)) RasterBlit(panel, -kPanelLeft, -kPanelTop, skin);
     for (const PanelItem& item : plan) {
         DibImage picture;
-        if (item.picture && LoadPicture(item.picture, picture)) {
+        if (item.picture && LoadEmbeddedPicture(item.picture, picture)) {
             RasterBlitTransparent(panel, item.at.x, item.at.y, picture, Rgb(255, 255, 255));
         }
     }

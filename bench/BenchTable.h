@@ -40,11 +40,11 @@ private:
     void UsePackAt(int scalePercent, const GameView& scene) {
         PackCapture capture(scalePercent);
         CaptureFromTable(capture, nullptr, 1, 20);
-        InstallPicturePack(capture.Pack());
         VirtualSceneShow show(nullptr, scalePercent);
         PicturePack pack = capture.Pack();
-        pack.glyphs = LearnGlyphsFrom(show, FirstLook(), {scene}, Rereading::kNextPass).table;
-        screen_.UseGlyphTable(InstallPicturePack(pack));
+        pack.glyphs = LearnGlyphsFrom(show, FirstLook(), ShareReaderPack(pack).pieces, {scene}, Rereading::kNextPass).table;
+        const ReaderPack shared = ShareReaderPack(std::move(pack));
+        screen_.UsePack(shared.pieces, shared.glyphs);
     }
 
     VirtualPlatform world_;

@@ -29,9 +29,9 @@ void BM_ExpertDecisions(benchmark::State& state) {
         for (int d = 0; d < kDeals; ++d) {
             const SeatHands hands = DealHands(dealer);
             const char trump = EngineStrain(game, engine, hands[SeatUser]);
-            g_settings.ExpertPlay = true;
+            game.settings.ExpertPlay = true;
             const DealResult r = player.Play(hands, trump, Player::Engine, Player::Robot);
-            g_settings.ExpertPlay = false;
+            game.settings.ExpertPlay = false;
             all.insert(all.end(), r.decisionMs.begin(), r.decisionMs.end());
             for (std::size_t i = 0; i < r.decisionMs.size(); ++i) byCards[r.decisionCards[i]].push_back(r.decisionMs[i]);
         }

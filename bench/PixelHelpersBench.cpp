@@ -23,7 +23,7 @@ DibImage Capture(bool withTarget) {
     }
     if (withTarget) {
         DibImage target;
-        LoadTemplateBitmap(kTestTarget, target);
+        LoadEmbeddedPicture(kTestTarget, target);
         RasterBlit(image, 1240, 990, target);
     }
     return image;
@@ -42,7 +42,7 @@ DibImage CardBox() {
 void BM_MatchTemplateAbsent(benchmark::State& state) {
     const DibImage haystack = Capture(false);
     DibImage target;
-    LoadTemplateBitmap(kTestTarget, target);
+    LoadEmbeddedPicture(kTestTarget, target);
     Point p;
     for (auto _ : state) benchmark::DoNotOptimize(MatchTemplate(haystack, target, p));
 }
@@ -51,7 +51,7 @@ BENCHMARK(BM_MatchTemplateAbsent)->Unit(benchmark::kMillisecond);
 void BM_MatchTemplateFoundNearTheEnd(benchmark::State& state) {
     const DibImage haystack = Capture(true);
     DibImage target;
-    LoadTemplateBitmap(kTestTarget, target);
+    LoadEmbeddedPicture(kTestTarget, target);
     Point p;
     for (auto _ : state) {
         if (!MatchTemplate(haystack, target, p)) state.SkipWithError("target not found");

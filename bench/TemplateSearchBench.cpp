@@ -54,7 +54,7 @@ const std::vector<Frame>& Frames() {
 const DibImage& Template() {
     static const DibImage picture = [] {
         DibImage p;
-        LoadPicture(kTemplateId, p);
+        LoadEmbeddedPicture(kTemplateId, p);
         return p;
     }();
     return picture;

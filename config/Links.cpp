@@ -5,10 +5,6 @@
 #include <cstring>
 
 #include "config/Config.h"
-#include "state/ProcessState.h"
-
-LinkValues g_links;
-[[maybe_unused]] const bool kLinksReset = ResetsToDefault(g_links);
 
 namespace {
 
@@ -55,7 +51,7 @@ bool IsWebAddress(const std::string& address) {
 
 }  // namespace
 
-void LoadLinks(const std::string& modulePath) {
+LinkValues LoadLinks(const std::string& modulePath) {
     const CConfig config(modulePath);
     LinkValues links;
     ReadLink(config, "PogoHost", links.PogoHost, IsHost);
@@ -64,7 +60,7 @@ void LoadLinks(const std::string& modulePath) {
     ReadLink(config, "ForumPath", links.ForumPath, IsPath);
     ReadLink(config, "FeaturePath", links.FeaturePath, IsPath);
     ReadLink(config, "TickerAddress", links.TickerAddress, IsWebAddress);
-    g_links = links;
+    return links;
 }
 
 std::string WebAddress(const std::string& host, const std::string& path, const std::string& query) {

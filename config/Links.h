@@ -14,10 +14,8 @@ struct LinkValues {
     std::string TickerAddress = "https://www.bridgevesper.com/tickertext/ticker.txt";
 };
 
-extern LinkValues g_links;
-
 // Reads the section; a value that would not make a plain web address keeps its default.
-void LoadLinks(const std::string& modulePath);
+LinkValues LoadLinks(const std::string& modulePath);
 
 // "http://host/path?query"; empty unless the host is a plain host name
 // (with a port at most) and the path a plain path, so a settings file can

@@ -3,11 +3,6 @@
 #include <vector>
 
 #include "config/Config.h"
-#include "config/Links.h"
-#include "state/ProcessState.h"
-
-SettingsValues g_settings;
-[[maybe_unused]] const bool kSettingsReset = ResetsToDefault(g_settings);
 
 namespace {
 
@@ -49,7 +44,7 @@ constexpr int kDefaultPlaySpeed = 6;
 
 std::span<const SettingKey> SettingKeys() { return kKeys; }
 
-void LoadSettings(const std::string& modulePath) {
+SettingsValues LoadSettings(const std::string& modulePath) {
     const CConfig config(modulePath);
     const SettingsValues defaults;
     SettingsValues loaded;
@@ -65,8 +60,7 @@ void LoadSettings(const std::string& modulePath) {
     // A time limit only ends AutoPlay at the end of a game if games go on;
     // without a limit the file's choice stands.
     if (HasTimeLimit(loaded.PlayTime) && !loaded.AlwaysPlayAgain) loaded.AlwaysPlayAgain = true;
-    g_settings = loaded;
-    LoadLinks(modulePath);
+    return loaded;
 }
 
 bool SaveSettings(const SettingsValues& values, const std::string& modulePath) {

@@ -23,8 +23,6 @@ struct SettingsValues {
     bool ExpertPlay = false;  // cards chosen by sampling and solving; slower
 };
 
-extern SettingsValues g_settings;
-
 // PlayTime 0..5 limits AutoPlay; 6 is no limit, and anything else (the
 // options dialog writes -1 with no selection) is no limit either.
 constexpr int kNoTimeLimit = 6;
@@ -47,7 +45,7 @@ std::span<const SettingKey> SettingKeys();
 
 // Reads every key (missing ones take their defaults) and corrects what the
 // program cannot run with. Nothing is written back.
-void LoadSettings(const std::string& modulePath);
+SettingsValues LoadSettings(const std::string& modulePath);
 
 // Writes every key of `values` in the file's order, flags as 0 or 1, in one
 // replacement of the file: false, with the old file kept whole, when it

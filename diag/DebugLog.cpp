@@ -7,6 +7,8 @@
 #include "platform/ModulePath.h"
 #include "state/ProcessState.h"
 
+// Process-wide as the log file is: one per run, started fresh by the run's
+// first line, written to from every layer without a handle passed down.
 DebugLogState g_debugLog;
 [[maybe_unused]] const bool kDebugLogReset = ResetsToDefault(g_debugLog);
 

@@ -44,7 +44,7 @@ bool Engine::SeatNumbersClose() const {
 
 bool Engine::ActionWait(int limit, PlayMode mode) {
     if (!mode.autoPlay || mode.playingHint || choice_.CardCount() <= 1) return false;
-    const int target = limit == 0 ? g_settings.PlaySpeed : limit;
+    const int target = limit == 0 ? game_.settings.PlaySpeed : limit;
     if (game_.engine.ActionWaitCount >= target) {
         game_.engine.ActionWaitCount = 1;
         return false;
@@ -73,7 +73,7 @@ ActionList Engine::DialogsAndFlow(std::string_view state, PlayMode mode, Decisio
     }
     if (IsFound(state, PosDialogChecksum1) && !SeatNumbersClose()) return {PosDialogChecksum1};
     if (IsFound(state, PosDialogChecksum2) && SeatNumbersClose()) return {PosDialogChecksum2};
-    if (IsFound(state, PosMainButton) && g_settings.Robot) return {PosMainButton};
+    if (IsFound(state, PosMainButton) && game_.settings.Robot) return {PosMainButton};
     for (int position : {PosPlayTypeButton, PosShowButton, PosOrangeOk}) {
         if (IsFound(state, position)) return {position};
     }
@@ -83,7 +83,7 @@ ActionList Engine::DialogsAndFlow(std::string_view state, PlayMode mode, Decisio
         decision.bidLevelOffset = ChooseBidLevel();
         return {PosBidLevelDigit};
     }
-    if (IsFound(state, PosStartGameButton) && g_settings.Robot) return {PosStartGameButton};
+    if (IsFound(state, PosStartGameButton) && game_.settings.Robot) return {PosStartGameButton};
     if (IsFound(state, PosBlueOk)) return {PosBlueOk};
     return {};
 }
@@ -133,7 +133,7 @@ ActionList Engine::ChooseCard(std::string_view state, PlayMode mode) {
     } else {
         slot = choice_.ChooseFollow();
     }
-    if (expert_ && g_settings.ExpertPlay) slot = expert_->ChooseSlot(game_, HandSeat(state), slot);
+    if (expert_ && game_.settings.ExpertPlay) slot = expert_->ChooseSlot(game_, HandSeat(state), slot);
     return slot >= 0 ? ActionList{slot} : ActionList{};
 }
 

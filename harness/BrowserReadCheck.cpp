@@ -22,7 +22,10 @@ std::vector<std::string> BrowserReadCheck::Check(const GameView& scene, DibImage
     ResetProcessState();
     GameContext game;
     GameScreen screen(table_.ReaderPlatform(), game);
-    if (pack_) screen.UseGlyphTable(InstallPicturePack(*pack_));
+    if (pack_) {
+        const ReaderPack shared = ShareReaderPack(*pack_);
+        screen.UsePack(shared.pieces, shared.glyphs);
+    }
     std::string state = StateTemplate();
     for (int i = 0; i < kSearchScans && !screen.HasGameArea(); ++i) state = screen.ScanScreen();
     if (screen.HasGameArea()) state = screen.ScanScreen();

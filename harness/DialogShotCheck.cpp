@@ -52,7 +52,7 @@ void CheckTicker(const DibImage& shot, const Rect& strip, ShotResult& result) {
 ShotResult CheckDialogShot(const DibImage& client, const DialogShot& expect) {
     ShotResult result;
     DibImage skin;
-    if (!LoadPicture(kSkinBitmap, skin)) {
+    if (!LoadEmbeddedPicture(kSkinBitmap, skin)) {
         result.problems.push_back("skin: no picture");
         return result;
     }
@@ -82,7 +82,7 @@ ShotResult CheckDialogShot(const DibImage& client, const DialogShot& expect) {
     for (const auto& b : expect.buttons) {
         DibImage picture;
         const std::string what = "button picture " + std::to_string(b.picture);
-        if (!LoadPicture(b.picture, picture)) {
+        if (!LoadEmbeddedPicture(b.picture, picture)) {
             result.problems.push_back(what + ": no picture");
             continue;
         }

@@ -179,8 +179,10 @@ std::string ReadCoverage::Describe() const {
 std::vector<std::string> ReadCheck::Check(const GameView& scene, Awkward how) {
     std::vector<std::string> mismatches;
     Session session(scene, how == Awkward::Zoomed, monitor_, look_, scale_);
-    // Each session starts from a reset process: the pack goes in afresh.
-    if (pack_) session.screen_.UseGlyphTable(InstallPicturePack(*pack_));
+    if (pack_) {
+        const ReaderPack shared = ShareReaderPack(*pack_);
+        session.screen_.UsePack(shared.pieces, shared.glyphs);
+    }
     const int cover = scale_(kCoverSize);
     if (how == Awkward::CoveredAnchor) {
         session.OpenWindow("Untitled - Notepad", "Notepad",

@@ -11,8 +11,9 @@ namespace {
 std::string CardText(const CCard& card) { return card.IsEmpty() ? "" : std::string{card.rank, card.suit}; }
 
 // The element the game puts under a state position's click, or 0 for
-// positions that are only looked at.
-int ElementOf(int position) {
+// positions that are only looked at; the dialog's answer is the one the
+// user's settings allow.
+int ElementOf(int position, bool cancelAllowed) {
     switch (position) {
         case PosMainButton: case PosPlayTypeButton: case PosStartGameButton: case PosBlueOk:
         case PosBidSpade: case PosBidHeart: case PosBidDiamond: case PosBidClub: case PosBidNoTrump:
@@ -20,7 +21,7 @@ int ElementOf(int position) {
             return position;
         case PosDialogChecksum1: return element::kDialogNo;
         case PosDialogChecksum2: return element::kDialogYes;
-        case PosDialogYesNo: return g_settings.Cancel ? element::kDialogYes : element::kDialogNo;
+        case PosDialogYesNo: return cancelAllowed ? element::kDialogYes : element::kDialogNo;
         default:
             return position >= PosDialogOk1 && position <= PosDialogOk8 ? element::kDialogOk : 0;
     }
@@ -58,14 +59,15 @@ void ReadComparison::ClickAreas(ReaderView s, const GameView& scene) {
     const TableScreen drawn = DrawTableScreen(scene);
     const SimHand& hand = scene.topPlayable ? scene.topHand : scene.hand;
     const bool cardsPlayable = scene.elements.count(element::kCard) > 0;
+    const bool cancel = s.screen.Game().settings.Cancel;
     for (int position = cardsPlayable ? 0 : PosMainButton; position < kStateLength; ++position) {
         const ElementRect& r = s.screen.ClickTargets()[static_cast<std::size_t>(position)];
         const bool slot = position <= PosLastCardSlot;
         const bool clickable = slot ? !drawn.truth.hand[position].empty() && s.screen.Game().cards.HandCards[position].IsValid()
-                                    : ElementOf(position) && IsFound(s.state, position);
+                                    : ElementOf(position, cancel) && IsFound(s.state, position);
         if (!clickable) continue;
         const auto wanted = [&](int element, int detail) {
-            if (!slot) return element == ElementOf(position);
+            if (!slot) return element == ElementOf(position, cancel);
             return element == element::kCard && detail < static_cast<int>(hand.size()) &&
                    hand[static_cast<std::size_t>(detail)].rank == drawn.truth.hand[position][0];
         };

@@ -23,11 +23,11 @@ bool MouseActions::CarryOutActions(const Decision& decision, const PlayMode& mod
         if (code < 0 || code > kLastActionCode) continue;
         if (!mode.autoPlay) break;
         if (!mode.playingHint) {
-            if (!g_settings.AlwaysPlayAgain && (code == PosMainButton || code == PosPlayTypeButton)) break;
+            if (!mode.playAgain && (code == PosMainButton || code == PosPlayTypeButton)) break;
             if (!screen_.IsGameWindowForeground()) break;
         }
         ClickAction(code, decision.bidLevelOffset);
-        if (i + 1 < actions.size()) PumpingWait(static_cast<std::uint32_t>(g_settings.PlaySpeed) * kPlaySpeedStep);
+        if (i + 1 < actions.size()) PumpingWait(static_cast<std::uint32_t>(game_.settings.PlaySpeed) * kPlaySpeedStep);
     }
     return true;
 }

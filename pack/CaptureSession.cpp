@@ -6,6 +6,7 @@
 
 #include "image/Raster.h"
 #include "recog/PixelHelpers.h"
+#include "res/PictureTable.h"
 #include "recog/ShapeMatch.h"
 #include "res/PictureIds.h"
 #include "screen/PageScale.h"
@@ -128,7 +129,7 @@ void CaptureSession::FindAnchorByShape() {
 
 std::vector<PictureShape> CaptureSession::OurShapes(int id) const {
     DibImage picture;
-    if (!LoadTemplateBitmap(id, picture)) return {};
+    if (!LoadEmbeddedPicture(id, picture)) return {};
     const PageScale s(capture_.ScalePercent());
     if (s.Percent() == 100) return {PictureShape(picture)};
     const int width = s(picture.Width()), height = s(picture.Height());

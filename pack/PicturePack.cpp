@@ -308,7 +308,7 @@ std::string PicturePackFolder(const std::string& modulePath) {
     return path.is_absolute() || (folder.size() > 1 && folder[1] == ':') ? folder : FileBesideModule(modulePath, folder);
 }
 
-GlyphTableHandle LoadPicturePack(const std::string& modulePath) {
+ReaderPack LoadPicturePack(const std::string& modulePath) {
     const std::string folder = PicturePackFolder(modulePath);
     PicturePack pack = ReadPicturePack(folder);
     for (const std::string& problem : pack.problems) WriteDebugLog("picture pack: left out %s", problem.c_str());
@@ -317,12 +317,12 @@ GlyphTableHandle LoadPicturePack(const std::string& modulePath) {
                       static_cast<int>(pack.pictures.size()), static_cast<int>(pack.checksums.size()),
                       pack.glyphs.empty() ? "embedded" : "from the pack");
     }
-    return InstallPicturePack(std::move(pack));
+    return ShareReaderPack(std::move(pack));
 }
 
-GlyphTableHandle InstallPicturePack(PicturePack pack) {
-    InstallPackPictures(std::move(pack.pictures), pack.scalePercent);
-    InstallPackChecksums(std::move(pack.checksums));
-    if (pack.glyphs.empty()) return nullptr;
-    return ShareGlyphTable(std::move(pack.glyphs));
+ReaderPack ShareReaderPack(PicturePack pack) {
+    ReaderPack shared;
+    shared.pieces = std::make_shared<const ReaderPieces>(std::move(pack.pictures), std::move(pack.checksums), pack.scalePercent);
+    if (!pack.glyphs.empty()) shared.glyphs = ShareGlyphTable(std::move(pack.glyphs));
+    return shared;
 }

@@ -8,6 +8,7 @@
 
 #include "image/DibImage.h"
 #include "recog/TextRecog.h"
+#include "res/ReaderPieces.h"
 
 // A picture pack: what the reader compares the game with, taken by the
 // user from the game's own screens, in a folder:
@@ -50,11 +51,15 @@ std::string GlyphTableLines(std::span<const std::int32_t> table, const std::stri
 // taken beside the executable unless it is a full path.
 std::string PicturePackFolder(const std::string& modulePath);
 
-// Puts the pack's pictures and checksums in place of the embedded ones;
-// the glyph table to read with (the pack's, or empty for the embedded one).
-GlyphTableHandle InstallPicturePack(PicturePack pack);
+// A pack as the reader takes it: its pictures, checksums and scale, and its
+// glyph table (null where the pack has none: the embedded one).
+struct ReaderPack {
+    ReaderPiecesHandle pieces;
+    GlyphTableHandle glyphs;
+};
 
-// Reads the pack of the settings and puts its pictures and checksums in
-// place of the embedded ones, each problem and the outcome logged; the
-// glyph table to read with (the pack's, or empty for the embedded one).
-GlyphTableHandle LoadPicturePack(const std::string& modulePath);
+ReaderPack ShareReaderPack(PicturePack pack);
+
+// Reads the pack of the settings for the reader, each problem and the
+// outcome logged.
+ReaderPack LoadPicturePack(const std::string& modulePath);

@@ -327,13 +327,6 @@ bool MatchTemplate(const DibImage& haystack, const DibImage& templ, Point& point
     return MatchTemplateView(ViewOf(haystack), view, DistinctivePixels(view), tolerance, point);
 }
 
-bool LoadTemplateBitmap(int resourceId, DibImage& image) { return LoadPicture(resourceId, image); }
-
-bool FindTemplateInBitmap(const DibImage& haystack, int resourceId, Point& point, MatchTolerance tolerance) {
-    DibImage templ;
-    return LoadTemplateBitmap(resourceId, templ) && MatchTemplate(haystack, templ, point, tolerance);
-}
-
 bool FindColourInBitmap(const DibImage& bitmap, ColorRef colour, Point& point, int x1, int y1,
                         int x2, int y2, ScanMode scanMode, ScanOrder scanOrder, bool inclusive) {
     if (inclusive) {

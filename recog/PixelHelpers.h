@@ -55,9 +55,6 @@ TemplateProbes DistinctivePixels(const RasterView& templ);
 // The same search over views, with the template's probes and the tolerance given.
 bool MatchTemplateView(const RasterView& area, const RasterView& templ, const TemplateProbes& probes,
                        MatchTolerance tolerance, Point& point);
-bool FindTemplateInBitmap(const DibImage& haystack, int resourceId, Point& point, MatchTolerance tolerance = {});
-// A template picture by resource id from the program's embedded pictures.
-bool LoadTemplateBitmap(int resourceId, DibImage& image);
 
 // x2 and y2 are exclusive unless `inclusive` is set.
 bool FindColourInBitmap(const DibImage& bitmap, ColorRef colour, Point& point, int x1, int y1,

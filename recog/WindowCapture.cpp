@@ -1,7 +1,6 @@
 #include "recog/WindowCapture.h"
 
 #include "recog/PixelHelpers.h"
-#include "res/PictureTable.h"
 
 bool WindowCapture::SnapshotWindow(WindowHandle window) {
     Rect rect;
@@ -33,7 +32,7 @@ const WindowCapture::Template* WindowCapture::FindTemplatePicture(int resourceId
     auto it = templates_.find(resourceId);
     if (it == templates_.end()) {
         Template loaded;
-        if (LoadTemplateBitmap(resourceId, loaded.picture)) loaded.probes = DistinctivePixels(ViewOf(loaded.picture));
+        if (PiecesOf(pieces_).Picture(resourceId, loaded.picture)) loaded.probes = DistinctivePixels(ViewOf(loaded.picture));
         it = templates_.emplace(resourceId, std::move(loaded)).first;
     }
     return it->second.picture.IsEmpty() ? nullptr : &it->second;

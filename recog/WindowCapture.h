@@ -7,6 +7,7 @@
 #include "platform/ScreenCapture.h"
 #include "platform/WindowManager.h"
 #include "recog/PixelHelpers.h"
+#include "res/ReaderPieces.h"
 
 // The pixel helpers that capture first. A capture of the desktop window reads
 // the screen; a capture of any other window is cut from the window snapshot,
@@ -15,6 +16,12 @@
 class WindowCapture {
 public:
     WindowCapture(WindowManager& windows, ScreenCapture& screen) : windows_(windows), screen_(screen) {}
+
+    // The pictures searched for from now on: the pack's, else the embedded ones.
+    void UsePieces(ReaderPiecesHandle pieces) {
+        pieces_ = std::move(pieces);
+        templates_.clear();
+    }
 
     // Replaces the snapshot with the window's rectangle from the screen, one
     // pixel wider and taller (both edges inclusive).
@@ -48,6 +55,7 @@ private:
 
     WindowManager& windows_;
     ScreenCapture& screen_;
+    ReaderPiecesHandle pieces_;
     std::unordered_map<int, Template> templates_;
     DibImage snapshot_;
 };

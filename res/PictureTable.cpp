@@ -2,21 +2,12 @@
 
 #include <cstring>
 
-#include "state/ProcessState.h"
 
 // Made by the build from the files under res/pictures.
 extern const EmbeddedPicture kEmbeddedPictures[];
 extern const std::size_t kEmbeddedPictureCount;
 
 namespace {
-
-// The pictures the user took, and the display scale the game was drawn at then.
-struct PackPictures {
-    std::map<int, DibImage> pictures;
-    int scalePercent = 100;
-};
-PackPictures g_packPictures;
-[[maybe_unused]] const bool kPackPicturesReset = ResetsToDefault(g_packPictures);
 
 std::uint32_t Le32(const std::uint8_t* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -50,24 +41,11 @@ bool DecodeBmp(const std::uint8_t* bytes, std::size_t size, DibImage& image) {
     return true;
 }
 
-void InstallPackPictures(std::map<int, DibImage> pictures, int scalePercent) {
-    g_packPictures = PackPictures{std::move(pictures), scalePercent};
-}
-
-int PicturesScalePercent() { return g_packPictures.scalePercent; }
-
 bool LoadEmbeddedPicture(int resourceId, DibImage& image) {
     const EmbeddedPicture* picture = FindEmbeddedPicture(resourceId);
     if (picture) return DecodeBmp(picture->bytes, picture->size, image);
     image.Clear();
     return false;
-}
-
-bool LoadPicture(int resourceId, DibImage& image) {
-    const auto packed = g_packPictures.pictures.find(resourceId);
-    if (packed == g_packPictures.pictures.end()) return LoadEmbeddedPicture(resourceId, image);
-    image = packed->second;
-    return true;
 }
 
 std::size_t EmbeddedPictureCount() { return kEmbeddedPictureCount; }

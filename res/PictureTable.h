@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 
 #include "image/DibImage.h"
 
@@ -22,18 +21,8 @@ std::size_t EmbeddedPictureCount();
 // anything inconsistent.
 bool DecodeBmp(const std::uint8_t* bytes, std::size_t size, DibImage& image);
 
-// The embedded picture with this id, whatever pack is installed: the
-// practice table draws with these; false and an empty image for an unknown id.
+// The embedded picture with this id, as LoadBitmapA gives it on a
+// true-colour screen: the practice table and the program's window draw with
+// these, and the reader uses them where no pack replaces them; false and
+// an empty image for an unknown id.
 bool LoadEmbeddedPicture(int resourceId, DibImage& image);
-
-// Pictures taken from the game by the user on a display at that scale, used
-// in place of the embedded ones with the same ids until replaced (an empty
-// map puts all back).
-void InstallPackPictures(std::map<int, DibImage> pictures, int scalePercent = 100);
-// The display scale the pictures in use fit: the installed pack's, else 100.
-int PicturesScalePercent();
-
-// The picture with this id, as LoadBitmapA gives it on a true-colour screen:
-// the installed pack's, else the embedded one; false and an empty image for
-// an unknown id.
-bool LoadPicture(int resourceId, DibImage& image);

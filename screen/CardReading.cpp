@@ -34,19 +34,6 @@ char SuitOfCard(char sign, char right) {
     return IsSignOrNothing(sign) && SuitOfSignOrNothing(sign) == right ? right : '.';
 }
 
-// A found corner mark's centre as the layout counts from it: the page pixel
-// in the middle of the mark. Off 100 % the middle of the mark's scaled
-// picture is another screen pixel than that page pixel's.
-Point MarkCentre(Point found, int pictureId, const PageScale& scale) {
-    DibImage mark;
-    if (scale.Percent() == 100 || !LoadTemplateBitmap(pictureId, mark)) return found;
-    const auto centre = [&scale](int middle, int size) {
-        const int pageSize = (size * 100 + scale.Percent() / 2) / scale.Percent();
-        return middle - size / 2 + scale(pageSize / 2);
-    };
-    return Point{centre(found.x, mark.Width()), centre(found.y, mark.Height())};
-}
-
 // The box with blank columns added: a glyph is taken once a blank column
 // follows it, and one that starts in the first column is passed over as the
 // tail of another, yet off 100 % or in a wide face a glyph may fill its box
@@ -124,6 +111,24 @@ bool GameScreen::ReadCornerCard(int place, Point mark, CCard& card) {
     return card.IsValid();
 }
 
+// A found corner mark's centre as the layout counts from it: the page pixel
+// in the middle of the mark. Off 100 % the middle of the mark's scaled
+// picture is another screen pixel than that page pixel's.
+Point GameScreen::MarkCentre(Point found, int pictureId) const {
+    DibImage mark;
+    if (scale_.Percent() == 100 || !PiecesOf(pieces_).Picture(pictureId, mark)) return found;
+    const auto centre = [this](int middle, int size) {
+        const int pageSize = (size * 100 + scale_.Percent() / 2) / scale_.Percent();
+        return middle - size / 2 + scale_(pageSize / 2);
+    };
+    return Point{centre(found.x, mark.Width()), centre(found.y, mark.Height())};
+}
+
+bool GameScreen::FindPictureIn(const DibImage& area, int pictureId, Point& found, MatchTolerance tolerance) const {
+    DibImage picture;
+    return PiecesOf(pieces_).Picture(pictureId, picture) && MatchTemplate(area, picture, found, tolerance);
+}
+
 void GameScreen::ReadTableA() {
     game_.cards.TableUnread = false;
     for (int seat = 0; seat < 4; ++seat) {
@@ -133,8 +138,8 @@ void GameScreen::ReadTableA() {
         DibImage area;
         capture_.CaptureRect(gameWindow_, r.left, r.top, r.right, r.bottom, area);
         Point p;
-        if (FindTemplateInBitmap(area, picture::kCornerMarkWhite, p, scale_.PictureTolerance(0))) {
-            const Point mark = MarkCentre(p, picture::kCornerMarkWhite, scale_);
+        if (FindPictureIn(area, picture::kCornerMarkWhite, p, scale_.PictureTolerance(0))) {
+            const Point mark = MarkCentre(p, picture::kCornerMarkWhite);
             if (!ReadCornerCard(kTablePlace + seat, Point{r.left + mark.x, r.top + mark.y}, card)) game_.cards.TableUnread = true;
         }
     }
@@ -148,13 +153,13 @@ void GameScreen::ReadHandRow(const ElementRect& row) {
     const MatchTolerance tolerance = scale_.PictureTolerance(0);
     for (int slot = 0; slot < kHandSlots; ++slot) {
         Point p;
-        const int id = FindTemplateInBitmap(area, picture::kCornerMarkWhite, p, tolerance)  ? picture::kCornerMarkWhite
-                       : FindTemplateInBitmap(area, picture::kCornerMarkGrey, p, tolerance) ? picture::kCornerMarkGrey
+        const int id = FindPictureIn(area, picture::kCornerMarkWhite, p, tolerance)  ? picture::kCornerMarkWhite
+                       : FindPictureIn(area, picture::kCornerMarkGrey, p, tolerance) ? picture::kCornerMarkGrey
                                                                                              : 0;
         if (id == 0) return;
         // Spoil the found mark in the capture so the next search finds the next card.
         FrameBox(area, p.x - 1, p.y - 1, p.x + 1, p.y + 1, kGreen);
-        const Point centre = MarkCentre(p, id, scale_);
+        const Point centre = MarkCentre(p, id);
         const Point mark{row.left + centre.x, row.top + centre.y};
         if (!ReadCornerCard(slot, mark, game_.cards.HandCards[slot])) game_.cards.HandUnread = true;
         clickTargets_[slot] = scale_.ClickArea(mark, layout::kCornerSuit);
@@ -256,7 +261,7 @@ void GameScreen::UpdateDeck() {
         for (const CCard& seen : game_.cards.TableCards) {
             if (seen.IsValid() && deck.SameCard(seen)) deck.Clear();
         }
-        if (!g_settings.RemoveHand) continue;
+        if (!game_.settings.RemoveHand) continue;
         for (const CCard& held : game_.cards.HandCards) {
             if (held.IsValid() && deck.SameCard(held)) deck.Clear();
         }

@@ -56,6 +56,12 @@ GameScreen::GameScreen(const Platform& platform, GameContext& game)
     : platform_(platform), game_(game), capture_(platform.windows, platform.screen),
       textRecog_(platform.services) {}
 
+void GameScreen::UsePack(ReaderPiecesHandle pieces, GlyphTableHandle glyphs) {
+    pieces_ = std::move(pieces);
+    capture_.UsePieces(pieces_);
+    textRecog_.UseTable(std::move(glyphs));
+}
+
 bool GameScreen::IsPrimaryButtonDown(bool secondary) {
     const bool swapped = platform_.input.GetSystemMetrics(win::kSmSwapButton) != 0;
     const int vk = swapped != secondary ? win::kVkRButton : win::kVkLButton;

@@ -91,6 +91,11 @@ public:
     void SetPictureWatcher(PictureWatcher watcher) { pictureWatcher_ = std::move(watcher); }
     // Another glyph table in place of the built-in one (learning starts empty).
     void UseGlyphTable(GlyphTableHandle table) { textRecog_.UseTable(std::move(table)); }
+    // A user's pack in place of the embedded pieces: its pictures, checksums
+    // and scale, and its glyph table (null handles: the embedded ones).
+    void UsePack(ReaderPiecesHandle pieces, GlyphTableHandle glyphs);
+    // The display scale the pictures in use were taken at.
+    int PicturesScalePercent() const { return PiecesOf(pieces_).ScalePercent(); }
 
     bool IsPrimaryButtonDown(bool secondary = false);
     bool HasGameWindow() const { return gameWindow_ != 0; }
@@ -160,6 +165,9 @@ private:
     // A card's corner read from its corner mark down; false when the card
     // there could not be read.
     bool ReadCornerCard(int place, Point mark, CCard& card);
+    // The picture in use with this id found in `area` (its centre).
+    bool FindPictureIn(const DibImage& area, int pictureId, Point& found, MatchTolerance tolerance) const;
+    Point MarkCentre(Point found, int pictureId) const;
     // A turned fan box's first glyph, as ReadGlyph tells it.
     char ReadFanBox(int position, const DibImage& fan, float angle, const ElementRect& box, int fontId);
 
@@ -175,6 +183,7 @@ private:
     GameContext& game_;
     AreaSearchState areaSearch_;
     FanMemories fanMemories_;
+    ReaderPiecesHandle pieces_;
     WindowCapture capture_;
     WindowHandle ownWindow_ = 0;
     WindowHandle gameWindow_ = 0;

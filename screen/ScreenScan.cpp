@@ -208,14 +208,14 @@ void GameScreen::ScanDialogs(std::string& state) {
         SearchAt(position, scale_.Around(corner, button.box));
         // The yes/no dialog is answered by the button the Cancel setting names.
         const int id = position != PosDialogYesNo ? picture::kDialogOk
-                       : g_settings.Cancel         ? picture::kDialogYes
+                       : game_.settings.Cancel         ? picture::kDialogYes
                                                    : picture::kDialogNo;
         if (TestTemplate(state, position, position, id, 0)) NarrowTo(position, lastFound_, layout::kDialogButtonClick);
     }
     for (const layout::Area& area : layout::kDialogChecksums) {
         Point centre;
         const ElementRect r = scale_.Around(corner, area.box);
-        const bool found = capture_.MatchAreaChecksum(gameWindow_, DialogChecksum(area.entry), centre, r.left, r.top,
+        const bool found = capture_.MatchAreaChecksum(gameWindow_, PiecesOf(pieces_).DialogChecksum(area.entry), centre, r.left, r.top,
                                                       r.right, r.bottom);
         MarkFound(state, area.entry, found);
         if (found) NarrowTo(area.entry, centre, layout::kDialogChecksumClick);
@@ -228,7 +228,7 @@ void GameScreen::ScanDialogs(std::string& state) {
 // column is left out.
 bool GameScreen::SeatDigitShape(int digit, DibImage& shape) const {
     DibImage whole;
-    if (!LoadTemplateBitmap(picture::kSeatDigits[digit], whole)) return false;
+    if (!PiecesOf(pieces_).Picture(picture::kSeatDigits[digit], whole)) return false;
     if (scale_.Percent() == 100 || whole.Width() < 2) {
         TwoColourFilter(whole, kBlack, 0xFFFFFF, shape, 0);
         return true;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
+#include <iterator>
+#include <vector>
 
 #include "image/Painter.h"
 #include "image/Raster.h"
-#include "state/ProcessState.h"
 
 namespace {
 
@@ -41,10 +41,6 @@ struct RotationMap {
     // The card's upright pixels to the window's, as a browser's transform.
     std::array<double, 6> transform{};
 };
-
-// Each fan position's map, made once.
-std::map<std::pair<const FanGeometry*, int>, RotationMap> g_rotationMaps;
-[[maybe_unused]] const bool kRotationMapsReset = ResetsToDefault(g_rotationMaps);
 
 // The affine map that takes each upright card pixel's centre nearest to the
 // window pixel the rotation map puts it on: least squares over the card, so
@@ -88,9 +84,8 @@ std::array<double, 6> FittedTransform(const FanGeometry& fan, int k, const Rotat
     return {mx[0], my[0], mx[1], my[1], mx[2], my[2]};
 }
 
-const RotationMap& MapFor(const FanGeometry& fan, int k) {
-    auto& map = g_rotationMaps[{&fan, k}];
-    if (!map.source.empty()) return map;
+RotationMap MadeMap(const FanGeometry& fan, int k) {
+    RotationMap map;
     const int w = fan.right - fan.left + 1;
     const int h = fan.bottom - fan.top + 1;
     DibImage coords;
@@ -113,6 +108,19 @@ const RotationMap& MapFor(const FanGeometry& fan, int k) {
         }
     map.transform = FittedTransform(fan, k, map);
     return map;
+}
+
+std::vector<RotationMap> MadeMaps(const FanGeometry& fan) {
+    std::vector<RotationMap> maps;
+    for (int k = 0; k < static_cast<int>(std::size(fan.positions)); ++k) maps.push_back(MadeMap(fan, k));
+    return maps;
+}
+
+// Each fan position's map, made once for both fans and never changed.
+const RotationMap& MapFor(const FanGeometry& fan, int k) {
+    static const std::vector<RotationMap> kBottomMaps = MadeMaps(kBottom);
+    static const std::vector<RotationMap> kTopMaps = MadeMaps(kTop);
+    return (&fan == &kTop ? kTopMaps : kBottomMaps)[static_cast<std::size_t>(k)];
 }
 
 // The card as the reader sees it once it stands upright.

@@ -6,6 +6,7 @@
 
 namespace {
 
+// Process-wide because a signal handler can reach nothing else.
 volatile std::sig_atomic_t g_stopRequested = 0;
 [[maybe_unused]] const bool kStopReset = RegisterReset([] { g_stopRequested = 0; });
 

@@ -28,6 +28,7 @@ const std::string& TrademarkNotice() {
 }
 
 struct AboutState {
+    const LinkValues& links;
     HFONT noticeFont = nullptr;
     HCURSOR hand = nullptr;
 };
@@ -57,8 +58,8 @@ void OnPaint(HWND dialog, AboutState& state) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 255));
     HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(dialog, WM_GETFONT, 0, 0)));
-    DrawLink(dc, dialog, kWebsiteLink, g_links.MakerHost);
-    DrawLink(dc, dialog, kContactLink, g_links.SupportEmail);
+    DrawLink(dc, dialog, kWebsiteLink, state.links.MakerHost);
+    DrawLink(dc, dialog, kContactLink, state.links.SupportEmail);
     SelectObject(dc, old);
     EndPaint(dialog, &paint);
     if (!state.noticeFont) {
@@ -71,10 +72,10 @@ void OnPaint(HWND dialog, AboutState& state) {
     }
 }
 
-void OnLeftButtonDown(HWND dialog) {
+void OnLeftButtonDown(HWND dialog, const LinkValues& links) {
     std::string page;
-    if (CursorOver(dialog, kWebsiteLink)) page = WebAddress(g_links.MakerHost, "/");
-    if (CursorOver(dialog, kContactLink)) page = WebAddress(g_links.MakerHost, "/contact-support.php");
+    if (CursorOver(dialog, kWebsiteLink)) page = WebAddress(links.MakerHost, "/");
+    if (CursorOver(dialog, kContactLink)) page = WebAddress(links.MakerHost, "/contact-support.php");
     if (!page.empty()) ShellExecuteA(nullptr, "open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
@@ -92,7 +93,7 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
                 return TRUE;
             }
             return FALSE;
-        case WM_LBUTTONDOWN: OnLeftButtonDown(dialog); return FALSE;
+        case WM_LBUTTONDOWN: OnLeftButtonDown(dialog, state->links); return FALSE;
         case WM_COMMAND:
             if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(dialog, LOWORD(wParam));
             return TRUE;
@@ -102,8 +103,8 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-void RunAboutDialog(HWND owner) {
-    AboutState state;
+void RunAboutDialog(HWND owner, const LinkValues& links) {
+    AboutState state{links};
     state.hand = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND));
     DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_ABOUT), owner, AboutProc,
                     reinterpret_cast<LPARAM>(&state));

@@ -96,16 +96,17 @@ void Frame(HDC dc, int left, int top, int right, int bottom, COLORREF colour = k
     DeleteObject(brush);
 }
 
+// A window class is the process's: registered once.
 void RegisterViewClass() {
-    static bool registered = false;
-    if (registered) return;
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = CaptureViewProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursor(nullptr, IDC_CROSS);
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
-    wc.lpszClassName = kViewClass;
-    registered = RegisterClassA(&wc) != 0;
+    [[maybe_unused]] static const bool registered = [] {
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = CaptureViewProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.hCursor = LoadCursor(nullptr, IDC_CROSS);
+        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+        wc.lpszClassName = kViewClass;
+        return RegisterClassA(&wc) != 0;
+    }();
 }
 
 }  // namespace
@@ -408,7 +409,8 @@ void CaptureWindow::SetLearning(bool on) {
     if (!on) {
         screen.SetGlyphLearner(nullptr);
         screen.SetPictureWatcher(nullptr);
-        screen.UseGlyphTable(LoadPicturePack(platform_.services.GetModuleFileNameA()));
+        const ReaderPack pack = LoadPicturePack(platform_.services.GetModuleFileNameA());
+        screen.UsePack(pack.pieces, pack.glyphs);
         Say("Learning is off.");
         return;
     }
@@ -457,13 +459,14 @@ void CaptureWindow::Save() {
         return;
     }
     // In use at once: the pictures and checksums, and the glyphs unless learning goes on.
-    GlyphTableHandle table = LoadPicturePack(module);
-    if (!work_.learning) dialog_.Screen().UseGlyphTable(std::move(table));
-    std::string saved = "Saved in " + folder + ": " + work_.pictures.Capture().Summary(work_.glyphs.Labelling().Labelled()) + ".";
+    const ReaderPack saved = LoadPicturePack(module);
+    dialog_.Screen().UsePack(saved.pieces,
+                             work_.learning ? ShareGlyphTable(work_.glyphs.Labelling().Table()) : saved.glyphs);
+    std::string said = "Saved in " + folder + ": " + work_.pictures.Capture().Summary(work_.glyphs.Labelling().Labelled()) + ".";
     // No one label to ask again: the user is told all the same.
     const std::string why = work_.glyphs.Contradiction();
-    if (!why.empty()) saved += " The labels break the game's logic (" + why + ").";
-    Say(saved);
+    if (!why.empty()) said += " The labels break the game's logic (" + why + ").";
+    Say(said);
 }
 
 // Where the corner stands in the game's picture, so the user can place it

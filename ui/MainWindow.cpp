@@ -78,7 +78,7 @@ BOOL MainWindow::OnInitDialog(HWND window) {
     SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     m_soundIcons[0] = LoadIconSized(kChooseSoundIcon, 16);
     m_soundIcons[1] = LoadIconSized(kPlaySoundIcon, 16);
-    FillTrayData(window, m_hIcon);
+    m_tray.Fill(window, m_hIcon);
     m_dialog.OnInitDialog();
     SetCollapse(m_dialog.Collapse(), m_dialog.BackgroundOffset());
     StartNewsTicker();
@@ -94,11 +94,10 @@ void MainWindow::OnButton(int id) {
         default: break;
     }
     SetCollapse(m_dialog.Collapse(), m_dialog.BackgroundOffset());
-    SetBugReportState(m_dialog.LastState());
 }
 
 void MainWindow::OnCommand(int id) {
-    const std::string room = RoomAddress(id);
+    const std::string room = RoomAddress(id, m_dialog.Links());
     if (!room.empty()) {
         platform_.services.ShellOpen(room);
         return;
@@ -112,13 +111,12 @@ void MainWindow::OnCommand(int id) {
         case command::kProgramOptions:
         case command::kTrayOptions: ProgramOptions(); break;
         case command::kCapturePack: CapturePack(); break;
-        case command::kRequestAFeature: RequestAFeature(); break;
-        case command::kAbout: RunAboutDialog(m_window); break;
-        case command::kWebsite: Forum(); break;
+        case command::kRequestAFeature: RequestAFeature(m_dialog.Links()); break;
+        case command::kAbout: RunAboutDialog(m_window, m_dialog.Links()); break;
+        case command::kWebsite: Forum(m_dialog.Links()); break;
         case command::kInstructions: HelpFile(); break;
         case command::kBugReport:
-            SetBugReportState(m_dialog.LastState());
-            BugReport("hlpmenu", reinterpret_cast<HWND>(m_dialog.Screen().GameWindow()));
+            BugReport("hlpmenu", reinterpret_cast<HWND>(m_dialog.Screen().GameWindow()), m_dialog.LastState());
             break;
         case command::kTrayRestore: RestoreFromTray(false); break;
         case command::kExit: SendMessageA(m_window, WM_CLOSE, 0, 0); break;
@@ -132,13 +130,13 @@ void MainWindow::ProgramOptions() {
         m_options->BringToFront();
         return;
     }
-    CProgramOptions options(m_window, platform_.services, m_soundIcons[1], m_soundIcons[0]);
+    CProgramOptions options(m_window, platform_.services, m_dialog.Game().settings, m_soundIcons[1], m_soundIcons[0]);
     m_options = &options;
     const INT_PTR result = options.DoModal();
     m_options = nullptr;
     if (result != IDOK) return;
-    LoadSettings(platform_.services.GetModuleFileNameA());
-    SetTopmost(g_settings.AlwaysOnTop);
+    m_dialog.LoadSettings();
+    SetTopmost(m_dialog.Game().settings.AlwaysOnTop);
 }
 
 void MainWindow::CapturePack() { CaptureWindow(platform_, m_dialog, m_packWork).Run(m_window); }
@@ -147,21 +145,21 @@ void MainWindow::CapturePack() { CaptureWindow(platform_, m_dialog, m_packWork).
 void MainWindow::StartNewsTicker() {
     const auto ctrlDown = [this] { return platform_.input.GetAsyncKeyState(VK_CONTROL) < 0; };
     if (ctrlDown()) return;
-    m_ticker.TickerSetup(m_window, control::kTicker, g_links.TickerAddress, ProgramTickerKeys(), RGB(255, 255, 255),
+    m_ticker.TickerSetup(m_window, control::kTicker, m_dialog.Links().TickerAddress, ProgramTickerKeys(), RGB(255, 255, 255),
                          RGB(255, 0, 0));
     if (ctrlDown()) return;
     m_ticker.StartTicker(std::make_shared<Win32Services>());
 }
 
 void MainWindow::OnSysCommand(WPARAM command) {
-    if ((command & 0xFFF0) == SC_MINIMIZE && g_settings.MinimizeToTray) {
+    if ((command & 0xFFF0) == SC_MINIMIZE && m_dialog.Game().settings.MinimizeToTray) {
         platform_.loop.SetTimer(m_dialog, timer::kMinimizeToTray, kMinimizeToTrayDelay);
     }
 }
 
 void MainWindow::HideToTray() {
     ShowWindow(m_window, SW_HIDE);
-    AddTrayIcon();
+    m_tray.Add();
 }
 
 bool MainWindow::OnIconicPaint() {
@@ -203,12 +201,12 @@ void MainWindow::ShowTrayMenu() {
 
 void MainWindow::RestoreFromTray(bool activate) {
     ShowWindow(m_window, activate ? SW_RESTORE : SW_SHOWNOACTIVATE);
-    RemoveTrayIcon();
+    m_tray.Remove();
     if (activate) SetForegroundWindow(m_window);
 }
 
 void MainWindow::OnClose() {
-    RemoveTrayIcon();
+    m_tray.Remove();
     m_dialog.OnClose();
     m_ticker.StopTicker(kTickerEndWait);
     EndDialog(m_window, IDCANCEL);

@@ -8,6 +8,7 @@
 #include "ui/CaptureWindow.h"
 #include "ui/ProgramOptions.h"
 #include "ui/SkinDialog.h"
+#include "ui/TrayIcon.h"
 
 // The main dialog on Windows: template 102 run modally, its messages
 // handed to the controller, the menus, the tray icon and the About box.
@@ -46,5 +47,6 @@ private:
     HICON m_hIcon = nullptr;
     HICON m_soundIcons[2] = {};  // 16 x 16, for the options dialog's two icon buttons
     StatusBarTicker m_ticker;
+    TrayIcon m_tray;
     CProgramOptions* m_options = nullptr;  // while the options dialog is open
 };

@@ -59,9 +59,10 @@ std::string ControlText(HWND dialog, int id) {
 
 }  // namespace
 
-CProgramOptions::CProgramOptions(HWND owner, SystemServices& services, HICON playIcon, HICON chooseIcon)
+CProgramOptions::CProgramOptions(HWND owner, SystemServices& services, SettingsValues& settings, HICON playIcon,
+                                 HICON chooseIcon)
     : owner_(owner), services_(services), playIcon_(playIcon), chooseIcon_(chooseIcon),
-      form_(OptionsForm::Open(g_settings)) {}
+      form_(OptionsForm::Open(settings)) {}
 
 INT_PTR CProgramOptions::DoModal() {
     return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kTemplate), owner_, DialogProcOf<CProgramOptions>,

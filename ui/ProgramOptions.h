@@ -10,7 +10,9 @@
 class CProgramOptions {
 public:
     // `playIcon` and `chooseIcon` go on the two sound buttons.
-    CProgramOptions(HWND owner, SystemServices& services, HICON playIcon, HICON chooseIcon);
+    // The dialog edits a copy of the settings in use, saved to the file on OK.
+    CProgramOptions(HWND owner, SystemServices& services, SettingsValues& settings, HICON playIcon,
+                    HICON chooseIcon);
 
     // IDOK once the settings are saved, IDCANCEL otherwise.
     INT_PTR DoModal();

@@ -8,12 +8,8 @@
 #include "diag/DebugLog.h"
 #include "platform/ModulePath.h"
 #include "platform/win32/Win32Services.h"
-#include "state/ProcessState.h"
 
 namespace {
-
-std::string g_lastState;
-[[maybe_unused]] const bool kLastStateReset = ResetsToDefault(g_lastState);
 
 std::string ModulePath() { return Win32Services().GetModuleFileNameA(); }
 
@@ -53,18 +49,16 @@ HWND ShowReportWindow() {
 
 }  // namespace
 
-void SetBugReportState(const std::string& state) { g_lastState = state; }
-
 void HelpFile() { Open(FileBesideModule(ModulePath(), "Instructions.html")); }
 
-void Forum() { Open(WebAddress(g_links.MakerHost, g_links.ForumPath)); }
+void Forum(const LinkValues& links) { Open(WebAddress(links.MakerHost, links.ForumPath)); }
 
-void RequestAFeature() { Open(WebAddress(g_links.MakerHost, g_links.FeaturePath)); }
+void RequestAFeature(const LinkValues& links) { Open(WebAddress(links.MakerHost, links.FeaturePath)); }
 
-void BugReport(const char* topic, HWND gameWindow) {
+void BugReport(const char* topic, HWND gameWindow, const std::string& state) {
     HWND window = ShowReportWindow();
     const std::string module = ModulePath();
-    const BugReportFacts facts{topic, WindowTitle(gameWindow), g_lastState, CConfig(module).Path(), g_debugLog.path};
+    const BugReportFacts facts{topic, WindowTitle(gameWindow), state, CConfig(module).Path(), g_debugLog.path};
     const std::string report = WriteBugReport(FileBesideModule(module, ""), facts);
     if (window) DestroyWindow(window);
     if (report.empty()) {

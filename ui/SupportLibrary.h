@@ -4,15 +4,14 @@
 
 #include <string>
 
+#include "config/Links.h"
+
 // The support calls of the menus: the instructions beside the program,
 // the maker's forum and feature-request pages, and the bug report.
 void HelpFile();
-void Forum();
-void RequestAFeature();
+void Forum(const LinkValues& links);
+void RequestAFeature(const LinkValues& links);
 // Shows the "Send Bug Report" window while it gathers the debug log, the
 // settings and the last state string into BugReport.txt beside the
 // program, then opens the report for the user to send.
-void BugReport(const char* topic, HWND gameWindow);
-
-// The state string the next bug report shows; the main dialog keeps it current.
-void SetBugReportState(const std::string& state);
+void BugReport(const char* topic, HWND gameWindow, const std::string& state);

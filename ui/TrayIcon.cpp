@@ -2,35 +2,23 @@
 
 #include <cstring>
 
-#include "state/ProcessState.h"
-
-NOTIFYICONDATAA g_trayData{};
-[[maybe_unused]] const bool kTrayDataReset = ResetsToDefault(g_trayData);
-
-namespace {
-bool g_trayShown = false;
-[[maybe_unused]] const bool kTrayShownReset = ResetsToDefault(g_trayShown);
-}  // namespace
-
-void FillTrayData(HWND window, HICON icon) {
-    g_trayData = NOTIFYICONDATAA{};
-    g_trayData.cbSize = sizeof g_trayData;
-    g_trayData.hWnd = window;
-    g_trayData.uID = kTrayIconId;
-    g_trayData.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    g_trayData.uCallbackMessage = WM_TRAYNOTIFY;
-    g_trayData.hIcon = icon;
-    std::strncpy(g_trayData.szTip, "Bridge Vesper", sizeof g_trayData.szTip - 1);
+void TrayIcon::Fill(HWND window, HICON icon) {
+    data_ = NOTIFYICONDATAA{};
+    data_.cbSize = sizeof data_;
+    data_.hWnd = window;
+    data_.uID = kTrayIconId;
+    data_.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    data_.uCallbackMessage = WM_TRAYNOTIFY;
+    data_.hIcon = icon;
+    std::strncpy(data_.szTip, "Bridge Vesper", sizeof data_.szTip - 1);
 }
 
-bool AddTrayIcon() {
-    g_trayShown = Shell_NotifyIconA(NIM_ADD, &g_trayData) != FALSE;
-    return g_trayShown;
+bool TrayIcon::Add() {
+    shown_ = Shell_NotifyIconA(NIM_ADD, &data_) != FALSE;
+    return shown_;
 }
 
-void RemoveTrayIcon() {
-    if (g_trayShown) Shell_NotifyIconA(NIM_DELETE, &g_trayData);
-    g_trayShown = false;
+void TrayIcon::Remove() {
+    if (shown_) Shell_NotifyIconA(NIM_DELETE, &data_);
+    shown_ = false;
 }
-
-bool TrayIconShown() { return g_trayShown; }

@@ -8,11 +8,18 @@
 // The tray's callback message to the main dialog.
 constexpr UINT kTrayIconId = 1;
 
-// The tray record, filled once at start-up and used to add and remove the icon.
-extern NOTIFYICONDATAA g_trayData;
+// The main window's icon in the tray, with the record it is added and
+// removed by; the window owns it.
+class TrayIcon {
+public:
+    // Filled once at start-up.
+    void Fill(HWND window, HICON icon);
+    bool Add();
+    // Safe to call when the icon is not shown.
+    void Remove();
+    bool Shown() const { return shown_; }
 
-void FillTrayData(HWND window, HICON icon);
-bool AddTrayIcon();
-// Safe to call when the icon is not shown.
-void RemoveTrayIcon();
-bool TrayIconShown();
+private:
+    NOTIFYICONDATAA data_{};
+    bool shown_ = false;
+};

@@ -14,7 +14,8 @@ struct SinkTimer {
 };
 
 // Thread timers carry no window, so the system's timer id leads to the
-// sink; a sink bound to a window has its timers on that window.
+// sink; a sink bound to a window has its timers on that window. Process-wide
+// because the system calls the timer procedure with nothing but the id.
 struct LoopTables {
     std::map<UINT_PTR, SinkTimer> timers;
     std::map<TimerSink*, HWND> sinks;

@@ -5,8 +5,6 @@
 #include <fstream>
 
 #include "app/MenuCommands.h"
-#include "config/Settings.h"
-#include "state/ProcessState.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -21,18 +19,17 @@ TEST(LinksTest, AddressesAreBuiltOnlyFromPlainHostsAndPaths) {
 }
 
 TEST(LinksTest, RoomsOpenTheConfiguredHostAndBadValuesKeepTheirDefaults) {
-    ResetProcessState();
     TempDir dir;
     std::ofstream(dir.File("Tarnlo.ini"))
         << "[LINKS]\nPogoHost=127.0.0.1:8000\nMakerHost=file://c:/x\nForumPath=/board\nSupportEmail=me\n";
-    LoadSettings(dir.File("BridgeVesper.exe"));
-    EXPECT_EQ(RoomAddress(command::kRoomSinglePlayer), "http://127.0.0.1:8000/games/bridgearkadium");
-    EXPECT_EQ(RoomAddress(command::kRoomSocial), "http://127.0.0.1:8000/games/bridge?tab=topics");
-    EXPECT_EQ(RoomAddress(command::kRoomMaster), "http://127.0.0.1:8000/games/bridge?tab=master");
-    EXPECT_EQ(RoomAddress(command::kAbout), "");
-    EXPECT_EQ(g_links.MakerHost, LinkValues{}.MakerHost);
-    EXPECT_EQ(g_links.SupportEmail, LinkValues{}.SupportEmail);
-    EXPECT_EQ(g_links.ForumPath, "/board");
+    const LinkValues links = LoadLinks(dir.File("BridgeVesper.exe"));
+    EXPECT_EQ(RoomAddress(command::kRoomSinglePlayer, links), "http://127.0.0.1:8000/games/bridgearkadium");
+    EXPECT_EQ(RoomAddress(command::kRoomSocial, links), "http://127.0.0.1:8000/games/bridge?tab=topics");
+    EXPECT_EQ(RoomAddress(command::kRoomMaster, links), "http://127.0.0.1:8000/games/bridge?tab=master");
+    EXPECT_EQ(RoomAddress(command::kAbout, links), "");
+    EXPECT_EQ(links.MakerHost, LinkValues{}.MakerHost);
+    EXPECT_EQ(links.SupportEmail, LinkValues{}.SupportEmail);
+    EXPECT_EQ(links.ForumPath, "/board");
 }
 
 TEST(LinksTest, TheTickerAddressIsAWebAddressOrTheDefault) {
@@ -48,11 +45,9 @@ TEST(LinksTest, TheTickerAddressIsAWebAddressOrTheDefault) {
         {"ftp://host/t.txt", defaultAddress},
     };
     for (const auto& [value, expected] : cases) {
-        ResetProcessState();
         TempDir dir;
         std::ofstream(dir.File("Tarnlo.ini")) << "[LINKS]\nTickerAddress=" << value << "\n";
-        LoadSettings(dir.File("BridgeVesper.exe"));
-        EXPECT_EQ(g_links.TickerAddress, expected) << value;
+        EXPECT_EQ(LoadLinks(dir.File("BridgeVesper.exe")).TickerAddress, expected) << value;
     }
 }
 

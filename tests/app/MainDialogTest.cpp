@@ -31,6 +31,13 @@ protected:
         ASSERT_TRUE(dialog_.IsAutoPlayOn());
     }
     const std::string& Status() { return view_.SlotText(0); }
+    // The settings with this play time and "Always play again" off.
+    void UsePlayTime(int playTime) {
+        SettingsValues settings;
+        settings.PlayTime = playTime;
+        settings.AlwaysPlayAgain = false;
+        dialog_.UseSettings(settings);
+    }
     void HoldButtonAt(Point p) {
         t_.world.desktop.SetCursorPos(p.x, p.y);
         t_.world.desktop.SetUserButton(win::kVkLButton, true);
@@ -147,12 +154,12 @@ TEST_F(MainDialogTest, KeepInFrontWaitsItsGraceOnce) {
 }
 
 TEST_F(MainDialogTest, ThePlayTimeLimitStopsAtTheNextEndOfGame) {
-    g_settings.PlayTime = 0;
-    g_settings.AlwaysPlayAgain = false;
+    UsePlayTime(0);
     AutoPlayOn("play-13-a");
-    EXPECT_TRUE(g_settings.AlwaysPlayAgain);
+    EXPECT_TRUE(dialog_.PlaysAgain());
     dialog_.OnTimer(timer::kPlayTime);
-    EXPECT_FALSE(g_settings.AlwaysPlayAgain);
+    EXPECT_FALSE(dialog_.PlaysAgain());
+    EXPECT_FALSE(dialog_.Game().settings.AlwaysPlayAgain);  // what the user chose stays
     Run(3000);
     EXPECT_TRUE(dialog_.IsAutoPlayOn());
     t_.Show("results-won");
@@ -167,10 +174,9 @@ TEST_F(MainDialogTest, ThePlayTimeLimitStopsAtTheNextEndOfGame) {
 // as the user set it.
 TEST_F(MainDialogTest, APlayTimeOutsideTheListKeepsPlayAgainOff) {
     for (int playTime : {-1, 7}) {
-        g_settings.PlayTime = playTime;
-        g_settings.AlwaysPlayAgain = false;
+        UsePlayTime(playTime);
         AutoPlayOn("play-13-a");
-        EXPECT_FALSE(g_settings.AlwaysPlayAgain) << playTime;
+        EXPECT_FALSE(dialog_.PlaysAgain()) << playTime;
         dialog_.ToggleAutoPlay();
         ASSERT_FALSE(dialog_.IsAutoPlayOn());
     }
@@ -292,11 +298,12 @@ TEST_F(MainDialogTest, AGameAtAScaleNoPictureFitsIsNamedInTheStatus) {
     EXPECT_EQ(Status(), "Game drawn at 125 %: capture a picture pack at this scale");
     dialog_.ToggleAutoPlay();
     EXPECT_FALSE(dialog_.IsAutoPlayOn());
-    InstallPackPictures({}, 125);
+    dialog_.Screen().UsePack(std::make_shared<const ReaderPieces>(std::map<int, DibImage>{}, std::map<int, std::uint32_t>{}, 125),
+                             nullptr);
     Run(600);
     EXPECT_EQ(Status(), "Searching for game area");
     t_.world.desktop.SetWindowDpi(window, 96);
-    InstallPackPictures({});
+    dialog_.Screen().UsePack(nullptr, nullptr);
     Run(600);
     EXPECT_EQ(Status(), "Searching for game area");
     EXPECT_TRUE(t_.world.desktop.Clicks().empty());

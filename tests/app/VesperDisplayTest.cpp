@@ -116,11 +116,11 @@ TEST_F(VesperDisplayTest, TrickHistoryRunsFourTricksToARow) {
 TEST_F(VesperDisplayTest, DeckRowsPackOnlyWithTheCollapseSetting) {
     game_.cards.DeckCards = FullDeck();
     game_.cards.DeckCards[0].Clear();  // the first card of the first row is gone
-    g_settings.Collapse = true;
+    game_.settings.Collapse = true;
     PanelPlan plan = Paint();
     const int secondCardRank = 213;  // the king of hearts, a red K
     EXPECT_TRUE(Draws(plan, secondCardRank, {2, 11}));
-    g_settings.Collapse = false;
+    game_.settings.Collapse = false;
     plan = Paint();
     EXPECT_TRUE(Draws(plan, secondCardRank, {13, 11}));
 }
@@ -184,7 +184,7 @@ TEST_F(VesperDisplayTest, NoArrowWithoutALayoutEntryOrAfterAnEmptyList) {
 }
 
 TEST_F(VesperDisplayTest, WithoutAlwaysHintTheArrowShowsOnOnePaint) {
-    g_settings.AlwaysHint = false;
+    game_.settings.AlwaysHint = false;
     display_.ShowActions({13});
     EXPECT_EQ(CountOf(Paint(), kArrow), 1);
     EXPECT_EQ(display_.Marker(), VesperDisplay::kNone);
@@ -196,7 +196,7 @@ TEST_F(VesperDisplayTest, RenderShowsTheSkinAndThePicturesOverIt) {
     display_.ShowActions({0});
     const DibImage panel = RenderPanel(Paint());
     DibImage skin, arrow, face;
-    ASSERT_TRUE(LoadPicture(156, skin) && LoadPicture(158, arrow) && LoadPicture(191, face));
+    ASSERT_TRUE(LoadEmbeddedPicture(156, skin) && LoadEmbeddedPicture(158, arrow) && LoadEmbeddedPicture(191, face));
     EXPECT_EQ(RasterGet(panel, 100, 300), RasterGet(skin, 108, 311));
     for (int y = 0; y < arrow.Height(); ++y)
         for (int x = 0; x < arrow.Width(); ++x) {

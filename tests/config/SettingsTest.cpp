@@ -5,76 +5,68 @@
 #include <fstream>
 
 #include "config/Config.h"
-#include "state/ProcessState.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetProcessState(); }
-    void Load(const std::string& ini) {
+    SettingsValues Load(const std::string& ini) {
         if (!ini.empty()) std::ofstream(dir_.File("Tarnlo.ini"), std::ios::binary) << ini;
-        LoadSettings(exe_);
+        return LoadSettings(exe_);
     }
     TempDir dir_;
     std::string exe_ = dir_.File("BridgeVesper.exe");
 };
 
 TEST_F(SettingsTest, NoFileGivesEveryDefault) {
-    g_settings.PlaySpeed = 2;
-    g_settings.SoundFile += ".old";
-    Load("");
-    EXPECT_EQ(g_settings.PlaySpeed, 6);
-    EXPECT_TRUE(g_settings.AlwaysHint);
-    EXPECT_FALSE(g_settings.MinimizeToTray);
-    EXPECT_TRUE(g_settings.AlwaysOnTop);
-    EXPECT_TRUE(g_settings.Collapse);
-    EXPECT_FALSE(g_settings.InPlace);
-    EXPECT_FALSE(g_settings.RemoveHand);
-    EXPECT_TRUE(g_settings.AlwaysPlayAgain);
-    EXPECT_EQ(g_settings.PlayTime, 6);
-    EXPECT_TRUE(g_settings.Robot);
-    EXPECT_TRUE(g_settings.Tram);
-    EXPECT_FALSE(g_settings.Cancel);
-    EXPECT_FALSE(g_settings.PlaySoundOnStart2);
-    EXPECT_EQ(g_settings.SoundFile, "Tarnlo.wav");
-    EXPECT_FALSE(g_settings.ExpertPlay);
+    const SettingsValues loaded = Load("");
+    EXPECT_EQ(loaded.PlaySpeed, 6);
+    EXPECT_TRUE(loaded.AlwaysHint);
+    EXPECT_FALSE(loaded.MinimizeToTray);
+    EXPECT_TRUE(loaded.AlwaysOnTop);
+    EXPECT_TRUE(loaded.Collapse);
+    EXPECT_FALSE(loaded.InPlace);
+    EXPECT_FALSE(loaded.RemoveHand);
+    EXPECT_TRUE(loaded.AlwaysPlayAgain);
+    EXPECT_EQ(loaded.PlayTime, 6);
+    EXPECT_TRUE(loaded.Robot);
+    EXPECT_TRUE(loaded.Tram);
+    EXPECT_FALSE(loaded.Cancel);
+    EXPECT_FALSE(loaded.PlaySoundOnStart2);
+    EXPECT_EQ(loaded.SoundFile, "Tarnlo.wav");
+    EXPECT_FALSE(loaded.ExpertPlay);
     EXPECT_FALSE(std::filesystem::exists(dir_.File("Tarnlo.ini")));  // loading never writes
 }
 
 TEST_F(SettingsTest, ValuesAndCorrections) {
     struct Case {
         const char* ini;
-        std::function<bool()> holds;
+        std::function<bool(const SettingsValues&)> holds;
         const char* what;
     };
     const Case cases[] = {
-        {"[SPEED]\nPlaySpeed:=0\n", [] { return g_settings.PlaySpeed == 6; }, "speed 0 -> 6"},
-        {"[SPEED]\nPlaySpeed:=11\n", [] { return g_settings.PlaySpeed == 6; }, "speed 11 -> 6"},
-        {"[SPEED]\nPlaySpeed:=10\n", [] { return g_settings.PlaySpeed == 10; }, "speed 10 kept"},
+        {"[SPEED]\nPlaySpeed:=0\n", [](const SettingsValues& v) { return v.PlaySpeed == 6; }, "speed 0 -> 6"},
+        {"[SPEED]\nPlaySpeed:=11\n", [](const SettingsValues& v) { return v.PlaySpeed == 6; }, "speed 11 -> 6"},
+        {"[SPEED]\nPlaySpeed:=10\n", [](const SettingsValues& v) { return v.PlaySpeed == 10; }, "speed 10 kept"},
         {"[AUTO-PLAY]\nPlayTime:=2\nAlwaysPlayAgain:=0\n",
-         [] { return g_settings.AlwaysPlayAgain && g_settings.PlayTime == 2; }, "time limit forces play again"},
-        {"[AUTO-PLAY]\nPlayTime:=6\nAlwaysPlayAgain:=0\n", [] { return !g_settings.AlwaysPlayAgain; },
+         [](const SettingsValues& v) { return v.AlwaysPlayAgain && v.PlayTime == 2; }, "time limit forces play again"},
+        {"[AUTO-PLAY]\nPlayTime:=6\nAlwaysPlayAgain:=0\n", [](const SettingsValues& v) { return !v.AlwaysPlayAgain; },
          "no limit keeps play again off"},
-        {"[AUTO-PLAY]\nPlayTime:=9\n", [] { return g_settings.PlayTime == 9; }, "no range test on PlayTime"},
-        {"[AUTO-PLAY]\nPlayTime:=-1\nAlwaysPlayAgain:=0\n", [] { return !g_settings.AlwaysPlayAgain; },
+        {"[AUTO-PLAY]\nPlayTime:=9\n", [](const SettingsValues& v) { return v.PlayTime == 9; }, "no range test on PlayTime"},
+        {"[AUTO-PLAY]\nPlayTime:=-1\nAlwaysPlayAgain:=0\n", [](const SettingsValues& v) { return !v.AlwaysPlayAgain; },
          "no selection is no limit: play again stays off"},
-        {"[AUTO-PLAY]\nPlayTime:=9\nAlwaysPlayAgain:=0\n", [] { return !g_settings.AlwaysPlayAgain; },
+        {"[AUTO-PLAY]\nPlayTime:=9\nAlwaysPlayAgain:=0\n", [](const SettingsValues& v) { return !v.AlwaysPlayAgain; },
          "beyond the list is no limit"},
-        {"[MULTIPLAYER]\nRobot:=5\nCancel:=-1\n", [] { return g_settings.Robot && g_settings.Cancel; },
+        {"[MULTIPLAYER]\nRobot:=5\nCancel:=-1\n", [](const SettingsValues& v) { return v.Robot && v.Cancel; },
          "any non-zero flag is on"},
-        {"[ENGINE]\nExpertPlay:=1\n", [] { return g_settings.ExpertPlay; }, "expert play on"},
-        {"[ENGINE]\nExpertPlay:=2\n", [] { return !g_settings.ExpertPlay; }, "expert play: only 1 is on"},
-        {"[ENGINE]\nExpertPlay:=yes\n", [] { return !g_settings.ExpertPlay; }, "expert play: text is off"},
+        {"[ENGINE]\nExpertPlay:=1\n", [](const SettingsValues& v) { return v.ExpertPlay; }, "expert play on"},
+        {"[ENGINE]\nExpertPlay:=2\n", [](const SettingsValues& v) { return !v.ExpertPlay; }, "expert play: only 1 is on"},
+        {"[ENGINE]\nExpertPlay:=yes\n", [](const SettingsValues& v) { return !v.ExpertPlay; }, "expert play: text is off"},
         {"[SOUND]\nSoundFile:=C:\\sounds\\bell.wav\n",
-         [] { return g_settings.SoundFile == "C:\\sounds\\bell.wav"; }, "text value"},
+         [](const SettingsValues& v) { return v.SoundFile == "C:\\sounds\\bell.wav"; }, "text value"},
     };
-    for (const Case& c : cases) {
-        ResetProcessState();
-        Load(c.ini);
-        EXPECT_TRUE(c.holds()) << c.what;
-    }
+    for (const Case& c : cases) EXPECT_TRUE(c.holds(Load(c.ini))) << c.what;
 }
 
 TEST_F(SettingsTest, KeyTableRoundTripsThroughTheFile) {
@@ -87,13 +79,13 @@ TEST_F(SettingsTest, KeyTableRoundTripsThroughTheFile) {
             ASSERT_TRUE(config.WriteInt(k.section, k.key, k.number ? 3 : 0));
         }
     }
-    LoadSettings(exe_);
-    EXPECT_EQ(g_settings.PlaySpeed, 3);
-    EXPECT_EQ(g_settings.PlayTime, 3);
-    EXPECT_TRUE(g_settings.AlwaysPlayAgain);  // corrected: limit chosen
-    EXPECT_FALSE(g_settings.AlwaysHint);
-    EXPECT_FALSE(g_settings.Robot);
-    EXPECT_EQ(g_settings.SoundFile, "other.wav");
+    const SettingsValues loaded = LoadSettings(exe_);
+    EXPECT_EQ(loaded.PlaySpeed, 3);
+    EXPECT_EQ(loaded.PlayTime, 3);
+    EXPECT_TRUE(loaded.AlwaysPlayAgain);  // corrected: limit chosen
+    EXPECT_FALSE(loaded.AlwaysHint);
+    EXPECT_FALSE(loaded.Robot);
+    EXPECT_EQ(loaded.SoundFile, "other.wav");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ struct Row {
 };
 
 TEST_F(EngineTest, PriorityTable) {
-    const auto robotOff = [&] { g_settings.Robot = false; };
+    const auto robotOff = [&] { game_.settings.Robot = false; };
     const auto seatsFar = [&] { game_.scan.SeatNumbers = {1, 2, 3, 30}; };  // user 27+ above seat 0
     const auto none = [&] {};
     const Row rows[] = {
@@ -84,7 +84,7 @@ TEST_F(EngineTest, DialogWaitsOneAutoPlayStep) {
 
 TEST_F(EngineTest, CardPlayWaitsPlaySpeedSteps) {
     mode_.autoPlay = true;
-    g_settings.PlaySpeed = 6;
+    game_.settings.PlaySpeed = 6;
     SetHand("2C 3C");
     for (int step = 1; step <= 5; ++step) EXPECT_EQ(Decide(State({15})), ActionList{}) << step;
     EXPECT_EQ(Decide(State({15})).size(), 1u);

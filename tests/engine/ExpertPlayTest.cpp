@@ -94,7 +94,7 @@ TEST_F(ExpertPlayTest, TheSettingOffKeepsTheRulesCard) {
 }
 
 TEST_F(ExpertPlayTest, SamplingFindsTheCardThatKeepsTheAceForTheKing) {
-    g_settings.ExpertPlay = true;
+    game_.settings.ExpertPlay = true;
     EXPECT_EQ(Decide(), "JC");
     // The next tick asks the same question: the same answer, not solved again.
     EXPECT_EQ(Decide(), "JC");
@@ -104,14 +104,14 @@ TEST_F(ExpertPlayTest, SamplingFindsTheCardThatKeepsTheAceForTheKing) {
 }
 
 TEST_F(ExpertPlayTest, ACardPlayedOutOfSightStillLeavesADeal) {
-    g_settings.ExpertPlay = true;
+    game_.settings.ExpertPlay = true;
     InPlay("AC JC KC 3D 4D 5D");  // the five of diamonds went by between two scans
     EXPECT_EQ(Decide(), "JC");
     EXPECT_EQ(expert_.FallBacks(), 0);
 }
 
 TEST_F(ExpertPlayTest, EqualCardsGoToTheRulesChoice) {
-    g_settings.ExpertPlay = true;
+    game_.settings.ExpertPlay = true;
     SetHand("AC KC");  // both win: the rules' ace, not the lower king
     InPlay("AC KC QC 3D 4D");
     EXPECT_EQ(Decide(), "AC");
@@ -131,18 +131,18 @@ TEST_F(ExpertPlayTest, ATableThatIsNoDealFallsBackToTheRulesLogged) {
     };
     for (const Case& c : cases) {
         SetUp();
-        g_settings.ExpertPlay = true;
+        game_.settings.ExpertPlay = true;
         c.misread();
         const std::string rules = Decide();
         EXPECT_NE(Log().find(std::string("Expert play: ") + c.logged + "; the rules' card"), std::string::npos)
             << c.logged << "\n" << Log();
-        g_settings.ExpertPlay = false;
+        game_.settings.ExpertPlay = false;
         EXPECT_EQ(rules, Decide()) << c.logged;
     }
 }
 
 TEST_F(ExpertPlayTest, SamplingThatRunsOutOfTimeFallsBackToTheRules) {
-    g_settings.ExpertPlay = true;
+    game_.settings.ExpertPlay = true;
     clock_.step = ExpertPlayer::kTimeLimitMs + 1;  // every look at the clock finds the time up
     EXPECT_EQ(Decide(), "AC");
     EXPECT_NE(Log().find("Expert play: the solving took over 350 ms; the rules' card"), std::string::npos) << Log();

@@ -18,7 +18,7 @@ protected:
         expect_.plan = {PanelItem{158, {20, 30}, "", {}}, PanelItem{0, {}, "7", Rect{154, 83, 174, 103}}};
         expect_.slots[0] = Rect{9, 300, 150, 320};
         DibImage skin, button;
-        ASSERT_TRUE(LoadPicture(156, skin) && LoadPicture(150, button));
+        ASSERT_TRUE(LoadEmbeddedPicture(156, skin) && LoadEmbeddedPicture(150, button));
         shot_.Create(227, 328, 24, 0);
         RasterBlit(shot_, 0, -188, skin);
         RasterBlit(shot_, expect_.buttons[0].rect.left, expect_.buttons[0].rect.top, button);
@@ -73,7 +73,7 @@ TEST_F(DialogShotCheckTest, BelowTheSkinItsLastRowContinues) {
     taller.Create(227, 360, 24, 0);
     RasterBlit(taller, 0, 0, shot_);
     DibImage skin, lastRow;
-    ASSERT_TRUE(LoadPicture(156, skin));
+    ASSERT_TRUE(LoadEmbeddedPicture(156, skin));
     lastRow.Create(227, 1, 24, 0);
     RasterBlit(lastRow, 0, -(kSkinHeight - 1), skin);
     for (int y = 328; y < 360; ++y) RasterBlit(taller, 0, y, lastRow);

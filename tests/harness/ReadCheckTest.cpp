@@ -90,9 +90,8 @@ TEST_P(ReadCheckAtScale, ReadsTheTableDrawnAtTheScale) {
         scenes.push_back(*FindScene(name));
     }
     scenes[0].trump = 'H';
-    InstallPicturePack(pack);
     VirtualSceneShow show(nullptr, kScale);
-    const LearnedGlyphs glyphs = LearnGlyphsFrom(show, FirstLook(), scenes, Rereading::kNextPass);
+    const LearnedGlyphs glyphs = LearnGlyphsFrom(show, FirstLook(), ShareReaderPack(pack).pieces, scenes, Rereading::kNextPass);
     EXPECT_EQ(glyphs.conflicts, 0);
     pack.glyphs = glyphs.table;
 

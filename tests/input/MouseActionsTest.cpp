@@ -51,7 +51,7 @@ TEST_F(MouseActionsTest, CardsInRowsAreDoubleClickedAtThePaceOfPlaySpeedAndThePo
     }
     EXPECT_EQ(Clicks()[0].detail, 3);
     EXPECT_EQ(Clicks()[2].detail, 7);
-    EXPECT_GE(t_.world.loop.Now() - start, static_cast<std::uint32_t>(g_settings.PlaySpeed) * 301);
+    EXPECT_GE(t_.world.loop.Now() - start, static_cast<std::uint32_t>(game_.settings.PlaySpeed) * 301);
     EXPECT_EQ(Pointer().x, kUserPointer.x);
     EXPECT_EQ(Pointer().y, kUserPointer.y);
 }
@@ -78,7 +78,7 @@ TEST_F(MouseActionsTest, TheLevelClickMovesRightByTheEnginesOffset) {
 TEST_F(MouseActionsTest, FlowButtonsWaitForAlwaysPlayAgainUnlessAHintPlays) {
     Read("intro-1");
     ASSERT_TRUE(IsFound(state_, PosMainButton));
-    g_settings.AlwaysPlayAgain = false;
+    mode_.playAgain = false;
     Click({PosMainButton});
     EXPECT_TRUE(Clicks().empty());
     mode_.playingHint = true;

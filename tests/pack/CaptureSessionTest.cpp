@@ -27,7 +27,7 @@ struct Fixture {
             const std::vector<PiecePlace> places = PlacesOf(session.Capture().Pieces()[i]);
             return std::none_of(places.begin(), places.end(), [](const PiecePlace& p) { return p.anchor; });
         });
-        EXPECT_TRUE(LoadPicture(session.Capture().Pieces()[*plain].id, piece));
+        EXPECT_TRUE(LoadEmbeddedPicture(session.Capture().Pieces()[*plain].id, piece));
         RasterBlit(screen, 40, 30, piece);
         session.SetScreen(std::move(screen));
         session.Select(*plain);
@@ -154,12 +154,12 @@ struct LaidOutScreen {
         image.Create(1000, 800, 24, 0);
         FillBox(image, 0, 0, 1000, 800, Rgb(20, 110, 50));
         DibImage anchor;
-        EXPECT_TRUE(LoadPicture(anchorId, anchor));
+        EXPECT_TRUE(LoadEmbeddedPicture(anchorId, anchor));
         RasterBlit(image, AnchorCorner(anchorId).x, AnchorCorner(anchorId).y, look ? look(anchor) : anchor);
     }
     static Point AnchorCorner(int anchorId = 321) {
         DibImage anchor;
-        LoadPicture(anchorId, anchor);
+        LoadEmbeddedPicture(anchorId, anchor);
         return Point{kAnchor.x - anchor.Width() / 2, kAnchor.y - anchor.Height() / 2};
     }
     // The picture at its one place from the anchor, moved by `shift`.
@@ -171,7 +171,7 @@ struct LaidOutScreen {
     }
     void Draw(int id, Point corner) {
         DibImage picture;
-        EXPECT_TRUE(LoadPicture(id, picture));
+        EXPECT_TRUE(LoadEmbeddedPicture(id, picture));
         RasterBlit(image, corner.x, corner.y, picture);
     }
 };
@@ -251,7 +251,7 @@ TEST(CaptureSessionTest, OffOneHundredAnAnchorOfTheShapeOfOursIsFramedWithoutACl
         for (int percent : {125, 150, 175}) {
             const PageScale s(percent);
             DibImage anchor;
-            ASSERT_TRUE(LoadPicture(321, anchor));
+            ASSERT_TRUE(LoadEmbeddedPicture(321, anchor));
             // A small window, for speed: the anchor is looked for anywhere.
             const Point corner{s(60), s(50)};
             DibImage image;
@@ -439,7 +439,7 @@ TEST(CaptureSessionTest, ASeatDigitIsFramedByItsKey) {
     LaidOutScreen screen;
     const DigitRow& left = SeatDigitRows().front();
     DibImage seven;
-    ASSERT_TRUE(LoadPicture(picture::kSeatDigits[7], seven));
+    ASSERT_TRUE(LoadEmbeddedPicture(picture::kSeatDigits[7], seven));
     const Point cell{LaidOutScreen::kAnchor.x + left.first.x, LaidOutScreen::kAnchor.y + left.first.y};
     screen.Draw(picture::kSeatDigits[7], Point{cell.x - seven.Width(), cell.y});
     CaptureSession session;
@@ -465,7 +465,7 @@ TEST(CaptureSessionTest, ADialogsPiecesAreFramedFromItsTitle) {
     FillBox(screen, 0, 0, 600, 400, Rgb(230, 230, 230));
     FillBox(screen, 40, 140, 252, 158, Rgb(0, 0, 128));
     DibImage ok;
-    ASSERT_TRUE(LoadPicture(229, ok));
+    ASSERT_TRUE(LoadEmbeddedPicture(229, ok));
     RasterBlit(screen, 140, 183, ok);
     CaptureSession session;
     session.SetScreen(DibImage(screen), 100, DibImage(screen));

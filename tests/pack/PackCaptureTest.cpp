@@ -25,7 +25,7 @@ TEST(PackCaptureTest, EveryPieceHasItsRoleAndTheSizeOfItsId) {
         EXPECT_FALSE(p.role.empty()) << p.id;
         if (p.kind != PackPiece::Kind::kPicture) continue;
         DibImage embedded;
-        ASSERT_TRUE(LoadPicture(p.id, embedded)) << p.id;
+        ASSERT_TRUE(LoadEmbeddedPicture(p.id, embedded)) << p.id;
         EXPECT_EQ(p.width, embedded.Width()) << p.id;
         EXPECT_EQ(p.height, embedded.Height()) << p.id;
     }
@@ -53,7 +53,7 @@ TEST(PackCaptureTest, PiecesTakenFromAScreenMakeAPackTheReaderAccepts) {
                              Point{dialog.x + 159, dialog.y + 145}, message)) << message;
     // A picture drawn onto a screen of its own at a known place.
     DibImage mark, table;
-    ASSERT_TRUE(LoadPicture(picture::kCornerMarkWhite, mark));
+    ASSERT_TRUE(LoadEmbeddedPicture(picture::kCornerMarkWhite, mark));
     table.Create(300, 200, 24, 0);
     RasterBlit(table, 120, 70, mark);
     ASSERT_TRUE(capture.Take(IndexOf(capture, PackPiece::Kind::kPicture, picture::kCornerMarkWhite), table,

@@ -31,7 +31,7 @@ protected:
     // The embedded picture of `id` as a file, with its first pixel changed.
     std::string ChangedPicture(int id) {
         DibImage picture;
-        EXPECT_TRUE(LoadPicture(id, picture));
+        EXPECT_TRUE(LoadEmbeddedPicture(id, picture));
         RasterPut(picture, 0, 0, RasterGet(picture, 0, 0) ^ 0x00FFFF);
         const std::string path = dir_.File("scratch.bmp");
         EXPECT_TRUE(picture.SaveToFile(path.c_str(), DibImage::kTypeBmp));
@@ -67,26 +67,31 @@ TEST_F(PicturePackTest, APackStandsInForTheEmbeddedPieces) {
     Write("checksums.txt", "# taken from the game\n23 0x12345678\n29 305419896\n");
     Write("glyphs.txt", "2001, 90, 0,\n1,2,1,0,-55,\n2000,\n");
     std::ofstream(dir_.File("Tarnlo.ini")) << "[PICTURES]\nPack=" << dir_.Path().string() << "\n";
-    const GlyphTableHandle glyphs = LoadPicturePack(dir_.File("BridgeVesper.exe"));
-    ASSERT_TRUE(glyphs);
-    EXPECT_EQ(*glyphs, (std::vector<std::int32_t>{2001, 90, 0, 1, 2, 1, 0, -55, 2000}));
-    DibImage loaded, embedded;
-    ASSERT_TRUE(LoadPicture(kAnchor, loaded));
-    DecodeBmp(reinterpret_cast<const std::uint8_t*>(anchor.data()), anchor.size(), embedded);
-    EXPECT_EQ(RasterGet(loaded, 0, 0), RasterGet(embedded, 0, 0));
-    EXPECT_EQ(DialogChecksum(23), 0x12345678u);
-    EXPECT_EQ(DialogChecksum(29), 305419896u);
-    EXPECT_EQ(PicturesScalePercent(), 100);  // a pack without scale.txt was taken at 100 %
+    const ReaderPack pack = LoadPicturePack(dir_.File("BridgeVesper.exe"));
+    ASSERT_TRUE(pack.glyphs && pack.pieces);
+    EXPECT_EQ(*pack.glyphs, (std::vector<std::int32_t>{2001, 90, 0, 1, 2, 1, 0, -55, 2000}));
+    DibImage loaded, taken;
+    ASSERT_TRUE(pack.pieces->Picture(kAnchor, loaded));
+    DecodeBmp(reinterpret_cast<const std::uint8_t*>(anchor.data()), anchor.size(), taken);
+    EXPECT_EQ(RasterGet(loaded, 0, 0), RasterGet(taken, 0, 0));
+    EXPECT_EQ(pack.pieces->DialogChecksum(23), 0x12345678u);
+    EXPECT_EQ(pack.pieces->DialogChecksum(29), 305419896u);
+    EXPECT_EQ(pack.pieces->ScalePercent(), 100);  // a pack without scale.txt was taken at 100 %
 
-    ResetProcessState();  // the embedded set again
-    ASSERT_TRUE(LoadPicture(kAnchor, loaded));
-    EXPECT_NE(RasterGet(loaded, 0, 0), RasterGet(embedded, 0, 0));
-    EXPECT_EQ(DialogChecksum(23), kAdjustMinusChecksum);
+    // Pieces the pack lacks, and a reader with no pack, take the embedded ones.
+    DibImage embeddedOk, packOk;
+    ASSERT_TRUE(LoadEmbeddedPicture(229, embeddedOk) && pack.pieces->Picture(229, packOk));
+    EXPECT_EQ(RasterGet(packOk, 3, 3), RasterGet(embeddedOk, 3, 3));
+    ASSERT_TRUE(PiecesOf(nullptr).Picture(kAnchor, loaded));
+    EXPECT_NE(RasterGet(loaded, 0, 0), RasterGet(taken, 0, 0));
+    EXPECT_EQ(PiecesOf(nullptr).DialogChecksum(23), kAdjustMinusChecksum);
 }
 
 TEST_F(PicturePackTest, NoPackChangesNothing) {
-    EXPECT_EQ(LoadPicturePack(dir_.File("BridgeVesper.exe")), nullptr);
-    EXPECT_EQ(DialogChecksum(29), kAdjustPlusChecksum);
+    const ReaderPack pack = LoadPicturePack(dir_.File("BridgeVesper.exe"));
+    EXPECT_EQ(pack.glyphs, nullptr);
+    EXPECT_EQ(PiecesOf(pack.pieces).DialogChecksum(29), kAdjustPlusChecksum);
+    EXPECT_EQ(PiecesOf(pack.pieces).ScalePercent(), 100);
     EXPECT_TRUE(Problems().empty());
 }
 
@@ -96,7 +101,7 @@ TEST_F(PicturePackTest, EachBadFileIsLeftOutWithItsReason) {
     small.Create(3, 3, 24, 0);
     ASSERT_TRUE(small.SaveToFile(dir_.File("229.bmp").c_str(), DibImage::kTypeBmp));  // dialog OK is larger
     DibImage mark, palette;
-    ASSERT_TRUE(LoadPicture(253, mark));
+    ASSERT_TRUE(LoadEmbeddedPicture(253, mark));
     palette.Create(mark.Width(), mark.Height(), 8, 0);
     ASSERT_TRUE(palette.SaveToFile(dir_.File("253.bmp").c_str(), DibImage::kTypeBmp));
     const struct Case {
@@ -115,7 +120,7 @@ TEST_F(PicturePackTest, EachBadFileIsLeftOutWithItsReason) {
     std::vector<std::string> expected;
     for (const Case& c : cases) expected.push_back(c.reason);
     DibImage ok;
-    ASSERT_TRUE(LoadPicture(229, ok));
+    ASSERT_TRUE(LoadEmbeddedPicture(229, ok));
     expected.push_back("229.bmp: is 3x3, this id's picture is " + std::to_string(ok.Width()) + "x" +
                        std::to_string(ok.Height()) + " at 100 %");
     expected.push_back("253.bmp: not an uncompressed 24-bit BMP, or cut short");
@@ -129,12 +134,13 @@ TEST_F(PicturePackTest, EachBadFileIsLeftOutWithItsReason) {
     // Loaded at start-up: each file named in the log, the embedded pieces in use.
     std::ofstream(dir_.File("Tarnlo.ini")) << "[PICTURES]\nPack=" << dir_.Path().string() << "\n";
     PlaceDebugLogBeside(dir_.File("BridgeVesper.exe"));
-    EXPECT_EQ(LoadPicturePack(dir_.File("BridgeVesper.exe")), nullptr);
+    const ReaderPack loaded = LoadPicturePack(dir_.File("BridgeVesper.exe"));
+    EXPECT_EQ(loaded.glyphs, nullptr);
     const std::string logged = FileText(dir_.File("DebugLog.txt"));
     for (const std::string& problem : expected) {
         EXPECT_NE(logged.find("picture pack: left out " + problem), std::string::npos) << problem;
     }
-    EXPECT_EQ(DialogChecksum(23), kAdjustMinusChecksum);
+    EXPECT_EQ(PiecesOf(loaded.pieces).DialogChecksum(23), kAdjustMinusChecksum);
 }
 
 TEST_F(PicturePackTest, GlyphTablesAreCheckedAsTheReaderWalksThem) {
@@ -156,7 +162,7 @@ TEST_F(PicturePackTest, GlyphTablesAreCheckedAsTheReaderWalksThem) {
 TEST_F(PicturePackTest, AWrittenPackReadsBackWhole) {
     PicturePack pack;
     DibImage anchor;
-    ASSERT_TRUE(LoadPicture(kAnchor, anchor));
+    ASSERT_TRUE(LoadEmbeddedPicture(kAnchor, anchor));
     anchor = ScaledUp(anchor, 150);  // a pack of 150 % holds pictures of that size
     RasterPut(anchor, 0, 0, Rgb(1, 2, 3));
     pack.pictures[kAnchor] = anchor;
@@ -184,8 +190,9 @@ TEST_F(PicturePackTest, ThePacksScaleGoesWithItsPictures) {
     const std::pair<const char*, int> cases[] = {{"125\n", 125}, {"200", 200}, {"99", 100}, {"301", 100}, {"", 100}};
     for (const auto& [text, scale] : cases) {
         Write("scale.txt", text);
-        EXPECT_EQ(InstallPicturePack(ReadPicturePack(dir_.Path().string())), nullptr);
-        EXPECT_EQ(PicturesScalePercent(), scale) << text;
+        const ReaderPack pack = ShareReaderPack(ReadPicturePack(dir_.Path().string()));
+        EXPECT_EQ(pack.glyphs, nullptr);
+        EXPECT_EQ(PiecesOf(pack.pieces).ScalePercent(), scale) << text;
     }
 }
 
@@ -193,7 +200,7 @@ TEST_F(PicturePackTest, ThePacksScaleGoesWithItsPictures) {
 // scale is left out with its reason, whatever order the folder lists its files.
 TEST_F(PicturePackTest, PicturesAreOfTheSizeThePacksScaleDrawsThem) {
     DibImage anchor;
-    ASSERT_TRUE(LoadPicture(kAnchor, anchor));
+    ASSERT_TRUE(LoadEmbeddedPicture(kAnchor, anchor));
     Write("scale.txt", "150\n");
     Write("321.bmp", FileOf(ScaledUp(anchor, 150)));
     Write("322.bmp", ChangedPicture(322));  // of 100 %
@@ -241,9 +248,9 @@ TEST_F(PicturePackTest, AReaderOwnsItsTableAcrossLoadsAndResets) {
     std::ofstream(dir_.File("Tarnlo.ini")) << "[PICTURES]\nPack=" << dir_.Path().string() << "\n";
     VirtualPlatform world;
     TextRecog recog(world.services);
-    recog.UseTable(LoadPicturePack(dir_.File("BridgeVesper.exe")));
+    recog.UseTable(LoadPicturePack(dir_.File("BridgeVesper.exe")).glyphs);
     Write("glyphs.txt", "2001, 50, 0,\n1,3,1,0,-9,\n2000,\n");
-    EXPECT_EQ(*LoadPicturePack(dir_.File("BridgeVesper.exe")), (std::vector<std::int32_t>{2001, 50, 0, 1, 3, 1, 0, -9, 2000}));
+    EXPECT_EQ(*LoadPicturePack(dir_.File("BridgeVesper.exe")).glyphs, (std::vector<std::int32_t>{2001, 50, 0, 1, 3, 1, 0, -9, 2000}));
     ResetProcessState();
     recog.Configure(2001);
     DibImage glyph;

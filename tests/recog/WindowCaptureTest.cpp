@@ -16,7 +16,7 @@ class WindowCaptureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProcessState();
-        ASSERT_TRUE(LoadTemplateBitmap(kTestTarget, target_));
+        ASSERT_TRUE(LoadEmbeddedPicture(kTestTarget, target_));
         VirtualWindowSpec desc;
         desc.title = "Game";
         desc.rect = Rect{200, 100, 700, 500};

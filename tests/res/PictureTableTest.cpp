@@ -36,11 +36,11 @@ TEST(PictureTable, EmbeddedPicturesAreWhatTheToolDraws) {
 
 TEST(PictureTable, LoadGivesTheDrawnPixels) {
     DibImage image;
-    ASSERT_TRUE(LoadPicture(253, image));  // the card corner mark
+    ASSERT_TRUE(LoadEmbeddedPicture(253, image));  // the card corner mark
     EXPECT_EQ(image.BitsPerPixel(), 24);
     EXPECT_EQ(RasterGet(image, 0, 0), Rgb(1, 1, 1));
     EXPECT_EQ(RasterGet(image, 1, 1), Rgb(255, 255, 255));
-    EXPECT_FALSE(LoadPicture(-1, image));
+    EXPECT_FALSE(LoadEmbeddedPicture(-1, image));
     EXPECT_TRUE(image.IsEmpty());
 }
 

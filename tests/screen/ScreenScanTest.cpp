@@ -173,10 +173,10 @@ TEST_F(ScreenScanTest, YesOrNoFollowsTheCancelSetting) {
         int detail = 0;
         return drawn.ElementAt((r.left + r.right) / 2, (r.top + r.bottom) / 2, detail);
     };
-    g_settings.Cancel = true;
+    game_.settings.Cancel = true;
     ASSERT_TRUE(IsFound(Scan(), PosDialogYesNo));
     EXPECT_EQ(answered(), element::kDialogYes);
-    g_settings.Cancel = false;
+    game_.settings.Cancel = false;
     ASSERT_TRUE(IsFound(screen_.ScanScreen(), PosDialogYesNo));
     EXPECT_EQ(answered(), element::kDialogNo);
 }

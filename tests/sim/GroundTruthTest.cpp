@@ -27,7 +27,7 @@ struct Area {
 
 DibImage Picture(int id) {
     DibImage p;
-    LoadPicture(id, p);
+    LoadEmbeddedPicture(id, p);
     return p;
 }
 

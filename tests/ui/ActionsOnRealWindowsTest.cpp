@@ -44,7 +44,7 @@ class ActionsOnRealWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProcessState();
-        g_settings.PlaySpeed = 1;
+        game_.settings.PlaySpeed = 1;
         g_coverPresses = 0;
         Register("BvCover", CoverProc);
         Register("BvHelper", HelperProc);

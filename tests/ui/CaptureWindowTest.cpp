@@ -272,7 +272,7 @@ TEST(CaptureWindowTest, ASeatNumbersDigitIsNamedWithItsKeyAlone) {
     const Point first = session.DigitCells().front();
     const auto digit = std::find_if(std::begin(picture::kSeatDigits), std::end(picture::kSeatDigits), [&](int id) {
         DibImage drawn;
-        LoadPicture(id, drawn);
+        LoadEmbeddedPicture(id, drawn);
         return std::any_of(screen.pictures.begin(), screen.pictures.end(), [&](const PlacedPicture& p) {
             return p.id == id && Point{p.left + drawn.Width(), p.top} == first;
         });

@@ -31,10 +31,9 @@ void AddGlyphs(CapturedWithEffort& captured, const LearnedGlyphs& glyphs) {
 }
 
 CapturedWithEffort CaptureWithEffort(const ScreenOf& screens, int scalePercent, std::uint32_t seed,
-                                     const std::function<LearnedGlyphs()>& learnGlyphs) {
+                                     const std::function<LearnedGlyphs(const ReaderPiecesHandle&)>& learnGlyphs) {
     CapturedWithEffort result = CapturePiecesWithEffort(screens, scalePercent, seed);
-    InstallPicturePack(result.pack);
-    AddGlyphs(result, learnGlyphs());
+    AddGlyphs(result, learnGlyphs(ShareReaderPack(result.pack).pieces));
     return result;
 }
 

@@ -35,7 +35,7 @@ void AddGlyphs(CapturedWithEffort& captured, const LearnedGlyphs& glyphs);
 // each drawing the labelling asks about a key, those the game's logic
 // settles counted apart.
 CapturedWithEffort CaptureWithEffort(const ScreenOf& screens, int scalePercent, std::uint32_t seed,
-                                     const std::function<LearnedGlyphs()>& learnGlyphs);
+                                     const std::function<LearnedGlyphs(const ReaderPiecesHandle&)>& learnGlyphs);
 
 // The pack's summary, the glyphs inferred and asked, "capture-effort:
 // actions A (...), read-check: scenes

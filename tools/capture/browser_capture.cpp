@@ -56,9 +56,9 @@ int main(int argc, char** argv) {
     const double pictureSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     // The glyphs are read where the pictures just taken find the cards.
     PicturePack pack = capture.Pack();
-    InstallPicturePack(pack);
     const std::vector<GameView> screens = GlyphCoveringScreens();
-    const LearnedGlyphs glyphs = LearnGlyphsFrom(table, table.Look(), screens, Rereading::kAtOnce);
+    const LearnedGlyphs glyphs =
+        LearnGlyphsFrom(table, table.Look(), ShareReaderPack(pack).pieces, screens, Rereading::kAtOnce);
     if (lost()) return 1;
     pack.glyphs = glyphs.table;
     std::error_code made;

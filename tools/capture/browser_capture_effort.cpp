@@ -50,7 +50,7 @@ int Lost() {
 int CaptureOverPickedDeals(BrowserTable& table, const Run& run) {
     const auto start = std::chrono::steady_clock::now();
     const CapturedWithEffort captured = CaptureWithEffort(BrowserScreens(table), run.scalePercent, run.seed,
-                                                          [&] { return LearnGlyphsByWatching(table, table.Look()); });
+                                                          [&](const ReaderPiecesHandle& pieces) { return LearnGlyphsByWatching(table, table.Look(), pieces); });
     const double captureSeconds = SecondsSince(start);
     const ReadCheckRun checked = CheckInBrowser(table, captured.pack, run, std::nullopt);
     if (table.Lost()) return Lost();
@@ -64,15 +64,13 @@ int CaptureOverDealsAsTheyCome(BrowserTable& table, const Run& run) {
     const auto start = std::chrono::steady_clock::now();
     const CapturedWithEffort pieces = CapturePiecesWithEffort(BrowserScreens(table), run.scalePercent, run.seed);
     std::printf("capture-effort: pack %s, %s\n", pieces.summary.c_str(), pieces.actions.Describe().c_str());
-    InstallPicturePack(pieces.pack);
     std::vector<std::string> problems = pieces.problems;
-    LearnGlyphsFromDeals(table, table.Look(), run.seed, run.layoutB, run.deals,
+    LearnGlyphsFromDeals(table, table.Look(), ShareReaderPack(pieces.pack).pieces, run.seed, run.layoutB, run.deals,
                          [&](int deals, const LearnedGlyphs& learned) {
                              CapturedWithEffort captured = pieces;
                              AddGlyphs(captured, learned);
                              const ReadCheckRun checked = CheckInBrowser(table, captured.pack, run, run.layoutB);
                              if (!table.Lost()) PrintAfterDeals(deals, captured, checked, problems);
-                             InstallPicturePack(pieces.pack);
                          });
     if (table.Lost()) return Lost();
     std::printf("capture-effort: %.0f s in the browser\n", SecondsSince(start));

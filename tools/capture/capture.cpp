@@ -40,10 +40,9 @@ int main(int argc, char** argv) {
     // The glyphs are read where the pictures just taken find the cards, off
     // the fewest screens that show every drawing.
     PicturePack pack = capture.Pack();
-    InstallPicturePack(pack);
     VirtualSceneShow show(look, scalePercent);
-    const LearnedGlyphs glyphs =
-        LearnGlyphsFrom(show, look ? *look : FirstLook(), GlyphCoveringScreens(), Rereading::kNextPass);
+    const LearnedGlyphs glyphs = LearnGlyphsFrom(show, look ? *look : FirstLook(), ShareReaderPack(pack).pieces,
+                                                 GlyphCoveringScreens(), Rereading::kNextPass);
     pack.glyphs = glyphs.table;
     std::string message;
     if (!WritePicturePack(pack, out, message)) {

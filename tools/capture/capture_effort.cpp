@@ -34,9 +34,10 @@ struct Run {
 
 // The glyphs off the deals the tools pick to show every drawing once.
 int CaptureOverPickedDeals(const Run& run, TableSession& table) {
-    const CapturedWithEffort captured = CaptureWithEffort(WindowScreens(table), run.scalePercent, run.seed, [&] {
+    const CapturedWithEffort captured =
+        CaptureWithEffort(WindowScreens(table), run.scalePercent, run.seed, [&](const ReaderPiecesHandle& pieces) {
         VirtualSceneShow show(run.look, run.scalePercent);
-        return LearnGlyphsByWatching(show, run.look ? *run.look : FirstLook());
+        return LearnGlyphsByWatching(show, run.look ? *run.look : FirstLook(), pieces);
     });
     const ReadCheckRun checked = run.Check(captured.pack, std::nullopt);
     checked.Print();
@@ -47,16 +48,14 @@ int CaptureOverPickedDeals(const Run& run, TableSession& table) {
 int CaptureOverDealsAsTheyCome(const Run& run, TableSession& table) {
     const CapturedWithEffort pieces = CapturePiecesWithEffort(WindowScreens(table), run.scalePercent, run.seed);
     std::printf("capture-effort: pack %s, %s\n", pieces.summary.c_str(), pieces.actions.Describe().c_str());
-    InstallPicturePack(pieces.pack);
     VirtualSceneShow show(run.look, run.scalePercent);
     std::vector<std::string> problems = pieces.problems;
-    LearnGlyphsFromDeals(show, run.look ? *run.look : FirstLook(), run.seed, run.layoutB, run.deals,
+    LearnGlyphsFromDeals(show, run.look ? *run.look : FirstLook(), ShareReaderPack(pieces.pack).pieces, run.seed,
+                         run.layoutB, run.deals,
                          [&](int deals, const LearnedGlyphs& learned) {
                              CapturedWithEffort captured = pieces;
                              AddGlyphs(captured, learned);
                              PrintAfterDeals(deals, captured, run.Check(captured.pack, run.layoutB), problems);
-                             // The read check starts each scene from a fresh process.
-                             InstallPicturePack(pieces.pack);
                          });
     return PrintDealsVerdict(problems);
 }

@@ -53,7 +53,7 @@ public:
 
     DemoResult Run() {
         dialog_.OnInitDialog();
-        g_settings.ExpertPlay = options_.expert;
+        dialog_.Game().settings.ExpertPlay = options_.expert;
         if (!options_.pack.empty()) UsePack();
         // The user looks at the freshly opened game, not at our dialog.
         world_.desktop.SetForegroundWindow(table_->Window());
@@ -80,7 +80,8 @@ private:
         for (const std::string& problem : pack.problems) Log("pack: left out %s\n", problem.c_str());
         Log("pack: %zu pictures, %zu checksums, glyph table %s\n", pack.pictures.size(), pack.checksums.size(),
             pack.glyphs.empty() ? "embedded" : "from the pack");
-        dialog_.Screen().UseGlyphTable(InstallPicturePack(std::move(pack)));
+        const ReaderPack shared = ShareReaderPack(std::move(pack));
+        dialog_.Screen().UsePack(shared.pieces, shared.glyphs);
     }
 
     template <typename... Args>

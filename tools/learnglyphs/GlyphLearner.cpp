@@ -36,11 +36,12 @@ enum class Asking { kEveryGlyph, kWhatTheGameLeavesOpen };
 
 class Learner {
 public:
-    Learner(SceneShow& show, const TableLook& look, Rereading rereading, Asking asking = Asking::kEveryGlyph)
+    Learner(SceneShow& show, const TableLook& look, const ReaderPiecesHandle& pieces, Rereading rereading,
+            Asking asking = Asking::kEveryGlyph)
         : show_(show), look_(look), rereading_(rereading), asking_(asking), screen_(show.ReaderPlatform(), game_) {
         // Every glyph starts unknown: the sections without records.
         watch_.KeepSoundReads(asking == Asking::kWhatTheGameLeavesOpen);
-        screen_.UseGlyphTable(ShareGlyphTable(watch_.Labelling().Table()));
+        screen_.UsePack(pieces, ShareGlyphTable(watch_.Labelling().Table()));
         screen_.SetGlyphLearner(
             [this](int font, int place, int index, const DibImage& glyph, ColorRef bg, char read) {
                 Saw(font, place, index, glyph, bg, read);
@@ -526,8 +527,8 @@ std::vector<GameView> WatchedDeals() {
 
 }  // namespace
 
-LearnedGlyphs LearnGlyphsByWatching(SceneShow& show, const TableLook& look) {
-    Learner learner(show, look, Rereading::kNextPass, Asking::kWhatTheGameLeavesOpen);
+LearnedGlyphs LearnGlyphsByWatching(SceneShow& show, const TableLook& look, const ReaderPiecesHandle& pieces) {
+    Learner learner(show, look, pieces, Rereading::kNextPass, Asking::kWhatTheGameLeavesOpen);
     const std::vector<GameView> screens = WatchedDeals();
     Progress progress("learn-glyphs: screens watched", static_cast<int>(screens.size()));
     for (std::size_t n = 0; n < screens.size(); ++n) {
@@ -542,9 +543,9 @@ LearnedGlyphs LearnGlyphsByWatching(SceneShow& show, const TableLook& look) {
     return result;
 }
 
-void LearnGlyphsFromDeals(SceneShow& show, const TableLook& look, std::uint32_t seed, bool layoutB,
-                          const std::vector<int>& checkpoints, const AfterDeals& after) {
-    Learner learner(show, look, Rereading::kNextPass, Asking::kWhatTheGameLeavesOpen);
+void LearnGlyphsFromDeals(SceneShow& show, const TableLook& look, const ReaderPiecesHandle& pieces, std::uint32_t seed,
+                          bool layoutB, const std::vector<int>& checkpoints, const AfterDeals& after) {
+    Learner learner(show, look, pieces, Rereading::kNextPass, Asking::kWhatTheGameLeavesOpen);
     std::mt19937 random(seed);
     int deals = 0, screens = 0;
     for (int checkpoint : checkpoints) {
@@ -571,11 +572,12 @@ LearnedGlyphs LearnGlyphsFromTable(int every) {
     std::vector<GameView> screens;
     const std::vector<GameView> all = EveryScreen();
     for (std::size_t i = 0; i < all.size(); i += static_cast<std::size_t>(std::max(every, 1))) screens.push_back(all[i]);
-    return LearnGlyphsFrom(show, FirstLook(), std::move(screens), Rereading::kNextPass);
+    return LearnGlyphsFrom(show, FirstLook(), nullptr, std::move(screens), Rereading::kNextPass);
 }
 
-LearnedGlyphs LearnGlyphsFrom(SceneShow& show, const TableLook& look, std::vector<GameView> screens, Rereading rereading) {
-    Learner learner(show, look, rereading);
+LearnedGlyphs LearnGlyphsFrom(SceneShow& show, const TableLook& look, const ReaderPiecesHandle& pieces,
+                              std::vector<GameView> screens, Rereading rereading) {
+    Learner learner(show, look, pieces, rereading);
     // Passes until nothing new is learned. A screen whose glyphs were all
     // known stays known with more records, so only the others are read again.
     int pass = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "harness/SceneShow.h"
+#include "res/ReaderPieces.h"
 #include "sim/TableLook.h"
 
 // The glyph table learned from the practice table: screens holding every
@@ -33,20 +34,22 @@ LearnedGlyphs LearnGlyphsFromTable(int every = 1);
 // a while to show each screen).
 enum class Rereading { kNextPass, kAtOnce };
 
-// The same on any table that shows scenes, over the screens given.
-LearnedGlyphs LearnGlyphsFrom(SceneShow& show, const TableLook& look, std::vector<GameView> screens, Rereading rereading);
+// The same on any table that shows scenes, over the screens given, read
+// with the pieces given (null: the embedded ones).
+LearnedGlyphs LearnGlyphsFrom(SceneShow& show, const TableLook& look, const ReaderPiecesHandle& pieces,
+                              std::vector<GameView> screens, Rereading rereading);
 // The same, labelled as a user would with the game's logic settling all it
 // can: the user watches deals on the table and is asked only what the deals
 // leave open.
-LearnedGlyphs LearnGlyphsByWatching(SceneShow& show, const TableLook& look);
+LearnedGlyphs LearnGlyphsByWatching(SceneShow& show, const TableLook& look, const ReaderPiecesHandle& pieces);
 // The same over deals as they come to a user of one layout, from `seed`:
 // every screen each deal shows, from the bidding to the results. After the
 // number of deals each checkpoint names, what the deals so far settle is
 // labelled, the user answers what they leave open, and `after` is given
 // what was learned by then; the watching goes on from there.
 using AfterDeals = std::function<void(int deals, const LearnedGlyphs& learned)>;
-void LearnGlyphsFromDeals(SceneShow& show, const TableLook& look, std::uint32_t seed, bool layoutB,
-                          const std::vector<int>& checkpoints, const AfterDeals& after);
+void LearnGlyphsFromDeals(SceneShow& show, const TableLook& look, const ReaderPiecesHandle& pieces, std::uint32_t seed,
+                          bool layoutB, const std::vector<int>& checkpoints, const AfterDeals& after);
 // Fewer screens that still show every glyph as each place draws it: for a
 // table that takes a while to show each.
 std::vector<GameView> GlyphCoveringScreens();

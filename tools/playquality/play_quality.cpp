@@ -96,10 +96,10 @@ int main(int argc, char** argv) {
             }
             par += *tricks;
             if (options.expert) {
-                g_settings.ExpertPlay = true;
+                game.settings.ExpertPlay = true;
                 const DealResult r = player.Play(hands, trump, Player::Engine, Player::Robot);
                 const DealResult perfect = player.Play(hands, trump, Player::Engine, Player::DoubleDummy);
-                g_settings.ExpertPlay = false;
+                game.settings.ExpertPlay = false;
                 illegal += r.illegal + perfect.illegal;
                 gain.Add(r.ourTricks - heuristic);
                 expertVsDd += perfect.ourTricks;

@@ -19,7 +19,6 @@
 #include "platform/win32/GdiBitmap.h"
 #include "screen/PageScale.h"
 #include "sim/TableSession.h"
-#include "state/ProcessState.h"
 
 namespace {
 
@@ -30,9 +29,6 @@ struct Table {
     bool shownZoomed = true;
     DibImage canvas;
 };
-
-Table* g_table = nullptr;
-[[maybe_unused]] const bool kTableReset = ResetsToDefault(g_table);
 
 void Repaint(HWND window, Table& t) {
     const TableSession& session = t.host.Session();
@@ -62,8 +58,15 @@ void FitScale(HWND window, Table& t, unsigned dpi, int left, int top) {
     InvalidateRect(window, nullptr, FALSE);
 }
 
+// The table travels with its window: given at creation, kept in the window's user data.
 LRESULT CALLBACK TableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    Table& t = *g_table;
+    if (message == WM_NCCREATE) {
+        SetWindowLongPtrA(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
+    }
+    auto* table = reinterpret_cast<Table*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (!table) return DefWindowProcA(window, message, wParam, lParam);
+    Table& t = *table;
     switch (message) {
         case WM_TIMER:
             t.host.Tick(t.speed);
@@ -115,7 +118,6 @@ int main(int argc, char** argv) {
     std::shared_ptr<const TableLook> look;
     if (!LoadLookOption("PracticeTable.exe", lookName, look)) return 2;
     Table table{TableHost(TableSession(seed, layoutB, true, look), out), speed, -1, true, DibImage()};
-    g_table = &table;
 
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = TableProc;
@@ -124,7 +126,7 @@ int main(int argc, char** argv) {
     windowClass.lpszClassName = TableSession::kWindowClass;
     RegisterClassA(&windowClass);
     HWND window = CreateWindowExA(0, TableSession::kWindowClass, TableSession::kWindowTitle, WS_POPUP | WS_VISIBLE, left, top,
-                                  kTableWidth, kTableHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+                                  kTableWidth, kTableHeight, nullptr, nullptr, GetModuleHandleA(nullptr), &table);
     if (!window) return 1;
     FitScale(window, table, GetDpiForWindow(window), left, top);
     SetTimer(window, 1, TableSession::kTick, nullptr);
