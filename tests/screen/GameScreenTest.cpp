@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "harness/PracticeTable.h"
+#include "image/Raster.h"
 #include "platform/BrowserWindows.h"
 #include "platform/virtual/VirtualPlatform.h"
+#include "res/PictureTable.h"
+#include "res/ReaderPictures.h"
 #include "sim/SceneCatalogue.h"
 #include "state/ProcessState.h"
 
@@ -122,6 +125,27 @@ TEST_F(GameScreenTest, PhasesAndAreaLock) {
     screen_.LocateGameArea();
     EXPECT_EQ(screen_.AreaSearch().AreaSearchPhase, 1);
     EXPECT_TRUE(screen_.AreaSearch().AreaLocked);  // the anchor lies in the top-left quarter
+}
+
+// A pack handed to the reader replaces the pictures it searched for before
+// at once, though it had them loaded; handing none puts the embedded back.
+TEST_F(GameScreenTest, APackHandedInIsSearchedForAtOnce) {
+    OpenTable();
+    ShowTable("play-13-a");
+    ASSERT_TRUE(Locate());
+    std::map<int, DibImage> inverted;
+    for (const ReaderPicture& r : ReaderPictures()) {
+        DibImage picture;
+        ASSERT_TRUE(LoadEmbeddedPicture(r.id, picture));
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x) RasterPut(picture, x, y, RasterGet(picture, x, y) ^ 0xFFFFFF);
+        inverted[r.id] = picture;
+    }
+    screen_.UsePack(std::make_shared<const ReaderPieces>(inverted, std::map<int, std::uint32_t>{}, 100), nullptr);
+    screen_.UnlockArea();
+    EXPECT_FALSE(Locate());
+    screen_.UsePack(nullptr, nullptr);
+    EXPECT_TRUE(Locate());
 }
 
 TEST_F(GameScreenTest, OffsetAnchorOfTheResultsScreen) {
