@@ -12,7 +12,7 @@
 #include "bench/BenchTable.h"
 #include "bench/Ratios.h"
 #include "image/Raster.h"
-#include "recog/PixelHelpers.h"
+#include "recog/TemplateMatch.h"
 #include "res/PictureTable.h"
 
 namespace {

@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "image/Raster.h"
-#include "recog/PixelHelpers.h"
+#include "recog/TemplateMatch.h"
+#include "recog/PictureCuts.h"
+#include "screen/DialogCorner.h"
 #include "res/PictureTable.h"
 #include "recog/ShapeMatch.h"
 #include "res/PictureIds.h"

@@ -5,7 +5,7 @@
 
 #include "image/Raster.h"
 #include "pack/PicturePack.h"
-#include "recog/PixelHelpers.h"
+#include "recog/PictureCuts.h"
 #include "res/DialogChecksums.h"
 #include "res/PictureIds.h"
 #include "res/PictureTable.h"

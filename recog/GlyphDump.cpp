@@ -6,7 +6,7 @@
 
 #include "diag/DebugLog.h"
 #include "platform/ModulePath.h"
-#include "recog/PixelHelpers.h"
+#include "recog/PictureCuts.h"
 #include "recog/RunList.h"
 
 std::string GlyphDump::FolderFor(const std::string& modulePath) {
@@ -34,7 +34,7 @@ bool GlyphDump::Save(DibImage& glyph, ColorRef background, const std::string& mo
     std::filesystem::create_directories(folder, error);
     // Windows takes the slash as well as the backslash.
     const std::string file = folder + "/new_lett_" + std::to_string(saved_ + 1) + ".bmp";
-    if (error || !SaveBitmapFile(glyph, file.c_str())) {
+    if (error || !glyph.SaveToFile(file.c_str(), DibImage::kTypeBmp)) {
         WriteDebugLog("Glyph dump: could not write %s", file.c_str());
         return false;
     }

@@ -10,7 +10,9 @@
 #include "image/Raster.h"
 #include "recog/GlyphDump.h"
 #include "recog/GlyphTable.h"
-#include "recog/PixelHelpers.h"
+#include "recog/ColourSearch.h"
+#include "recog/InkFilters.h"
+#include "recog/PictureCuts.h"
 #include "recog/RunList.h"
 
 namespace {

@@ -1,6 +1,8 @@
 #include "recog/WindowCapture.h"
 
-#include "recog/PixelHelpers.h"
+#include "recog/TemplateMatch.h"
+#include "recog/ColourSearch.h"
+#include "recog/PictureCuts.h"
 
 bool WindowCapture::SnapshotWindow(WindowHandle window) {
     Rect rect;

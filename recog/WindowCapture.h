@@ -6,10 +6,15 @@
 #include "image/DibImage.h"
 #include "platform/ScreenCapture.h"
 #include "platform/WindowManager.h"
-#include "recog/PixelHelpers.h"
+#include "recog/ColourSearch.h"
+#include "recog/TemplateMatch.h"
 #include "res/ReaderPieces.h"
 
-// The pixel helpers that capture first. A capture of the desktop window reads
+// Pens of the debug frames.
+constexpr ColorRef kAreaPen = Rgb(0, 255, 0);
+constexpr ColorRef kMatchPen = Rgb(255, 0, 0);
+
+// The pixel searches that capture first. A capture of the desktop window reads
 // the screen; a capture of any other window is cut from the window snapshot,
 // the last picture of the whole game window, in coordinates relative to that
 // window's rectangle then: one tick's questions see one consistent image.

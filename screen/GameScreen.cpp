@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "recog/PixelHelpers.h"
 #include "res/PictureIds.h"
 #include "res/PictureTable.h"
 #include "screen/ElementEntries.h"

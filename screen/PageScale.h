@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/PlatformTypes.h"
-#include "recog/PixelHelpers.h"
+#include "recog/TemplateMatch.h"
 
 // An element's rectangle: left, top, right, bottom, window-relative.
 struct ElementRect {

@@ -13,7 +13,7 @@
 #include "platform/virtual/VirtualPlatform.h"
 #include "recog/GlyphDump.h"
 #include "recog/GlyphTable.h"
-#include "recog/PixelHelpers.h"
+#include "recog/PictureCuts.h"
 #include "state/ProcessState.h"
 #include "tests/support/TempDir.h"
 

@@ -4,7 +4,8 @@
 
 #include "image/Raster.h"
 #include "platform/virtual/VirtualDesktop.h"
-#include "recog/PixelHelpers.h"
+#include "recog/ColourSearch.h"
+#include "recog/PictureCuts.h"
 #include "res/PictureTable.h"
 #include "state/ProcessState.h"
 

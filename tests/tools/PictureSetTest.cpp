@@ -5,7 +5,7 @@
 #include <set>
 
 #include "image/Raster.h"
-#include "recog/PixelHelpers.h"
+#include "recog/TemplateMatch.h"
 #include "tools/pictures/PictureParts.h"
 
 namespace {

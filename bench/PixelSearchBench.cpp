@@ -3,7 +3,10 @@
 #include <random>
 
 #include "image/Raster.h"
-#include "recog/PixelHelpers.h"
+#include "recog/TemplateMatch.h"
+#include "recog/ColourSearch.h"
+#include "recog/InkFilters.h"
+#include "recog/PictureCuts.h"
 #include "res/PictureTable.h"
 
 namespace {
