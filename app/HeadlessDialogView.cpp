@@ -23,7 +23,7 @@ constexpr ControlPlace kControls[] = {
 }  // namespace
 
 HeadlessDialogView::HeadlessDialogView(VirtualDesktop& desktop, Point topLeft) : desktop_(desktop) {
-    VirtualWindowSpec desc;
+    WindowToCreate desc;
     desc.title = "Bridge Vesper 1.1 - Pogo version";
     desc.className = "#32770";
     desc.rect = Rect{topLeft.x, topLeft.y, topLeft.x + kSkinWidth, topLeft.y + kSkinHeight};
@@ -32,7 +32,7 @@ HeadlessDialogView::HeadlessDialogView(VirtualDesktop& desktop, Point topLeft) :
         rects_[c.id] = c.rect;
         texts_[c.id] = c.text;
         if (c.id == control::kDisplay) continue;
-        VirtualWindowSpec button;
+        WindowToCreate button;
         button.title = c.text;
         button.className = "Button";
         button.style = win::kWsVisible | win::kWsChild;

@@ -48,36 +48,36 @@ Rect Shifted(Rect r, int top, int bottom) { return Rect{r.left, r.top + top, r.r
 }  // namespace
 
 CBaseTemplateDlg::CBaseTemplateDlg(const Platform& platform, DialogView& view)
-    : platform_(platform),
-      view_(view),
+    : m_platform(platform),
+      m_view(view),
       m_expert(platform.clock, platform.random),
-      m_engine(game_, &m_expert),
-      m_screen(platform, game_),
-      m_mouse(platform, m_screen, game_) {}
+      m_engine(m_game, &m_expert),
+      m_screen(platform, m_game),
+      m_mouse(platform, m_screen, m_game) {}
 
-CBaseTemplateDlg::~CBaseTemplateDlg() { platform_.pump.KillTimers(*this); }
+CBaseTemplateDlg::~CBaseTemplateDlg() { m_platform.pump.KillTimers(*this); }
 
 bool CBaseTemplateDlg::OnInitDialog() {
-    collapseState_ = CollapseState::Full;
-    view_.SetButtonSkin(control::kShowHint, kShowHintSkin);
-    view_.SetButtonSkin(control::kPlayHint, kPlayHintSkin);
+    m_collapseState = CollapseState::Full;
+    m_view.SetButtonSkin(control::kShowHint, kShowHintSkin);
+    m_view.SetButtonSkin(control::kPlayHint, kPlayHintSkin);
     SetAutoPlayLook(false);
     SetCollapseLook(false);
-    m_screen.SetOwnWindow(view_.Window());
-    platform_.random.SeedAtStart();
+    m_screen.SetOwnWindow(m_view.Window());
+    m_platform.random.SeedAtStart();
     LoadSettings();
-    const ReaderPack pack = LoadPicturePack(platform_.services.GetModuleFileNameA());
+    const ReaderPack pack = LoadPicturePack(m_platform.services.GetModuleFileNameA());
     m_screen.UsePack(pack.pieces, pack.glyphs);
-    view_.SetTopmost(game_.settings.AlwaysOnTop);
-    if (game_.settings.AlwaysOnTop) platform_.windows.SetForegroundWindow(view_.Window());
+    m_view.SetTopmost(m_game.settings.AlwaysOnTop);
+    if (m_game.settings.AlwaysOnTop) m_platform.windows.SetForegroundWindow(m_view.Window());
     PlayStartSound();
     m_clockEnabled = false;
     m_hintReady = true;
     m_scanReady = true;
-    view_.SetSlotText(kMatchesSlot, "Matches: 0", true);
+    m_view.SetSlotText(kMatchesSlot, "Matches: 0", true);
     LayOutWindow();
-    platform_.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
-    platform_.pump.SetTimer(*this, timer::kClockEnable, kClockEnableDelay);
+    m_platform.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
+    m_platform.pump.SetTimer(*this, timer::kClockEnable, kClockEnableDelay);
     return true;
 }
 
@@ -85,48 +85,48 @@ bool CBaseTemplateDlg::OnInitDialog() {
 // to with this system's dialog font and resolution: the client is exactly
 // the skin, the panel, buttons and strip where the skin has room for them.
 void CBaseTemplateDlg::LayOutWindow() {
-    view_.MoveControl(control::kDisplay, Rect{kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight});
-    view_.SetClientSize(Point{kSkinWidth, kSkinHeight});
+    m_view.MoveControl(control::kDisplay, Rect{kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight});
+    m_view.SetClientSize(Point{kSkinWidth, kSkinHeight});
     // The strip keeps to the bottom corner of the window as finally sized.
-    const Point client = view_.ClientSize();
-    view_.MoveControl(control::kTicker, TickerRect(client.x, client.y));
+    const Point client = m_view.ClientSize();
+    m_view.MoveControl(control::kTicker, TickerRect(client.x, client.y));
     for (int id : {control::kShowHint, control::kPlayHint, control::kAutoPlay, control::kCollapse}) {
-        view_.MoveControl(id, ButtonRect(id));
+        m_view.MoveControl(id, ButtonRect(id));
     }
 }
 
 void CBaseTemplateDlg::LoadSettings() {
-    const std::string module = platform_.services.GetModuleFileNameA();
+    const std::string module = m_platform.services.GetModuleFileNameA();
     UseSettings(::LoadSettings(module));
-    links_ = LoadLinks(module);
+    m_links = LoadLinks(module);
 }
 
 void CBaseTemplateDlg::UseSettings(const SettingsValues& settings) {
-    game_.settings = settings;
-    mode_.playAgain = settings.AlwaysPlayAgain;
+    m_game.settings = settings;
+    m_mode.playAgain = settings.AlwaysPlayAgain;
 }
 
 void CBaseTemplateDlg::PlayStartSound() {
-    const SettingsValues& settings = game_.settings;
+    const SettingsValues& settings = m_game.settings;
     if (!settings.PlaySoundOnStart2 || settings.SoundFile.empty()) return;
-    platform_.services.PlaySoundFile(ResolveSoundPath(settings.SoundFile, platform_.services.GetModuleFileNameA()));
+    m_platform.services.PlaySoundFile(ResolveSoundPath(settings.SoundFile, m_platform.services.GetModuleFileNameA()));
 }
 
 void CBaseTemplateDlg::OnTimer(std::uintptr_t id) {
     switch (id) {
         case timer::kMinimizeToTray:
-            platform_.pump.KillTimer(*this, id);
-            view_.HideToTray();
+            m_platform.pump.KillTimer(*this, id);
+            m_view.HideToTray();
             break;
         case timer::kMonitor: MonitorTick(); break;
         case timer::kAutoPlayStep: AutoPlayTimer(); break;
         case timer::kPlayTime:
-            platform_.pump.KillTimer(*this, id);
-            mode_.playAgain = false;
+            m_platform.pump.KillTimer(*this, id);
+            m_mode.playAgain = false;
             break;
         case timer::kClock: ShowElapsedTime(); break;
         case timer::kClockEnable:
-            platform_.pump.KillTimer(*this, id);
+            m_platform.pump.KillTimer(*this, id);
             m_clockEnabled = true;
             break;
         case timer::kKeepFront: KeepInFront(); break;
@@ -134,31 +134,31 @@ void CBaseTemplateDlg::OnTimer(std::uintptr_t id) {
     }
 }
 
-bool CBaseTemplateDlg::BugReportOpen() { return platform_.windows.FindWindowA("libBRDlg", "Send Bug Report") != 0; }
+bool CBaseTemplateDlg::BugReportOpen() { return m_platform.windows.FindWindowA("libBRDlg", "Send Bug Report") != 0; }
 
 void CBaseTemplateDlg::MonitorTick() {
-    platform_.pump.KillTimer(*this, timer::kMonitor);
+    m_platform.pump.KillTimer(*this, timer::kMonitor);
     if (!BugReportOpen()) {
         if (m_screen.HasGameArea() || m_screen.LocateGameArea()) {
             MonitorStep();
         } else if (!m_screen.HasGameWindow()) {
-            view_.SetSlotText(kStatusSlot, "Game Not Found", true);
+            m_view.SetSlotText(kStatusSlot, "Game Not Found", true);
         } else if (!m_screen.HasGameArea()) {
-            view_.SetSlotText(kStatusSlot, SearchStatus(), true);
+            m_view.SetSlotText(kStatusSlot, SearchStatus(), true);
         }
     }
-    platform_.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
+    m_platform.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
 }
 
 // The pictures were taken at another display scale than the game is drawn
 // at, and a whole search of the window found no game: they cannot match.
 bool CBaseTemplateDlg::ScaleUnfit() const {
     return !m_screen.HasGameArea() && m_screen.SearchedEverywhere() && !m_screen.AreaSearch().ZoomResetPending &&
-           game_.scan.ScalePercent != m_screen.PicturesScalePercent();
+           m_game.scan.ScalePercent != m_screen.PicturesScalePercent();
 }
 
 std::string CBaseTemplateDlg::ScaleStatus() const {
-    return "Game drawn at " + std::to_string(game_.scan.ScalePercent) + " %: capture a picture pack at this scale";
+    return "Game drawn at " + std::to_string(m_game.scan.ScalePercent) + " %: capture a picture pack at this scale";
 }
 
 std::string CBaseTemplateDlg::SearchStatus() const {
@@ -169,9 +169,9 @@ std::string CBaseTemplateDlg::SearchStatus() const {
 // Scans, counts and shows the table; the state string.
 std::string CBaseTemplateDlg::ScanAndShow() {
     const std::string state = m_screen.ScanScreen();
-    lastState_ = state;
-    UpdateStatistics(state, m_screen, view_, statistics_);
-    view_.DisplayState(state, game_);
+    m_lastState = state;
+    UpdateStatistics(state, m_screen, m_view, m_statistics);
+    m_view.DisplayState(state, m_game);
     return state;
 }
 
@@ -179,41 +179,41 @@ void CBaseTemplateDlg::MonitorStep() {
     bool cardsUnread = false;
     if (m_scanReady) {
         m_scanReady = false;
-        const Decision decision = m_engine.DecideActions(ScanAndShow(), mode_);
-        if (game_.settings.AlwaysHint) view_.DisplayActions(decision.actions);
+        const Decision decision = m_engine.DecideActions(ScanAndShow(), m_mode);
+        if (m_game.settings.AlwaysHint) m_view.DisplayActions(decision.actions);
         cardsUnread = decision.cardsUnread;
         m_scanReady = true;
     }
-    view_.SetSlotText(kStatusSlot, cardsUnread ? kStillLearningStatus : "Monitoring game...", true);
+    m_view.SetSlotText(kStatusSlot, cardsUnread ? kStillLearningStatus : "Monitoring game...", true);
 }
 
 void CBaseTemplateDlg::AutoPlayTimer() {
-    platform_.pump.KillTimer(*this, timer::kAutoPlayStep);
+    m_platform.pump.KillTimer(*this, timer::kAutoPlayStep);
     if (m_hintReady && m_scanReady) AutoPlayStep();
-    if (!m_screen.HasGameWindow() && mode_.autoPlay) ToggleAutoPlay();
+    if (!m_screen.HasGameWindow() && m_mode.autoPlay) ToggleAutoPlay();
     ButtonHoldOverride();
-    if (mode_.autoPlay) platform_.pump.SetTimer(*this, timer::kAutoPlayStep, kAutoPlayPeriod);
+    if (m_mode.autoPlay) m_platform.pump.SetTimer(*this, timer::kAutoPlayStep, kAutoPlayPeriod);
 }
 
 // Holding the button still for 3 s anywhere but on the AutoPlay button stops AutoPlay.
 void CBaseTemplateDlg::ButtonHoldOverride() {
-    const std::uint32_t now = platform_.clock.GetTickCount();
-    if (!holdStarted_) {
-        holdStarted_ = true;
-        holdStart_ = now;
+    const std::uint32_t now = m_platform.clock.GetTickCount();
+    if (!m_holdStarted) {
+        m_holdStarted = true;
+        m_holdStart = now;
     }
-    if (!m_screen.IsPrimaryButtonDown() || !mode_.autoPlay) {
-        holdStart_ = now;
+    if (!m_screen.IsPrimaryButtonDown() || !m_mode.autoPlay) {
+        m_holdStart = now;
         return;
     }
     Point cursor;
-    platform_.input.GetCursorPos(cursor);
-    if (PointDistance(cursor, holdAnchor_) > kHoldMoveLimit) {
-        holdAnchor_ = cursor;
-        holdStart_ = now;
+    m_platform.input.GetCursorPos(cursor);
+    if (PointDistance(cursor, m_holdAnchor) > kHoldMoveLimit) {
+        m_holdAnchor = cursor;
+        m_holdStart = now;
     }
-    if (now - holdStart_ >= kHoldToStop &&
-        platform_.windows.WindowFromPoint(cursor) != view_.ControlWindow(control::kAutoPlay)) {
+    if (now - m_holdStart >= kHoldToStop &&
+        m_platform.windows.WindowFromPoint(cursor) != m_view.ControlWindow(control::kAutoPlay)) {
         ToggleAutoPlay();
     }
 }
@@ -221,59 +221,59 @@ void CBaseTemplateDlg::ButtonHoldOverride() {
 void CBaseTemplateDlg::AutoPlayStep() {
     m_scanReady = false;
     const std::string state = ScanAndShow();
-    view_.SetSlotText(kStatusSlot, ScaleUnfit() ? ScaleStatus() : "Playing...", true);
-    if (!mode_.playAgain &&
+    m_view.SetSlotText(kStatusSlot, ScaleUnfit() ? ScaleStatus() : "Playing...", true);
+    if (!m_mode.playAgain &&
         (IsFound(state, PosPlayTypeButton) || IsFound(state, PosMainButton))) {
         ToggleAutoPlay();
         m_scanReady = true;
         return;
     }
     m_hintReady = false;
-    const Decision decision = m_engine.DecideActions(state, mode_);
+    const Decision decision = m_engine.DecideActions(state, m_mode);
     // AutoPlay stays on and goes on once the card is read.
-    if (decision.cardsUnread) view_.SetSlotText(kStatusSlot, kStillLearningStatus, true);
-    m_hintReady = m_mouse.CarryOutActions(decision, mode_);
+    if (decision.cardsUnread) m_view.SetSlotText(kStatusSlot, kStillLearningStatus, true);
+    m_hintReady = m_mouse.CarryOutActions(decision, m_mode);
     m_scanReady = true;
 }
 
 void CBaseTemplateDlg::ShowElapsedTime() {
     if (!m_clockEnabled) return;
-    const std::uint32_t seconds = (platform_.clock.GetTickCount() - m_autoPlayStart) / 1000;
+    const std::uint32_t seconds = (m_platform.clock.GetTickCount() - m_autoPlayStart) / 1000;
     char text[16];
     std::snprintf(text, sizeof text, "%02u:%02u:%02u", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
-    view_.SetSlotText(kClockSlot, text, true);
+    m_view.SetSlotText(kClockSlot, text, true);
 }
 
 void CBaseTemplateDlg::KeepInFront() {
-    platform_.pump.KillTimer(*this, timer::kKeepFront);
+    m_platform.pump.KillTimer(*this, timer::kKeepFront);
     if (m_screen.IsGameWindowForeground() || m_screen.IsPrimaryButtonDown()) {
-        platform_.pump.SetTimer(*this, timer::kKeepFront, kFrontCheck);
-    } else if (!frontGraceUsed_) {
-        frontGraceUsed_ = true;
-        platform_.pump.SetTimer(*this, timer::kKeepFront, kFrontGrace);
+        m_platform.pump.SetTimer(*this, timer::kKeepFront, kFrontCheck);
+    } else if (!m_frontGraceUsed) {
+        m_frontGraceUsed = true;
+        m_platform.pump.SetTimer(*this, timer::kKeepFront, kFrontGrace);
     } else {
         m_screen.BringGameWindowToFront();
-        frontGraceUsed_ = false;
-        platform_.pump.SetTimer(*this, timer::kKeepFront, kFrontCheck);
+        m_frontGraceUsed = false;
+        m_platform.pump.SetTimer(*this, timer::kKeepFront, kFrontCheck);
     }
 }
 
 void CBaseTemplateDlg::ToggleAutoPlay() {
     // Play Hint holds the AutoPlay flag for its own click: the user's command
     // waits until the hint is played.
-    if (mode_.playingHint) {
-        autoPlayAsked_ = !autoPlayAsked_;
+    if (m_mode.playingHint) {
+        m_autoPlayAsked = !m_autoPlayAsked;
         return;
     }
-    if (!mode_.autoPlay && !m_screen.LocateGameArea()) return;
-    mode_.autoPlay = !mode_.autoPlay;
-    MessagePump& pump = platform_.pump;
-    if (mode_.autoPlay) {
-        if (!mode_.playingHint) m_mouse.NudgePointer();
+    if (!m_mode.autoPlay && !m_screen.LocateGameArea()) return;
+    m_mode.autoPlay = !m_mode.autoPlay;
+    MessagePump& pump = m_platform.pump;
+    if (m_mode.autoPlay) {
+        if (!m_mode.playingHint) m_mouse.NudgePointer();
         pump.KillTimer(*this, timer::kMonitor);
         pump.SetTimer(*this, timer::kAutoPlayStep, kFirstAutoPlayStep);
         StartPlayTimeLimit();
-        m_autoPlayStart = platform_.clock.GetTickCount();
+        m_autoPlayStart = m_platform.clock.GetTickCount();
         pump.SetTimer(*this, timer::kClock, kClockPeriod);
     } else {
         pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
@@ -281,116 +281,116 @@ void CBaseTemplateDlg::ToggleAutoPlay() {
             pump.KillTimer(*this, id);
         }
     }
-    if (HasTimeLimit(game_.settings.PlayTime)) mode_.playAgain = true;
-    if (mode_.autoPlay) {
+    if (HasTimeLimit(m_game.settings.PlayTime)) m_mode.playAgain = true;
+    if (m_mode.autoPlay) {
         if (!m_screen.IsGameWindowForeground()) m_screen.BringGameWindowToFront();
         pump.SetTimer(*this, timer::kKeepFront, kFrontCheck);
     }
-    SetAutoPlayLook(mode_.autoPlay);
+    SetAutoPlayLook(m_mode.autoPlay);
 }
 
 void CBaseTemplateDlg::StartPlayTimeLimit() {
-    const int playTime = game_.settings.PlayTime;
+    const int playTime = m_game.settings.PlayTime;
     if (playTime == kNoTimeLimit) {
-        platform_.pump.KillTimer(*this, timer::kPlayTime);
+        m_platform.pump.KillTimer(*this, timer::kPlayTime);
     } else if (HasTimeLimit(playTime)) {
-        platform_.pump.SetTimer(*this, timer::kPlayTime, kPlayTimeLimits[playTime]);
+        m_platform.pump.SetTimer(*this, timer::kPlayTime, kPlayTimeLimits[playTime]);
     }
 }
 
 void CBaseTemplateDlg::ShowHint() {
-    if (!m_screen.HasGameArea() || mode_.autoPlay || !m_scanReady || !m_hintReady) return;
-    platform_.pump.KillTimer(*this, timer::kMonitor);
+    if (!m_screen.HasGameArea() || m_mode.autoPlay || !m_scanReady || !m_hintReady) return;
+    m_platform.pump.KillTimer(*this, timer::kMonitor);
     m_scanReady = false;
-    const Decision decision = m_engine.DecideActions(ScanAndShow(), mode_);
-    view_.DisplayActions(decision.actions);
-    if (decision.cardsUnread) view_.SetSlotText(kStatusSlot, kStillLearningStatus, true);
+    const Decision decision = m_engine.DecideActions(ScanAndShow(), m_mode);
+    m_view.DisplayActions(decision.actions);
+    if (decision.cardsUnread) m_view.SetSlotText(kStatusSlot, kStillLearningStatus, true);
     m_scanReady = true;
-    platform_.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
+    m_platform.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
 }
 
 void CBaseTemplateDlg::PlayHint() {
-    if (!m_screen.HasGameArea() || mode_.autoPlay || !m_hintReady || !m_scanReady) return;
-    platform_.pump.KillTimer(*this, timer::kMonitor);
+    if (!m_screen.HasGameArea() || m_mode.autoPlay || !m_hintReady || !m_scanReady) return;
+    m_platform.pump.KillTimer(*this, timer::kMonitor);
     m_hintReady = false;
-    mode_.autoPlay = true;
-    mode_.playingHint = true;
+    m_mode.autoPlay = true;
+    m_mode.playingHint = true;
     if (!m_screen.IsGameWindowForeground()) m_screen.BringGameWindowToFront();
     m_mouse.PumpingWait(kPlayHintSettle);
-    if (!closing_) {
-        const Decision decision = m_engine.DecideActions(ScanAndShow(), mode_);
-        if (decision.cardsUnread) view_.SetSlotText(kStatusSlot, kStillLearningStatus, true);
-        m_mouse.CarryOutActions(decision, mode_);
+    if (!m_closing) {
+        const Decision decision = m_engine.DecideActions(ScanAndShow(), m_mode);
+        if (decision.cardsUnread) m_view.SetSlotText(kStatusSlot, kStillLearningStatus, true);
+        m_mouse.CarryOutActions(decision, m_mode);
     }
-    mode_.autoPlay = false;
-    mode_.playingHint = false;
+    m_mode.autoPlay = false;
+    m_mode.playingHint = false;
     m_hintReady = true;
-    if (closing_) return;
-    platform_.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
-    if (autoPlayAsked_) {
-        autoPlayAsked_ = false;
+    if (m_closing) return;
+    m_platform.pump.SetTimer(*this, timer::kMonitor, kMonitorPeriod);
+    if (m_autoPlayAsked) {
+        m_autoPlayAsked = false;
         ToggleAutoPlay();
     }
 }
 
 void CBaseTemplateDlg::OnClose() {
-    closing_ = true;
+    m_closing = true;
     // The hint's action list stops at its next step without the flag.
-    if (mode_.playingHint) {
-        mode_.autoPlay = false;
+    if (m_mode.playingHint) {
+        m_mode.autoPlay = false;
         return;
     }
-    if (mode_.autoPlay) ToggleAutoPlay();
+    if (m_mode.autoPlay) ToggleAutoPlay();
 }
 
 void CBaseTemplateDlg::MoveButtons(int dy) {
     for (int id : {control::kAutoPlay, control::kShowHint, control::kPlayHint, control::kCollapse}) {
-        view_.MoveControl(id, Shifted(view_.ControlRect(id), dy, dy));
+        m_view.MoveControl(id, Shifted(m_view.ControlRect(id), dy, dy));
     }
 }
 
 void CBaseTemplateDlg::ToggleCollapse() {
-    Rect window = view_.WindowRect();
-    const Rect panel = view_.ControlRect(control::kDisplay);
-    backgroundOffset_ = kFullCollapse;
-    switch (collapseState_) {
+    Rect window = m_view.WindowRect();
+    const Rect panel = m_view.ControlRect(control::kDisplay);
+    m_backgroundOffset = kFullCollapse;
+    switch (m_collapseState) {
         case CollapseState::Full:
-            backgroundOffset_ = kFirstCollapse;
+            m_backgroundOffset = kFirstCollapse;
             MoveButtons(-kFirstCollapse);
-            view_.MoveControl(control::kDisplay, Shifted(panel, -kPanelTopShift, -kPanelBottomShift));
+            m_view.MoveControl(control::kDisplay, Shifted(panel, -kPanelTopShift, -kPanelBottomShift));
             window.bottom -= kFirstCollapse;
-            collapseState_ = CollapseState::Half;
+            m_collapseState = CollapseState::Half;
             break;
         case CollapseState::Half:
-            view_.ShowControl(control::kDisplay, false);
+            m_view.ShowControl(control::kDisplay, false);
             MoveButtons(-kSecondCollapse);
             window.bottom -= kSecondCollapse;
-            view_.EnableControl(control::kShowHint, false);
-            view_.SetControlText(control::kCollapse, "Expand");
-            collapseState_ = CollapseState::Folded;
+            m_view.EnableControl(control::kShowHint, false);
+            m_view.SetControlText(control::kCollapse, "Expand");
+            m_collapseState = CollapseState::Folded;
             break;
         case CollapseState::Folded:
-            view_.ShowControl(control::kDisplay, true);
+            m_view.ShowControl(control::kDisplay, true);
             MoveButtons(kFullCollapse);
-            view_.MoveControl(control::kDisplay, Shifted(panel, kPanelTopShift, kPanelBottomShift));
+            m_view.MoveControl(control::kDisplay, Shifted(panel, kPanelTopShift, kPanelBottomShift));
             window.bottom += kFullCollapse;
-            view_.EnableControl(control::kShowHint, !mode_.autoPlay);
-            view_.SetControlText(control::kCollapse, "Collapse");
-            collapseState_ = CollapseState::Full;
+            m_view.EnableControl(control::kShowHint, !m_mode.autoPlay);
+            m_view.SetControlText(control::kCollapse, "Collapse");
+            m_collapseState = CollapseState::Full;
             break;
     }
-    view_.SetWindowRect(window);
-    SetCollapseLook(collapseState_ == CollapseState::Folded);
+    m_view.SetWindowRect(window);
+    SetCollapseLook(m_collapseState == CollapseState::Folded);
 }
 
 void CBaseTemplateDlg::SetAutoPlayLook(bool on) {
-    view_.SetButtonSkin(control::kAutoPlay, on ? kAutoPlayOnSkin : kAutoPlayOffSkin);
-    view_.EnableControl(control::kShowHint, !on && collapseState_ == CollapseState::Full);
-    view_.EnableControl(control::kPlayHint, !on);
-    view_.Invalidate();
+    m_view.SetButtonSkin(control::kAutoPlay, on ? kAutoPlayOnSkin : kAutoPlayOffSkin);
+    m_view.EnableControl(control::kShowHint, !on && m_collapseState == CollapseState::Full);
+    m_view.EnableControl(control::kPlayHint, !on);
+    m_view.Invalidate();
 }
 
 void CBaseTemplateDlg::SetCollapseLook(bool collapsed) {
-    view_.SetButtonSkin(control::kCollapse, collapsed ? kExpandSkin : kCollapseSkin);
-    view_.Invalidate();
+    m_view.SetButtonSkin(control::kCollapse, collapsed ? kExpandSkin : kCollapseSkin);
+    m_view.Invalidate();
 }

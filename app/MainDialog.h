@@ -57,17 +57,17 @@ public:
 
     GameScreen& Screen() { return m_screen; }
     MouseActions& Mouse() { return m_mouse; }
-    const GameContext& Game() const { return game_; }
-    GameContext& Game() { return game_; }
-    const LinkValues& Links() const { return links_; }
-    const MatchStatistics& Statistics() const { return statistics_; }
-    bool IsAutoPlayOn() const { return mode_.autoPlay; }
-    bool IsPlayingHint() const { return mode_.playingHint; }
-    bool PlaysAgain() const { return mode_.playAgain; }
-    CollapseState Collapse() const { return collapseState_; }
-    int BackgroundOffset() const { return backgroundOffset_; }
+    const GameContext& Game() const { return m_game; }
+    GameContext& Game() { return m_game; }
+    const LinkValues& Links() const { return m_links; }
+    const MatchStatistics& Statistics() const { return m_statistics; }
+    bool IsAutoPlayOn() const { return m_mode.autoPlay; }
+    bool IsPlayingHint() const { return m_mode.playingHint; }
+    bool PlaysAgain() const { return m_mode.playAgain; }
+    CollapseState Collapse() const { return m_collapseState; }
+    int BackgroundOffset() const { return m_backgroundOffset; }
     // The state string of the last scan, whatever made it; empty before the first.
-    const std::string& LastState() const { return lastState_; }
+    const std::string& LastState() const { return m_lastState; }
 
 private:
     void MonitorTick();
@@ -87,12 +87,12 @@ private:
     // The status while the window shows no game area: why, where it is known.
     std::string SearchStatus() const;
 
-    const Platform& platform_;
-    DialogView& view_;
-    GameContext game_;
-    LinkValues links_;
-    PlayMode mode_;
-    MatchStatistics statistics_;
+    const Platform& m_platform;
+    DialogView& m_view;
+    GameContext m_game;
+    LinkValues m_links;
+    PlayMode m_mode;
+    MatchStatistics m_statistics;
     ExpertPlayer m_expert;
     Engine m_engine;
     GameScreen m_screen;
@@ -100,16 +100,16 @@ private:
     bool m_clockEnabled = false;
     bool m_hintReady = false;
     bool m_scanReady = false;
-    bool autoPlayAsked_ = false;  // the AutoPlay button was pressed during a Play Hint
-    bool closing_ = false;
+    bool m_autoPlayAsked = false;  // the AutoPlay button was pressed during a Play Hint
+    bool m_closing = false;
     std::uint32_t m_autoPlayStart = 0;  // tick count when AutoPlay was last switched on
 
-    CollapseState collapseState_ = CollapseState::Full;
-    int backgroundOffset_ = 0;
+    CollapseState m_collapseState = CollapseState::Full;
+    int m_backgroundOffset = 0;
 
-    std::string lastState_;
-    Point holdAnchor_;
-    std::uint32_t holdStart_ = 0;
-    bool holdStarted_ = false;
-    bool frontGraceUsed_ = false;
+    std::string m_lastState;
+    Point m_holdAnchor;
+    std::uint32_t m_holdStart = 0;
+    bool m_holdStarted = false;
+    bool m_frontGraceUsed = false;
 };

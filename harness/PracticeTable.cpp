@@ -8,7 +8,7 @@ PracticeTable::PracticeTable(VirtualDesktop& desktop, MessagePump& pump, const O
       host_(TableSession(options.seed, options.layoutB, options.startZoomed, options.look), "") {
     host_.Session().SetScale(options.scalePercent);
     const PageScale scale(options.scalePercent);
-    VirtualWindowSpec desc;
+    WindowToCreate desc;
     desc.title = kTitle;
     desc.className = kClassName;
     desc.rect = Rect{options.left, options.top, options.left + scale(options.width), options.top + scale(options.height)};

@@ -66,7 +66,7 @@ public:
     // Another window in front of the table, at a window-relative place.
     void OpenWindow(const char* title, const char* className, Point at, int width, int height) {
         const Rect r = WindowRect();
-        VirtualWindowSpec desc;
+        WindowToCreate desc;
         desc.title = title;
         desc.className = className;
         desc.rect = Rect{r.left + at.x, r.top + at.y, r.left + at.x + width, r.top + at.y + height};
@@ -211,7 +211,8 @@ int PlayableHandSize(const GameView& v) {
 std::vector<Target> Targets() {
     std::vector<Target> targets;
     for (int kind = 1; kind <= 12; ++kind) {
-        targets.push_back({[kind](const GameView& v) { return v.screenKind == kind; }, kind == 8});
+        const ScreenKind screen = static_cast<ScreenKind>(kind);
+        targets.push_back({[screen](const GameView& v) { return v.screenKind == screen; }, screen == ScreenKind::BiddingB});
     }
     for (int d : {18, 19, 20, 21, 22, 26, 27, 28, 29}) {
         targets.push_back({[d](const GameView& v) { return v.dialog && static_cast<int>(*v.dialog) == d; }, false});

@@ -33,7 +33,7 @@ void ReadComparison::Read(ReaderView s, const ScreenTruth& truth, const GameView
     Tally(truth);
     Expect("state", s.state, truth.state);
     const GameContext& game = s.screen.Game();
-    Expect("ScreenKind", static_cast<int>(game.scan.Kind), truth.screenKind);
+    Expect("ScreenKind", static_cast<int>(game.scan.Kind), static_cast<int>(truth.screenKind));
     Expect("PlusLayout", game.scan.PlusLayout, truth.plusLayout);
     Expect("TrumpSuit", game.cards.TrumpSuit, truth.trumpSuit);
     for (int seat = 0; seat < 4; ++seat) {
@@ -105,7 +105,7 @@ void ReadComparison::ReadSlot(ReaderView s, const ScreenTruth& truth, int slot) 
 }
 
 void ReadComparison::Tally(const ScreenTruth& truth) {
-    coverage_.screenKinds.insert(truth.screenKind);
+    coverage_.screenKinds.insert(static_cast<int>(truth.screenKind));
     for (int position = PosDialogOk1; position <= PosDialogChecksum2; ++position) {
         const bool dialog = position <= PosDialogChecksum1 || position >= PosDialogOk7;
         if (dialog && IsFound(truth.state, position)) coverage_.dialogs.insert(position);

@@ -24,9 +24,9 @@ void AddFromAnchor(std::vector<PiecePlace>& places, std::span<const layout::Piec
 void AddAnchors(std::vector<PiecePlace>& places) {
     using namespace picture;
     std::vector<int> anchors(std::begin(kLobbyBarEdge), std::end(kLobbyBarEdge));
-    anchors.insert(anchors.end(), {kAnchorKind1, kAnchorKind2, kAnchorKind3, kAnchorKind4, kAnchorKind5[0], kAnchorKind5[1],
-                                   kAnchorKind6, kAnchorKind7, kAnchorKind8[0], kAnchorKind8[1], kAnchorKind9, kAnchorKind10,
-                                   kAnchorResults, kAnchorKind11[0], kAnchorKind11[1], kAnchorKind12[0], kAnchorKind12[1]});
+    anchors.insert(anchors.end(), {kAnchorBlueCorner, kAnchorRedEdge, kAnchorGreyDisc, kAnchorSmallRedEdge, kAnchorGreenDisc[0], kAnchorGreenDisc[1],
+                                   kAnchorGoldEdge, kAnchorWhiteCorner, kAnchorBiddingB[0], kAnchorBiddingB[1], kAnchorBiddingA, kAnchorPlayOrResults,
+                                   kAnchorResults, kAnchorLobby[0], kAnchorLobby[1], kAnchorYellowBar[0], kAnchorYellowBar[1]});
     for (const ReaderPicture& p : ReaderPictures()) {
         if (std::find(anchors.begin(), anchors.end(), p.id) == anchors.end()) continue;
         const Point centre = p.id == kAnchorResults ? layout::kResultsAnchorPicture : Point{0, 0};

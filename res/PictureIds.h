@@ -6,28 +6,28 @@ namespace picture {
 
 // Anchors of the game area, one per screen kind.
 constexpr int kLobbyBarEdge[] = {998, 997, 996};  // kind 11, also the lobby's Play bar
-constexpr int kAnchorKind1 = 321;
-constexpr int kAnchorKind2 = 318;
-constexpr int kAnchorKind3 = 317;
-constexpr int kAnchorKind4 = 316;
-constexpr int kAnchorKind5[] = {312, 315};
-constexpr int kAnchorKind6 = 309;
-constexpr int kAnchorKind7 = 306;
-constexpr int kAnchorKind8[] = {292, 293};  // the gold plus button of layout B
-constexpr int kAnchorKind9 = 276;
-constexpr int kAnchorKind10 = 157;
+constexpr int kAnchorBlueCorner = 321;
+constexpr int kAnchorRedEdge = 318;
+constexpr int kAnchorGreyDisc = 317;
+constexpr int kAnchorSmallRedEdge = 316;
+constexpr int kAnchorGreenDisc[] = {312, 315};
+constexpr int kAnchorGoldEdge = 309;
+constexpr int kAnchorWhiteCorner = 306;
+constexpr int kAnchorBiddingB[] = {292, 293};  // the gold plus button of layout B
+constexpr int kAnchorBiddingA = 276;
+constexpr int kAnchorPlayOrResults = 157;
 constexpr int kAnchorResults = 287;  // kind 10, 122 pixels left of the anchor
-constexpr int kAnchorKind11[] = {256, 257};
-constexpr int kAnchorKind12[] = {319, 320};  // also kind 12's main button
+constexpr int kAnchorLobby[] = {256, 257};
+constexpr int kAnchorYellowBar[] = {319, 320};  // also kind 12's main button
 
 // Flow buttons.
 constexpr int kMainButton = 223;
 constexpr int kMainButtonWords[] = {289, 290, 291};  // Yes, Use..., Resu...
-constexpr int kMainButtonKind1 = 322;
-constexpr int kMainButtonKinds2To5[] = {313, 314};
-constexpr int kMainButtonKind6[] = {310, 311};
+constexpr int kMainButtonBlueCorner = 322;
+constexpr int kMainButtonEdgesAndDiscs[] = {313, 314};
+constexpr int kMainButtonGoldEdge[] = {310, 311};
 constexpr int kPlayButton = 258;
-constexpr int kPlayTypeKind7[] = {307, 308};
+constexpr int kPlayTypeWhiteCorner[] = {307, 308};
 constexpr int kStartGame[] = {243, 270, 271};  // Start Game, Play Again, orange OK
 constexpr int kBlueOk = 288;
 constexpr int kOrangeOk = 266;

@@ -3,10 +3,10 @@
 // Entries of the element rectangles beyond the state positions: search
 // areas of positions whose element stands elsewhere on some screens.
 enum ElementEntry : int {
-    EntryMainButtonKind1 = 30,
-    EntryMainButtonKinds2To5 = 31,
-    EntryMainButtonKind6 = 32,
-    EntryPlayTypeKind7 = 33,
+    EntryMainButtonBlueCorner = 30,
+    EntryMainButtonEdgesAndDiscs = 31,
+    EntryMainButtonGoldEdge = 32,
+    EntryPlayTypeWhiteCorner = 33,
     EntryPartnerTurnB = 34,
     EntryUserTurnB = 35,
     EntryTrumpClubsB = 36,

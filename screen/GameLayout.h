@@ -36,8 +36,8 @@ struct Area {
 inline constexpr Area kSearchAreas[] = {
     {PosMainButton, {-14, -125, 353, 117}},         {PosPlayTypeButton, {6, -118, 352, 129}},
     {PosUserToPlay, {233, -16, 261, 12}},           {PosStartGameButton, {-364, -74, 9, 137}},
-    {EntryMainButtonKind1, {90, 117, 310, 209}},    {EntryMainButtonKinds2To5, {278, -57, 374, -25}},
-    {EntryMainButtonKind6, {295, 55, 397, 100}},    {EntryPlayTypeKind7, {163, 202, 289, 240}},
+    {EntryMainButtonBlueCorner, {90, 117, 310, 209}},    {EntryMainButtonEdgesAndDiscs, {278, -57, 374, -25}},
+    {EntryMainButtonGoldEdge, {295, 55, 397, 100}},    {EntryPlayTypeWhiteCorner, {163, 202, 289, 240}},
     {EntryPartnerTurnB, {218, 166, 259, 188}},      {EntryUserTurnB, {212, 279, 264, 299}},
     {EntryTrumpClubsB, {223, 201, 251, 229}},       {EntryTrumpHeartsB, {223, 201, 251, 229}},
     {EntryTrumpSpadesB, {223, 201, 251, 229}},      {EntryTrumpDiamondsB, {223, 201, 251, 229}},
@@ -48,21 +48,21 @@ inline constexpr Area kSearchAreas[] = {
     {PosBidDiamond, {-199, -132, -156, -120}},      {PosBidClub, {-254, -133, -207, -119}},
     {PosBidNoTrump, {33, -143, 123, -120}},         {PosPartnerToPlay, {217, -98, 253, -80}},
     {PosOrangeOk, {-282, 22, -153, 74}},            {PosBidLevelDigit, {-340, -224, 65, -142}},
-    {PosShowButton, {-402, -20, -284, 6}},          {PosKind12MainButtonArea, {-24, -21, 96, 24}},
+    {PosShowButton, {-402, -20, -284, 6}},          {PosYellowBarMainButtonArea, {-24, -21, 96, 24}},
 };
 // Where the main button is looked for on the screens with a red edge, a
 // grey disc and a small red edge, in that order; on the gold-edged one,
 // its usual place before its search area.
-inline constexpr Offsets kMainButtonKinds2To4[] = {{194, 3, 289, 35}, {-168, -89, -75, -59}, {382, 7, 476, 40}};
-inline constexpr Offsets kMainButtonKind6Usual{295, 145, 392, 191};
+inline constexpr Offsets kMainButtonRedEdgeToSmallRedEdge[] = {{194, 3, 289, 35}, {-168, -89, -75, -59}, {382, 7, 476, 40}};
+inline constexpr Offsets kMainButtonGoldEdgeUsual{295, 145, 392, 191};
 // The lobby's Play bar, searched for its edge.
 inline constexpr Offsets kLobbyBarArea{-82, -66, 216, 86};
 
 // The click box of an element found, from the found picture's corner.
 inline constexpr Offsets kMainButtonClick{-15, -10, 15, 10};
 inline constexpr Offsets kMainButtonWordsClick{-8, -8, 8, 8};
-inline constexpr Offsets kMainButtonKind1Click{-20, -13, 101, 12};
-inline constexpr Offsets kMainButtonKind12Click{-5, -9, 78, 11};
+inline constexpr Offsets kMainButtonBlueCornerClick{-20, -13, 101, 12};
+inline constexpr Offsets kMainButtonYellowBarClick{-5, -9, 78, 11};
 inline constexpr Offsets kPlayButtonClick{-10, -10, 10, 10};
 inline constexpr Offsets kLobbyBarClick{30, -12, 152, 15};
 inline constexpr Offsets kBlueOkClick{-10, -10, 10, 10};
@@ -167,13 +167,13 @@ struct PieceAt {
     Point at;
 };
 inline constexpr PieceAt kButtonPieces[] = {
-    {picture::kMainButtonKind1, {150, 150}},        {picture::kMainButtonKinds2To5[0], {220, 10}},
-    {picture::kMainButtonKinds2To5[0], {-140, -84}}, {picture::kMainButtonKinds2To5[0], {300, -52}},
-    {picture::kMainButtonKinds2To5[1], {410, 12}},  {picture::kMainButtonKind6[0], {320, 160}},
-    {picture::kMainButtonKind6[1], {320, 70}},      {picture::kMainButton, {100, 40}},
+    {picture::kMainButtonBlueCorner, {150, 150}},        {picture::kMainButtonEdgesAndDiscs[0], {220, 10}},
+    {picture::kMainButtonEdgesAndDiscs[0], {-140, -84}}, {picture::kMainButtonEdgesAndDiscs[0], {300, -52}},
+    {picture::kMainButtonEdgesAndDiscs[1], {410, 12}},  {picture::kMainButtonGoldEdge[0], {320, 160}},
+    {picture::kMainButtonGoldEdge[1], {320, 70}},      {picture::kMainButton, {100, 40}},
     {picture::kMainButtonWords[0], {100, 40}},      {picture::kMainButtonWords[1], {100, 40}},
     {picture::kMainButtonWords[2], {100, 40}},      {picture::kPlayButton, {150, 40}},
-    {picture::kPlayTypeKind7[0], {190, 215}},       {picture::kPlayTypeKind7[1], {190, 215}},
+    {picture::kPlayTypeWhiteCorner[0], {190, 215}},       {picture::kPlayTypeWhiteCorner[1], {190, 215}},
     {picture::kStartGame[0], {-250, 40}},           {picture::kStartGame[1], {-250, 40}},
     {picture::kStartGame[2], {-250, 40}},           {picture::kBlueOk, {120, 150}},
     {picture::kOrangeOk, {-240, 40}},               {picture::kShow, {-380, -14}},

@@ -34,19 +34,19 @@ constexpr std::span<const int> One(const int& id) { return {&id, 1}; }
 // In search order.
 constexpr AnchorPicture kAnchors[] = {
     {picture::kLobbyBarEdge, 35, ScreenKind::Lobby, true},
-    {One(picture::kAnchorKind1), 25, ScreenKind::BlueCorner, false},
-    {One(picture::kAnchorKind2), 25, ScreenKind::RedEdge, false},
-    {One(picture::kAnchorKind3), 25, ScreenKind::GreyDisc, false},
-    {One(picture::kAnchorKind4), 25, ScreenKind::SmallRedEdge, false},
-    {picture::kAnchorKind5, 25, ScreenKind::GreenDisc, false},
-    {One(picture::kAnchorKind6), 25, ScreenKind::GoldEdge, false},
-    {One(picture::kAnchorKind7), 25, ScreenKind::WhiteCorner, false},
-    {picture::kAnchorKind8, 25, ScreenKind::BiddingB, false},
-    {One(picture::kAnchorKind9), 25, ScreenKind::BiddingA, false},
-    {One(picture::kAnchorKind10), 25, ScreenKind::PlayOrResults, false},
+    {One(picture::kAnchorBlueCorner), 25, ScreenKind::BlueCorner, false},
+    {One(picture::kAnchorRedEdge), 25, ScreenKind::RedEdge, false},
+    {One(picture::kAnchorGreyDisc), 25, ScreenKind::GreyDisc, false},
+    {One(picture::kAnchorSmallRedEdge), 25, ScreenKind::SmallRedEdge, false},
+    {picture::kAnchorGreenDisc, 25, ScreenKind::GreenDisc, false},
+    {One(picture::kAnchorGoldEdge), 25, ScreenKind::GoldEdge, false},
+    {One(picture::kAnchorWhiteCorner), 25, ScreenKind::WhiteCorner, false},
+    {picture::kAnchorBiddingB, 25, ScreenKind::BiddingB, false},
+    {One(picture::kAnchorBiddingA), 25, ScreenKind::BiddingA, false},
+    {One(picture::kAnchorPlayOrResults), 25, ScreenKind::PlayOrResults, false},
     {One(picture::kAnchorResults), 25, ScreenKind::PlayOrResults, false},
-    {picture::kAnchorKind11, 25, ScreenKind::Lobby, false},
-    {picture::kAnchorKind12, 25, ScreenKind::YellowBar, false},
+    {picture::kAnchorLobby, 25, ScreenKind::Lobby, false},
+    {picture::kAnchorYellowBar, 25, ScreenKind::YellowBar, false},
 };
 
 }  // namespace
@@ -165,8 +165,8 @@ bool GameScreen::Search(int id, int tolerance, const ElementRect& area, Point& f
                                  area.right, area.bottom);
 }
 
-// The kind 11 anchor is only taken beside dark text and an orange mark.
-bool GameScreen::KindElevenColoursPass(Point p) {
+// The lobby bar's anchor is only taken beside dark text and an orange mark.
+bool GameScreen::LobbyBarColoursPass(Point p) {
     const auto count = [&](ColorRef colour, int tolerance, const ElementRect& r) {
         return capture_.CountColour(gameWindow_, colour, r.left, r.top, r.right, r.bottom, tolerance);
     };
@@ -190,7 +190,7 @@ bool GameScreen::FindAnchor(const ElementRect& area, int width) {
         }
         if (!found) continue;
         if (anchor.lobbyBar) {
-            if (!KindElevenColoursPass(p)) continue;
+            if (!LobbyBarColoursPass(p)) continue;
             if (p.x < width / 3) areaSearch_.AnchorInLeftThird = true;
         }
         areaSearch_.LastAreaPoint = p;

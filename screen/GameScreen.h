@@ -176,7 +176,7 @@ private:
     void ResetZoomIfOwed(std::uint32_t now);
     ElementRect PhaseRect(int width, int height) const;
     bool FindAnchor(const ElementRect& area, int width);
-    bool KindElevenColoursPass(Point p);
+    bool LobbyBarColoursPass(Point p);
     bool Search(int id, int tolerance, const ElementRect& area, Point& found);
 
     const Platform& platform_;

@@ -97,39 +97,39 @@ void GameScreen::ScanMainButton(std::string& state) {
 void GameScreen::ScanKindMainButton(std::string& state) {
     switch (game_.scan.Kind) {
         case ScreenKind::BlueCorner:
-            ClickWithin(PosMainButton, EntryMainButtonKind1);
-            if (TestTemplate(state, PosMainButton, EntryMainButtonKind1, picture::kMainButtonKind1, 25)) {
-                NarrowTo(EntryMainButtonKind1, lastFound_, layout::kMainButtonKind1Click);
-                clickTargets_[PosMainButton] = clickTargets_[EntryMainButtonKind1];
+            ClickWithin(PosMainButton, EntryMainButtonBlueCorner);
+            if (TestTemplate(state, PosMainButton, EntryMainButtonBlueCorner, picture::kMainButtonBlueCorner, 25)) {
+                NarrowTo(EntryMainButtonBlueCorner, lastFound_, layout::kMainButtonBlueCornerClick);
+                clickTargets_[PosMainButton] = clickTargets_[EntryMainButtonBlueCorner];
             }
             break;
         case ScreenKind::RedEdge:
         case ScreenKind::GreyDisc:
         case ScreenKind::SmallRedEdge: {
             const int kind = static_cast<int>(game_.scan.Kind) - static_cast<int>(ScreenKind::RedEdge);
-            SearchAt(EntryMainButtonKinds2To5, scale_.Around(anchor_, layout::kMainButtonKinds2To4[kind]));
-            ClickWithin(PosMainButton, EntryMainButtonKinds2To5);
-            TestTemplate(state, PosMainButton, EntryMainButtonKinds2To5, picture::kMainButtonKinds2To5, 25);
+            SearchAt(EntryMainButtonEdgesAndDiscs, scale_.Around(anchor_, layout::kMainButtonRedEdgeToSmallRedEdge[kind]));
+            ClickWithin(PosMainButton, EntryMainButtonEdgesAndDiscs);
+            TestTemplate(state, PosMainButton, EntryMainButtonEdgesAndDiscs, picture::kMainButtonEdgesAndDiscs, 25);
             break;
         }
         case ScreenKind::GreenDisc:
-            ClickWithin(PosMainButton, EntryMainButtonKinds2To5);
-            TestTemplate(state, PosMainButton, EntryMainButtonKinds2To5, picture::kMainButtonKinds2To5, 25);
+            ClickWithin(PosMainButton, EntryMainButtonEdgesAndDiscs);
+            TestTemplate(state, PosMainButton, EntryMainButtonEdgesAndDiscs, picture::kMainButtonEdgesAndDiscs, 25);
             break;
         case ScreenKind::GoldEdge: {
             // The button's usual place first, then the default area.
-            const ElementRect defaultArea = searchAreas_[EntryMainButtonKind6];
-            for (const ElementRect& area : {scale_.Around(anchor_, layout::kMainButtonKind6Usual), defaultArea}) {
-                SearchAt(EntryMainButtonKind6, area);
-                ClickWithin(PosMainButton, EntryMainButtonKind6);
-                if (TestTemplate(state, PosMainButton, EntryMainButtonKind6, picture::kMainButtonKind6, 25)) break;
+            const ElementRect defaultArea = searchAreas_[EntryMainButtonGoldEdge];
+            for (const ElementRect& area : {scale_.Around(anchor_, layout::kMainButtonGoldEdgeUsual), defaultArea}) {
+                SearchAt(EntryMainButtonGoldEdge, area);
+                ClickWithin(PosMainButton, EntryMainButtonGoldEdge);
+                if (TestTemplate(state, PosMainButton, EntryMainButtonGoldEdge, picture::kMainButtonGoldEdge, 25)) break;
             }
             break;
         }
         case ScreenKind::YellowBar:
-            ClickWithin(PosMainButton, PosKind12MainButtonArea);
-            if (TestTemplate(state, PosMainButton, PosKind12MainButtonArea, picture::kAnchorKind12, 25)) {
-                NarrowTo(PosKind12MainButtonArea, lastFound_, layout::kMainButtonKind12Click);
+            ClickWithin(PosMainButton, PosYellowBarMainButtonArea);
+            if (TestTemplate(state, PosMainButton, PosYellowBarMainButtonArea, picture::kAnchorYellowBar, 25)) {
+                NarrowTo(PosYellowBarMainButtonArea, lastFound_, layout::kMainButtonYellowBarClick);
             }
             break;
         default:
@@ -162,7 +162,7 @@ void GameScreen::ScanPlayButton(std::string& state, bool again) {
     for (int id : picture::kLobbyBarEdge) {
         if (!found) found = Search(id, 35, searchAreas_[PosPlayTypeButton], p);
     }
-    const bool bar = found && KindElevenColoursPass(p);
+    const bool bar = found && LobbyBarColoursPass(p);
     MarkFound(state, PosPlayTypeButton, bar);
     if (bar) NarrowTo(PosPlayTypeButton, p, layout::kLobbyBarClick);
 }
@@ -322,8 +322,8 @@ std::string GameScreen::ScanScreen() {
     const ScreenKind kind = game_.scan.Kind;
     ScanKindMainButton(state);
     if (kind == ScreenKind::WhiteCorner) {
-        ClickWithin(PosPlayTypeButton, EntryPlayTypeKind7);
-        TestTemplate(state, PosPlayTypeButton, EntryPlayTypeKind7, picture::kPlayTypeKind7, 25);
+        ClickWithin(PosPlayTypeButton, EntryPlayTypeWhiteCorner);
+        TestTemplate(state, PosPlayTypeButton, EntryPlayTypeWhiteCorner, picture::kPlayTypeWhiteCorner, 25);
     }
     if (kind == ScreenKind::BiddingB) ReadHandFan(false);
     ScanBidding(state);

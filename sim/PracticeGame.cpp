@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "res/PictureIds.h"
+
 namespace {
 
 constexpr std::uint32_t kStep = 100;
@@ -9,7 +11,15 @@ constexpr int kUser = 3;
 constexpr int kPartner = 1;
 
 // The intro screens cycle through these anchors, one screen kind each.
-constexpr int kIntroAnchors[] = {321, 318, 317, 316, 312, 309};
+constexpr int kIntroAnchors[] = {picture::kAnchorBlueCorner,    picture::kAnchorRedEdge,
+                                 picture::kAnchorGreyDisc,      picture::kAnchorSmallRedEdge,
+                                 picture::kAnchorGreenDisc[0], picture::kAnchorGoldEdge};
+
+constexpr ScreenKind kIntroKinds[] = {ScreenKind::BlueCorner,   ScreenKind::RedEdge,   ScreenKind::GreyDisc,
+                                      ScreenKind::SmallRedEdge, ScreenKind::GreenDisc, ScreenKind::GoldEdge};
+
+// The picture of two that a screen's variant shows.
+int Alternate(const int (&pictures)[2], bool variant) { return pictures[variant ? 1 : 0]; }
 
 char StrainOf(int element) {
     switch (element) {
@@ -86,32 +96,31 @@ void PracticeGame::Refresh() {
                          v.stage == Stage::Play;
     if (atTable && layoutB_) {
         v.layoutB = true;
-        v.anchorId = variant ? 293 : 292;
+        v.anchorId = Alternate(picture::kAnchorBiddingB, variant);
     }
     switch (v.stage) {
         case Stage::Lobby: {
-            static constexpr int kLobbyAnchors[] = {998, 997, 996};
-            v.anchorId = kLobbyAnchors[lobbyLook_ % 3];
+            v.anchorId = picture::kLobbyBarEdge[lobbyLook_ % 3];
             v.elements = {element::kPlayButton};
             break;
         }
         case Stage::Room:
             // A room with a main button or with the plain Play button (both
             // kind 11), or a corner-marked page with a Next button.
-            v.anchorId = variant ? 256 + lobbyLook_ % 2 : 306;
+            v.anchorId = variant ? picture::kAnchorLobby[lobbyLook_ % 2] : picture::kAnchorWhiteCorner;
             v.elements = {variant && lobbyLook_ % 3 != 2 ? element::kMainButton : element::kPlayButton};
             break;
         case Stage::Intro:
             v.anchorId = kIntroAnchors[gamesFinished_ % 6];
-            if (v.anchorId == 312 && variant) v.anchorId = 315;
+            if (v.anchorId == picture::kAnchorGreenDisc[0]) v.anchorId = Alternate(picture::kAnchorGreenDisc, variant);
             v.elements = {element::kMainButton};
             break;
         case Stage::Start:
-            if (!v.layoutB) v.anchorId = 157;
+            if (!v.layoutB) v.anchorId = picture::kAnchorPlayOrResults;
             v.elements = {element::kStartGame};
             break;
         case Stage::Bidding:
-            if (!v.layoutB) v.anchorId = 276;
+            if (!v.layoutB) v.anchorId = picture::kAnchorBiddingA;
             if (auction_ && auction_->Turn() == kUser) {
                 v.lowestLevel = auction_->LowestLegalLevel();
                 if (chosenLevel_ > 0) {
@@ -125,11 +134,11 @@ void PracticeGame::Refresh() {
             }
             break;
         case Stage::Contract:
-            if (!v.layoutB) v.anchorId = 157;
+            if (!v.layoutB) v.anchorId = picture::kAnchorPlayOrResults;
             v.elements = {v.layoutB ? element::kBlueOk : element::kOrangeOk};
             break;
         case Stage::Play:
-            if (!v.layoutB) v.anchorId = variant ? 287 : 157;
+            if (!v.layoutB) v.anchorId = variant ? picture::kAnchorResults : picture::kAnchorPlayOrResults;
             if (PlayingSeat() == kUser) v.elements = {element::kUserTurn, element::kCard};
             if (PlayingSeat() == kPartner) {
                 v.elements = {element::kPartnerTurn, element::kCard};
@@ -137,23 +146,23 @@ void PracticeGame::Refresh() {
             }
             break;
         case Stage::Results:
-            v.anchorId = 287;
+            v.anchorId = picture::kAnchorResults;
             v.elements = {element::kPlayButton};
             if (!showPressed_) v.elements.insert(element::kShow);
             break;
         case Stage::Continue:
-            v.anchorId = variant ? 320 : 319;
+            v.anchorId = Alternate(picture::kAnchorYellowBar, variant);
             v.elements = {element::kMainButton};
             break;
     }
     // Only the bidding box shows the no-trump button of layout B.
     const bool noTrumpShown = v.elements.count(element::kBidNoTrump) > 0;
-    v.screenKind = v.layoutB ? (noTrumpShown ? 8 : 10)
-                 : v.stage == Stage::Lobby ? 11
-                 : v.stage == Stage::Room ? (variant ? 11 : 7)
-                 : v.stage == Stage::Intro ? 1 + gamesFinished_ % 6
-                 : v.stage == Stage::Bidding ? 9
-                 : v.stage == Stage::Continue ? 12 : 10;
+    v.screenKind = v.layoutB ? (noTrumpShown ? ScreenKind::BiddingB : ScreenKind::PlayOrResults)
+                 : v.stage == Stage::Lobby ? ScreenKind::Lobby
+                 : v.stage == Stage::Room ? (variant ? ScreenKind::Lobby : ScreenKind::WhiteCorner)
+                 : v.stage == Stage::Intro ? kIntroKinds[gamesFinished_ % 6]
+                 : v.stage == Stage::Bidding ? ScreenKind::BiddingA
+                 : v.stage == Stage::Continue ? ScreenKind::YellowBar : ScreenKind::PlayOrResults;
     if (v.dialog) {
         // A dialog holds the table until answered.
         v.elements.clear();

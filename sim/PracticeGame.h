@@ -7,6 +7,7 @@
 #include <set>
 
 #include "sim/Auction.h"
+#include "state/ScanResults.h"
 #include "sim/TrickPlay.h"
 
 // What a screen can show, numbered as the game's screen positions: a
@@ -41,7 +42,7 @@ enum class Stage { Lobby, Room, Intro, Start, Bidding, Contract, Play, Results, 
 // Everything the screen shows now, for the renderer and the ground truth.
 struct GameView {
     Stage stage = Stage::Lobby;
-    int screenKind = 11;
+    ScreenKind screenKind = ScreenKind::Lobby;
     bool layoutB = false;
     int anchorId = 998;  // which anchor picture shows
     bool alternate = false;  // the screen's second look (other pictures, other places)

@@ -23,10 +23,10 @@ std::vector<Scene> Catalogue() {
         {"lobby", false, [](const GameView& v) { return v.stage == Stage::Lobby && !v.dialog; }},
         {"room", false, [](const GameView& v) { return v.stage == Stage::Room && !v.dialog; }},
         {"room-main", false, [](const GameView& v) {
-             return v.stage == Stage::Room && v.screenKind == 11 && v.elements.count(element::kMainButton) && !v.dialog;
+             return v.stage == Stage::Room && v.screenKind == ScreenKind::Lobby && v.elements.count(element::kMainButton) && !v.dialog;
          }},
         {"room-play", false, [](const GameView& v) {
-             return v.stage == Stage::Room && v.screenKind == 11 && v.elements.count(element::kPlayButton) && !v.dialog;
+             return v.stage == Stage::Room && v.screenKind == ScreenKind::Lobby && v.elements.count(element::kPlayButton) && !v.dialog;
          }},
         {"continue", false, [](const GameView& v) { return v.stage == Stage::Continue && !v.dialog; }},
         {"results-won", false, [](const GameView& v) { return v.stage == Stage::Results && v.matchWon && !v.dialog; }},
@@ -34,7 +34,7 @@ std::vector<Scene> Catalogue() {
     };
     for (int kind = 1; kind <= 6; ++kind) {
         scenes.push_back({"intro-" + std::to_string(kind), false, [kind](const GameView& v) {
-                              return v.stage == Stage::Intro && v.screenKind == kind && !v.dialog;
+                              return v.stage == Stage::Intro && v.screenKind == static_cast<ScreenKind>(kind) && !v.dialog;
                           }});
     }
     for (bool b : {false, true}) {

@@ -115,24 +115,25 @@ void DrawLobbyButton(Drawer& d) {
 
 void DrawMainButton(Drawer& d, const GameView& view) {
     struct Place {
-        int kind, id, x, y;
+        ScreenKind kind;
+        int id, x, y;
         TableRect area;  // where the button takes clicks
     };
     static const Place kPlaces[] = {
-        {2, 313, X + 220, Y + 10, Area(194, 3, 289, 35)},   {3, 313, X - 140, Y - 84, Area(-168, -89, -75, -59)},
-        {4, 314, X + 410, Y + 12, Area(382, 7, 476, 40)},   {5, 313, X + 300, Y - 52, Area(278, -57, 374, -25)},
-        {6, 310, X + 320, Y + 160, Area(295, 145, 392, 191)},
+        {ScreenKind::RedEdge, 313, X + 220, Y + 10, Area(194, 3, 289, 35)},   {ScreenKind::GreyDisc, 313, X - 140, Y - 84, Area(-168, -89, -75, -59)},
+        {ScreenKind::SmallRedEdge, 314, X + 410, Y + 12, Area(382, 7, 476, 40)},   {ScreenKind::GreenDisc, 313, X + 300, Y - 52, Area(278, -57, 374, -25)},
+        {ScreenKind::GoldEdge, 310, X + 320, Y + 160, Area(295, 145, 392, 191)},
     };
-    if (view.screenKind == 12) {
+    if (view.screenKind == ScreenKind::YellowBar) {
         d.Label(X + 12, Y - 3, "CONTINUE", d.Colour(LookColour::kContinueText));
         d.Hit(kContinueArea, element::kMainButton);
         return;
     }
-    if (view.screenKind == 1) {
+    if (view.screenKind == ScreenKind::BlueCorner) {
         d.Hit(Around(d.Picture(322, X + 150, Y + 150), -20, -13, 101, 12), element::kMainButton);
         return;
     }
-    if (view.screenKind == 6 && view.alternate) {
+    if (view.screenKind == ScreenKind::GoldEdge && view.alternate) {
         // The second look: the other picture at the default place.
         d.Hit(Union(d.Picture(311, X + 320, Y + 70), Area(295, 55, 397, 100)), element::kMainButton);
         return;
@@ -151,13 +152,13 @@ void DrawMainButton(Drawer& d, const GameView& view) {
 }
 
 void DrawPlayButton(Drawer& d, const GameView& view) {
-    if (view.screenKind == 11 && view.anchorId >= 996) {
+    if (view.screenKind == ScreenKind::Lobby && view.anchorId >= 996) {
         DrawLobbyButton(d);
         return;
     }
     // The results screen's Play button starts the next game; a kind 11 room
     // shows the same button.
-    if (view.stage == Stage::Results || view.screenKind == 11) {
+    if (view.stage == Stage::Results || view.screenKind == ScreenKind::Lobby) {
         d.Hit(AroundCentre(d.Picture(258, X + 150, Y + 40), 10, 10), element::kPlayButton);
         return;
     }
@@ -374,9 +375,9 @@ TableScreen DrawTableScreen(const GameView& view, const TableLook& look, TableCa
     if (view.elements.count(element::kUserTurn) || view.elements.count(element::kPartnerTurn)) d.Found(15);
     // The page's own buttons stay under a dialog (which the game answers
     // first): the continue bar, which is the anchor itself, and the lobby's Play.
-    if (view.dialog && view.screenKind == 12) d.Hit(kContinueArea, element::kMainButton);
-    if (view.screenKind == 12) d.Found(element::kMainButton);
-    if (view.dialog && view.screenKind == 11 && view.anchorId >= 996) {
+    if (view.dialog && view.screenKind == ScreenKind::YellowBar) d.Hit(kContinueArea, element::kMainButton);
+    if (view.screenKind == ScreenKind::YellowBar) d.Found(element::kMainButton);
+    if (view.dialog && view.screenKind == ScreenKind::Lobby && view.anchorId >= 996) {
         DrawLobbyButton(d);
         d.Found(element::kPlayButton);
     }

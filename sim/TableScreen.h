@@ -23,7 +23,7 @@ constexpr int kDialogTop = 140;
 // What a perfect reader of the screen would answer.
 struct ScreenTruth {
     std::string state = std::string(56, '.');
-    int screenKind = 0;
+    ScreenKind screenKind = ScreenKind::NoArea;
     bool plusLayout = false;
     int anchorX = 0, anchorY = 0;
     char trumpSuit = 'Z';  // the reader's letter: 'Z' when no suit sign shows

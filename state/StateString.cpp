@@ -20,7 +20,7 @@ void MarkFound(std::string& state, int position, bool found) {
 bool IsNeverWritten(int position) {
     return (position >= PosFirstCardSlot && position <= PosLastCardSlot) || position == 16 ||
            position == 17 || position == 25 || (position >= 30 && position <= 44) ||
-           position == PosKind12MainButtonArea;
+           position == PosYellowBarMainButtonArea;
 }
 
 bool IsValidState(std::string_view state) {

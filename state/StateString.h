@@ -42,7 +42,7 @@ enum StatePosition : int {
     PosOrangeOk = 52,
     PosBidLevelDigit = 53,
     PosShowButton = 54,
-    PosKind12MainButtonArea = 55,
+    PosYellowBarMainButtonArea = 55,
 };
 
 // The 56 "." every scan starts from, built once.

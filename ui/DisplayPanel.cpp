@@ -59,40 +59,40 @@ DisplayPanel::DisplayPanel()
 }
 
 DisplayPanel::~DisplayPanel() {
-    if (window_) RemoveWindowSubclass(window_, Proc, kPanelSubclassId);
+    if (m_window) RemoveWindowSubclass(m_window, Proc, kPanelSubclassId);
     if (m_font) DeleteObject(m_font);
 }
 
 void DisplayPanel::Subclass(HWND control) {
-    window_ = control;
+    m_window = control;
     SetWindowSubclass(control, Proc, kPanelSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
 void DisplayPanel::SetState(const std::string& state, const GameContext& game) {
     m_display.SetState(state, game);
-    InvalidateRect(window_, nullptr, TRUE);
+    InvalidateRect(m_window, nullptr, TRUE);
 }
 
 void DisplayPanel::ShowActions(const ActionList& actions) {
     m_display.ShowActions(actions);
-    InvalidateRect(window_, nullptr, TRUE);
+    InvalidateRect(m_window, nullptr, TRUE);
 }
 
 void DisplayPanel::OnPaint() {
-    CBufferDC buffer(window_);
+    CBufferDC buffer(m_window);
     const PanelPlan plan = m_display.Paint();
     Draw(buffer.Dc(), plan);
     // The log tells what each new look of the panel should be, for whoever
     // checks the screen; the blink alone is no new look.
     const std::string text = DescribePlan(m_display.ShownOverBlink(plan));
-    if (text != lastLogged_) WriteDebugLog("panel: %s", text.c_str());
-    lastLogged_ = text;
+    if (text != m_lastLogged) WriteDebugLog("panel: %s", text.c_str());
+    m_lastLogged = text;
 }
 
 // The skin under the panel, then the plan's pictures and numbers in order.
 void DisplayPanel::Draw(HDC dc, const PanelPlan& plan) {
     RECT client;
-    GetClientRect(window_, &client);
+    GetClientRect(m_window, &client);
     m_background.Copy(dc, 0, 0, client.right, client.bottom, kPanelLeft, kPanelTop);
     HGDIOBJ oldFont = SelectObject(dc, m_font);
     SetTextColor(dc, RGB(0, 0, 0));

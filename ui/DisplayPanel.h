@@ -20,17 +20,17 @@ public:
     void Subclass(HWND control);
     void SetState(const std::string& state, const GameContext& game);
     void ShowActions(const ActionList& actions);
-    HWND Window() const { return window_; }
+    HWND Window() const { return m_window; }
 
 private:
     static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
     void OnPaint();
     void Draw(HDC dc, const PanelPlan& plan);
 
-    HWND window_ = nullptr;
+    HWND m_window = nullptr;
     HFONT m_font;  // bold Arial 14 for the numbers
     VesperDisplay m_display;
     CTransBmp m_background;
     std::map<int, std::unique_ptr<CTransBmp>> m_pictures;
-    std::string lastLogged_ = "none";
+    std::string m_lastLogged = "none";
 };

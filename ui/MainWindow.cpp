@@ -30,7 +30,7 @@ HICON LoadIconSized(int id, int size) {
 }  // namespace
 
 MainWindow::MainWindow(Win32Platform& platform)
-    : CSkinDialog(kSkinBitmap), platform_(platform), m_dialog(platform.platform, *this) {
+    : CSkinDialog(kSkinBitmap), m_platform(platform), m_dialog(platform.platform, *this) {
     m_hIcon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kProgramIcon));
 }
 
@@ -73,7 +73,7 @@ INT_PTR MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL MainWindow::OnInitDialog(HWND window) {
     CSkinDialog::OnInitDialog(window);
-    platform_.loop.BindToWindow(m_dialog, window);
+    m_platform.loop.BindToWindow(m_dialog, window);
     SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     m_soundIcons[0] = LoadIconSized(kChooseSoundIcon, 16);
@@ -99,7 +99,7 @@ void MainWindow::OnButton(int id) {
 void MainWindow::OnCommand(int id) {
     const std::string room = RoomAddress(id, m_dialog.Links());
     if (!room.empty()) {
-        platform_.services.ShellOpen(room);
+        m_platform.services.ShellOpen(room);
         return;
     }
     switch (id) {
@@ -130,7 +130,7 @@ void MainWindow::ProgramOptions() {
         m_options->BringToFront();
         return;
     }
-    CProgramOptions options(m_window, platform_.services, m_dialog.Game().settings, m_soundIcons[1], m_soundIcons[0]);
+    CProgramOptions options(m_window, m_platform.services, m_dialog.Game().settings, m_soundIcons[1], m_soundIcons[0]);
     m_options = &options;
     const INT_PTR result = options.DoModal();
     m_options = nullptr;
@@ -139,11 +139,11 @@ void MainWindow::ProgramOptions() {
     SetTopmost(m_dialog.Game().settings.AlwaysOnTop);
 }
 
-void MainWindow::CapturePack() { CaptureWindow(platform_, m_dialog, m_packWork).Run(m_window); }
+void MainWindow::CapturePack() { CaptureWindow(m_platform, m_dialog, m_packWork).Run(m_window); }
 
 // Holding Ctrl while the program starts keeps the news away until it ends.
 void MainWindow::StartNewsTicker() {
-    const auto ctrlDown = [this] { return platform_.input.GetAsyncKeyState(VK_CONTROL) < 0; };
+    const auto ctrlDown = [this] { return m_platform.input.GetAsyncKeyState(VK_CONTROL) < 0; };
     if (ctrlDown()) return;
     m_ticker.TickerSetup(m_window, control::kTicker, m_dialog.Links().TickerAddress, ProgramTickerKeys(), RGB(255, 255, 255),
                          RGB(255, 0, 0));
@@ -153,7 +153,7 @@ void MainWindow::StartNewsTicker() {
 
 void MainWindow::OnSysCommand(WPARAM command) {
     if ((command & 0xFFF0) == SC_MINIMIZE && m_dialog.Game().settings.MinimizeToTray) {
-        platform_.loop.SetTimer(m_dialog, timer::kMinimizeToTray, kMinimizeToTrayDelay);
+        m_platform.loop.SetTimer(m_dialog, timer::kMinimizeToTray, kMinimizeToTrayDelay);
     }
 }
 

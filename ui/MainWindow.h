@@ -41,7 +41,7 @@ private:
     void StartNewsTicker();
     void OnClose();
 
-    Win32Platform& platform_;
+    Win32Platform& m_platform;
     PackWork m_packWork;  // before the dialog, whose reader may hold on to it
     CBaseTemplateDlg m_dialog;
     HICON m_hIcon = nullptr;

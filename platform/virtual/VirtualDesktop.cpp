@@ -12,7 +12,7 @@ namespace {
 // Where Windows keeps a minimised top-level window, and its size there.
 constexpr Rect kMinimisedRect{-32000, -32000, -32000 + 160, -32000 + 28};
 
-bool IsTopmost(const VirtualWindowSpec& desc) { return desc.exStyle & win::kWsExTopmost; }
+bool IsTopmost(const WindowToCreate& desc) { return desc.exStyle & win::kWsExTopmost; }
 
 Rect Intersect(const Rect& a, const Rect& b) {
     return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -61,7 +61,7 @@ VirtualDesktop::Window* VirtualDesktop::Get(WindowHandle window) {
     return it == windows_.end() ? nullptr : &it->second;
 }
 
-WindowHandle VirtualDesktop::CreateWindow(const VirtualWindowSpec& desc) {
+WindowHandle VirtualDesktop::CreateWindow(const WindowToCreate& desc) {
     if (desc.parent && !Get(desc.parent)) return 0;
     const WindowHandle handle = nextHandle_;
     nextHandle_ += 4;
@@ -271,7 +271,7 @@ WindowHandle VirtualDesktop::WindowFromPoint(Point point) {
 
 WindowHandle VirtualDesktop::FindWindowA(const char* className, const char* title) {
     for (WindowHandle window : zOrder_) {
-        const VirtualWindowSpec& desc = windows_[window].desc;
+        const WindowToCreate& desc = windows_[window].desc;
         if (className && desc.className != className) continue;
         if (title && desc.title != title) continue;
         return window;

@@ -25,7 +25,9 @@ struct KeyEvent {
     bool down = true;
 };
 
-struct VirtualWindowSpec {
+// What the virtual desktop makes a window of: its title, class, styles and
+// place, and how it paints and answers input.
+struct WindowToCreate {
     std::string title;
     std::string className;
     std::uint32_t style = win::kWsVisible | win::kWsOverlappedWindow;
@@ -67,7 +69,7 @@ public:
     explicit VirtualDesktop(int width = 1280, int height = 1024);
 
     // Desktop management, for tests and the practice table.
-    WindowHandle CreateWindow(const VirtualWindowSpec& desc);
+    WindowHandle CreateWindow(const WindowToCreate& desc);
     bool DestroyWindow(WindowHandle window);
     bool MoveWindow(WindowHandle window, const Rect& rect);
     bool SetWindowText(WindowHandle window, const std::string& title);
@@ -126,7 +128,7 @@ private:
     static constexpr WindowHandle kDesktop = 0x10010;
 
     struct Window {
-        VirtualWindowSpec desc;
+        WindowToCreate desc;
         bool visible = true;
         bool minimised = false;
         std::vector<WindowHandle> children;  // front first

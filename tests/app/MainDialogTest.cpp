@@ -132,7 +132,7 @@ TEST_F(MainDialogTest, NoClickWhileTheUserHoldsTheButton) {
 
 TEST_F(MainDialogTest, KeepInFrontWaitsItsGraceOnce) {
     AutoPlayOn("play-13-a");
-    VirtualWindowSpec desc;
+    WindowToCreate desc;
     desc.title = "Notes";
     desc.className = "Notepad";
     desc.rect = Rect{1050, 700, 1250, 900};
@@ -285,7 +285,7 @@ TEST_F(MainDialogTest, AStalledDialogIsAnsweredOnlyInsideIt) {
 // pictures taken at that scale, and the status is the search's again.
 TEST_F(MainDialogTest, AGameAtAScaleNoPictureFitsIsNamedInTheStatus) {
     t_.table.reset();
-    VirtualWindowSpec browser;
+    WindowToCreate browser;
     browser.title = "Pogo Bridge - Google Chrome";
     browser.className = browser_class::kChrome;
     browser.rect = Rect{0, 0, 1000, 800};

@@ -62,7 +62,7 @@ TEST_F(MatchStatisticsTest, OnlyABiddingOrPlayStretchArmsTheCount) {
 }
 
 TEST_F(MatchStatisticsTest, PlayingSeenBehindAnotherWindowDoesNotArm) {
-    VirtualWindowSpec desc;
+    WindowToCreate desc;
     desc.title = "Notes";
     desc.className = "Notepad";
     desc.rect = Rect{1050, 700, 1250, 900};

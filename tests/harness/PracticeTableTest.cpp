@@ -56,14 +56,14 @@ TEST_F(PracticeTableTest, LooksLikeABrowserWindowShowingTheGame) {
 TEST_F(PracticeTableTest, ZoomedUntilCtrlZeroWhileInFront) {
     ASSERT_TRUE(table_.Zoomed());
     const TableScreen unzoomed = DrawTableScreen(table_.Game().View());
-    EXPECT_EQ(table_.Truth().screenKind, 0);  // nothing can be read while zoomed
+    EXPECT_EQ(table_.Truth().screenKind, ScreenKind::NoArea);  // nothing can be read while zoomed
     DibImage shown = Capture();
     int differing = 0;
     for (int y = kAnchorY - 12; y < kAnchorY + 12; ++y)
         for (int x = kAnchorX - 12; x < kAnchorX + 12; ++x) differing += RasterGet(shown, x, y) != RasterGet(unzoomed.image, x, y);
     EXPECT_GT(differing, 0);
 
-    VirtualWindowSpec other;
+    WindowToCreate other;
     other.title = "Other";
     other.rect = Rect{0, 0, 50, 50};
     world_.desktop.SetForegroundWindow(world_.desktop.CreateWindow(other));
@@ -76,7 +76,7 @@ TEST_F(PracticeTableTest, ZoomedUntilCtrlZeroWhileInFront) {
     shown = Capture();
     for (int y = 0; y < kTableHeight; y += 7)
         for (int x = 0; x < kTableWidth; x += 7) ASSERT_EQ(RasterGet(shown, x, y), RasterGet(unzoomed.image, x, y));
-    EXPECT_EQ(table_.Truth().screenKind, 11);
+    EXPECT_EQ(table_.Truth().screenKind, ScreenKind::Lobby);
 }
 
 TEST_F(PracticeTableTest, ClicksActOnElementsAndAreLogged) {

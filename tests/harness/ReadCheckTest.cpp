@@ -53,7 +53,7 @@ TEST(ReadCheck, ReadsWithAPackCapturedFromTheScreens) {
     CaptureFromTable(capture, nullptr, 1, 20);
     PicturePack pack = capture.Pack();
     ASSERT_EQ(pack.checksums.size(), 2u);
-    ASSERT_TRUE(pack.pictures.count(picture::kAnchorKind2));
+    ASSERT_TRUE(pack.pictures.count(picture::kAnchorRedEdge));
 
     ReadCheck check;
     check.UsePack(pack);
@@ -63,10 +63,10 @@ TEST(ReadCheck, ReadsWithAPackCapturedFromTheScreens) {
             ADD_FAILURE() << "scene " << index << ": " << line;
         }
     }
-    const auto scene = FindView([](const GameView& v) { return v.anchorId == picture::kAnchorKind2; }, false, 1, 300);
+    const auto scene = FindView([](const GameView& v) { return v.anchorId == picture::kAnchorRedEdge; }, false, 1, 300);
     ASSERT_TRUE(scene);
     EXPECT_TRUE(check.Check(*scene, Awkward::None).empty());
-    DibImage& anchor = pack.pictures.at(picture::kAnchorKind2);
+    DibImage& anchor = pack.pictures.at(picture::kAnchorRedEdge);
     RasterFill(anchor, 0, 0, anchor.Width(), anchor.Height(), Rgb(255, 0, 255));
     check.UsePack(pack);
     EXPECT_FALSE(check.Check(*scene, Awkward::None).empty());

@@ -134,7 +134,7 @@ TEST_F(MouseActionsTest, AWindowMovedDuringARunIsClickedWhereItNowIs) {
 TEST_F(MouseActionsTest, ABrowserPutInFrontDuringARunStopsIt) {
     Read("play-13-a");
     t_.At(100, [this] {
-        VirtualWindowSpec desc;
+        WindowToCreate desc;
         desc.title = "New Tab - Google Chrome";
         desc.className = PracticeTable::kClassName;
         desc.rect = Rect{0, 60, 900, 700};

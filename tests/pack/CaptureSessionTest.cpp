@@ -276,21 +276,21 @@ TEST(CaptureSessionTest, AnotherScreensAnchorIsLookedForWhereTheGameStood) {
         session.SetScreen(DibImage(first.image), 100, DibImage(first.image));
         TakeAnchor(session);
     };
-    LaidOutScreen next(Underlined, picture::kAnchorKind10);
+    LaidOutScreen next(Underlined, picture::kAnchorPlayOrResults);
     const Point button = next.DrawAtPlace(322);
-    const Point anchor = LaidOutScreen::AnchorCorner(picture::kAnchorKind10);
+    const Point anchor = LaidOutScreen::AnchorCorner(picture::kAnchorPlayOrResults);
     CaptureSession session;
     locatedOnce(session);
     session.SetScreen(DibImage(next.image), 100, DibImage(next.image));
     // Kind 9's anchor, underlined, fits our kind 10's shape better than ours does.
-    EXPECT_EQ(Frames(session), (std::map<int, Point>{{picture::kAnchorKind9, anchor}, {322, button}}));
+    EXPECT_EQ(Frames(session), (std::map<int, Point>{{picture::kAnchorBiddingA, anchor}, {322, button}}));
     session.DropProposal(*session.ProposalAt(anchor));
-    EXPECT_EQ(Frames(session), (std::map<int, Point>{{picture::kAnchorKind10, anchor}, {322, button}}));
+    EXPECT_EQ(Frames(session), (std::map<int, Point>{{picture::kAnchorPlayOrResults, anchor}, {322, button}}));
     std::string message;
     EXPECT_EQ(session.AcceptScreen(message), 2) << message;
-    EXPECT_TRUE(TakenAsDrawn(session, picture::kAnchorKind10, next, anchor));
+    EXPECT_TRUE(TakenAsDrawn(session, picture::kAnchorPlayOrResults, next, anchor));
 
-    LaidOutScreen other(Underlined, picture::kAnchorKind2);
+    LaidOutScreen other(Underlined, picture::kAnchorRedEdge);
     other.DrawAtPlace(322);
     DibImage wider;
     wider.Create(1001, 800, 24, 0);
@@ -298,7 +298,7 @@ TEST(CaptureSessionTest, AnotherScreensAnchorIsLookedForWhereTheGameStood) {
     CaptureSession same, resized, fresh;
     for (CaptureSession* s : {&same, &resized}) locatedOnce(*s);
     same.SetScreen(DibImage(other.image), 100, DibImage(other.image));
-    EXPECT_EQ(Frames(same).count(picture::kAnchorKind2), 1u);
+    EXPECT_EQ(Frames(same).count(picture::kAnchorRedEdge), 1u);
     resized.SetScreen(DibImage(wider), 100, DibImage(wider));
     EXPECT_TRUE(resized.Proposals().empty());
     fresh.SetScreen(DibImage(other.image), 100, DibImage(other.image));

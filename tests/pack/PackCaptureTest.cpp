@@ -30,7 +30,7 @@ TEST(PackCaptureTest, EveryPieceHasItsRoleAndTheSizeOfItsId) {
         EXPECT_EQ(p.height, embedded.Height()) << p.id;
     }
     const PackCapture capture;
-    for (int id : {picture::kAnchorKind1, picture::kMainButton, picture::kCornerMarkGrey, picture::kSeatDigits[9]}) {
+    for (int id : {picture::kAnchorBlueCorner, picture::kMainButton, picture::kCornerMarkGrey, picture::kSeatDigits[9]}) {
         EXPECT_LT(IndexOf(capture, PackPiece::Kind::kPicture, id), pieces.size()) << id;
     }
     const PackPiece& minus = pieces[IndexOf(capture, PackPiece::Kind::kChecksum, kAdjustMinusPosition)];

@@ -12,8 +12,8 @@ constexpr ColorRef kRed = Rgb(255, 0, 0);
 constexpr ColorRef kBlue = Rgb(0, 0, 255);
 constexpr ColorRef kGreen = Rgb(0, 255, 0);
 
-VirtualWindowSpec Filled(const char* title, Rect rect, ColorRef colour) {
-    VirtualWindowSpec desc;
+WindowToCreate Filled(const char* title, Rect rect, ColorRef colour) {
+    WindowToCreate desc;
     desc.title = title;
     desc.className = "TestWindow";
     desc.rect = rect;
@@ -40,7 +40,7 @@ TEST(VirtualDesktop, ZOrderForegroundAndTopmostBand) {
     const WindowHandle a = desktop.CreateWindow(Filled("A", {0, 0, 10, 10}, kRed));
     const WindowHandle b = desktop.CreateWindow(Filled("B", {0, 0, 10, 10}, kBlue));
     EXPECT_EQ(desktop.EnumWindows(), (std::vector<WindowHandle>{b, a}));
-    VirtualWindowSpec topmost = Filled("T", {0, 0, 10, 10}, kGreen);
+    WindowToCreate topmost = Filled("T", {0, 0, 10, 10}, kGreen);
     topmost.exStyle = win::kWsExTopmost;
     const WindowHandle t = desktop.CreateWindow(topmost);
     EXPECT_TRUE(desktop.SetForegroundWindow(a));
@@ -93,10 +93,10 @@ TEST(VirtualDesktop, AWindowsResolutionAndItsScale) {
 TEST(VirtualDesktop, ChildWindowsAndWindowFromPoint) {
     VirtualDesktop desktop;
     const WindowHandle top = desktop.CreateWindow(Filled("Browser", {100, 100, 500, 400}, kRed));
-    VirtualWindowSpec childSpec = Filled("Page", {10, 20, 110, 120}, kBlue);
+    WindowToCreate childSpec = Filled("Page", {10, 20, 110, 120}, kBlue);
     childSpec.parent = top;
     const WindowHandle child = desktop.CreateWindow(childSpec);
-    VirtualWindowSpec grandSpec = Filled("Inner", {5, 5, 15, 15}, kGreen);
+    WindowToCreate grandSpec = Filled("Inner", {5, 5, 15, 15}, kGreen);
     grandSpec.parent = child;
     const WindowHandle grand = desktop.CreateWindow(grandSpec);
 
@@ -140,7 +140,7 @@ TEST(VirtualDesktop, CapturesComposeOverlappingWindows) {
 
 TEST(VirtualDesktop, PaintCallbackDrawsInWindowCoordinates) {
     VirtualDesktop desktop(400, 300);
-    VirtualWindowSpec desc = Filled("A", {30, 40, 130, 140}, kRed);
+    WindowToCreate desc = Filled("A", {30, 40, 130, 140}, kRed);
     desc.paint = [](DibImage& canvas) { RasterPut(canvas, 3, 4, kGreen); };
     desktop.CreateWindow(desc);
     EXPECT_EQ(PixelAt(desktop, 33, 44), kGreen);
@@ -203,9 +203,9 @@ TEST(VirtualDesktop, MonitorsBesideThePrimary) {
 TEST(VirtualDesktop, ClicksGoToTheWindowUnderThePointer) {
     VirtualDesktop desktop;
     std::vector<MouseEvent> seenA, seenB;
-    VirtualWindowSpec a = Filled("A", {100, 100, 300, 300}, kRed);
+    WindowToCreate a = Filled("A", {100, 100, 300, 300}, kRed);
     a.onMouse = [&](const MouseEvent& e) { seenA.push_back(e); };
-    VirtualWindowSpec b = Filled("B", {200, 200, 400, 400}, kBlue);
+    WindowToCreate b = Filled("B", {200, 200, 400, 400}, kBlue);
     b.onMouse = [&](const MouseEvent& e) { seenB.push_back(e); };
     desktop.CreateWindow(a);
     desktop.CreateWindow(b);
@@ -234,7 +234,7 @@ TEST(VirtualDesktop, SwappedButtonsMakeTheLeftButtonSecondary) {
     desktop.SetSwapButtons(true);
     EXPECT_EQ(desktop.GetSystemMetrics(win::kSmSwapButton), 1);
     std::vector<int> buttons;
-    VirtualWindowSpec desc = Filled("A", {0, 0, 100, 100}, kRed);
+    WindowToCreate desc = Filled("A", {0, 0, 100, 100}, kRed);
     desc.onMouse = [&](const MouseEvent& e) {
         if (e.kind == MouseEvent::Kind::ButtonDown) buttons.push_back(e.button);
     };
@@ -248,9 +248,9 @@ TEST(VirtualDesktop, SwappedButtonsMakeTheLeftButtonSecondary) {
 TEST(VirtualDesktop, KeysGoToTheForegroundWindowOnly) {
     VirtualDesktop desktop;
     std::vector<KeyEvent> seenA, seenB;
-    VirtualWindowSpec a = Filled("A", {0, 0, 100, 100}, kRed);
+    WindowToCreate a = Filled("A", {0, 0, 100, 100}, kRed);
     a.onKey = [&](const KeyEvent& e) { seenA.push_back(e); };
-    VirtualWindowSpec b = Filled("B", {0, 0, 100, 100}, kBlue);
+    WindowToCreate b = Filled("B", {0, 0, 100, 100}, kBlue);
     b.onKey = [&](const KeyEvent& e) { seenB.push_back(e); };
     const WindowHandle wa = desktop.CreateWindow(a);
     desktop.CreateWindow(b);
@@ -278,7 +278,7 @@ TEST(VirtualDesktop, UserHeldButtonShowsInAsyncKeyState) {
 TEST(VirtualDesktop, AWindowClosingInItsOwnClickHandlerIsSafe) {
     VirtualDesktop desktop;
     WindowHandle w = 0;
-    VirtualWindowSpec desc = Filled("A", {0, 0, 100, 100}, kRed);
+    WindowToCreate desc = Filled("A", {0, 0, 100, 100}, kRed);
     desc.onMouse = [&](const MouseEvent& e) {
         if (e.kind == MouseEvent::Kind::ButtonDown) desktop.DestroyWindow(w);
     };

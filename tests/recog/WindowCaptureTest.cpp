@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         ResetProcessState();
         ASSERT_TRUE(LoadEmbeddedPicture(kTestTarget, target_));
-        VirtualWindowSpec desc;
+        WindowToCreate desc;
         desc.title = "Game";
         desc.rect = Rect{200, 100, 700, 500};
         desc.paint = [this](DibImage& canvas) {

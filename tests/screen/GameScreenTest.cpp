@@ -19,7 +19,7 @@ protected:
         ResetProcessState();
     }
     WindowHandle Window(const char* title, const char* className, Rect rect) {
-        VirtualWindowSpec desc;
+        WindowToCreate desc;
         desc.title = title;
         desc.className = className;
         desc.rect = rect;
@@ -101,7 +101,7 @@ TEST_F(GameScreenTest, EveryScreenKindAndLayoutIsRecognised) {
         table_->ShowScene(*view);
         const ScreenTruth truth = DrawTableScreen(*view).truth;
         ASSERT_TRUE(Locate()) << name;
-        EXPECT_EQ(static_cast<int>(game_.scan.Kind), truth.screenKind) << name;
+        EXPECT_EQ(game_.scan.Kind, truth.screenKind) << name;
         EXPECT_EQ(game_.scan.PlusLayout, truth.plusLayout) << name;
         EXPECT_EQ(screen_.Anchor(), (Point{truth.anchorX, truth.anchorY})) << name;
     }

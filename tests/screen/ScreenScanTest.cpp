@@ -41,7 +41,7 @@ protected:
         const ScreenTruth truth = DrawTableScreen(view).truth;
         const std::string state = Scan();
         EXPECT_EQ(state, truth.state) << name;
-        EXPECT_EQ(static_cast<int>(game_.scan.Kind), truth.screenKind) << name;
+        EXPECT_EQ(game_.scan.Kind, truth.screenKind) << name;
         EXPECT_EQ(game_.cards.TrumpSuit, truth.trumpSuit) << name;
         EXPECT_EQ(game_.scan.SeatNumbers, truth.seatNumbers) << name;
         if (IsFound(state, PosBidLevelDigit)) {
@@ -265,7 +265,7 @@ struct ChangedPicture {
     TableScreen table;
     explicit ChangedPicture(const GameView& view) : table(DrawTableScreen(view)) {
         ResetProcessState();
-        VirtualWindowSpec desc;
+        WindowToCreate desc;
         desc.title = "Bridge - Google Chrome";
         desc.className = browser_class::kChrome;
         desc.rect = Rect{50, 40, 50 + kTableWidth, 40 + kTableHeight};
@@ -347,7 +347,7 @@ TEST(ScreenScanBadInput, OddPicturesGiveAWellFormedString) {
     ResetProcessState();
     std::mt19937 random(99);
     int kind = 0;
-    VirtualWindowSpec desc;
+    WindowToCreate desc;
     desc.title = "Some Game - Google Chrome";
     desc.className = browser_class::kChrome;
     desc.rect = Rect{50, 40, 50 + kTableWidth, 40 + kTableHeight};

@@ -57,7 +57,7 @@ int CountNear(const DibImage& screen, Area a, ColorRef colour) {
 std::string ExpectedState(const DibImage& s, const ScreenTruth& t) {
     std::string state(56, '.');
     const auto mark = [&](int position, bool found) { state[position] = found ? 'X' : '.'; };
-    const int kind = t.screenKind;
+    const int kind = static_cast<int>(t.screenKind);
     switch (kind) {
         case 1: mark(13, FindIn(s, {322}, {X + 90, Y + 117, X + 310, Y + 209})); break;
         case 2: mark(13, FindIn(s, {313, 314}, {X + 194, Y + 3, X + 289, Y + 35})); break;

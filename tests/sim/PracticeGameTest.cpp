@@ -38,7 +38,7 @@ bool ClickThrough(PracticeGame& game, int element) {
 TEST(PracticeGame, ClicksOnlyWorkOnWhatIsShown) {
     PracticeGame game(1);
     EXPECT_EQ(game.View().stage, Stage::Lobby);
-    EXPECT_EQ(game.View().screenKind, 11);
+    EXPECT_EQ(game.View().screenKind, ScreenKind::Lobby);
     if (game.View().dialog) game.AnswerDialog();
     EXPECT_FALSE(game.Click(element::kStartGame));
     EXPECT_TRUE(game.Click(element::kPlayButton));
@@ -55,7 +55,7 @@ TEST(PracticeGame, RandomPlayersFinishThousandsOfGamesByTheRules) {
             for (int step = 0; step < 20000 && game.GamesFinished() < 2; ++step) {
                 user.Act(game);
                 game.Advance(300);
-                kinds.insert(game.View().screenKind);
+                kinds.insert(static_cast<int>(game.View().screenKind));
                 const GameView& view = game.View();
                 // The level row shows only while an orange digit can show.
                 if (view.elements.count(element::kBidLevel)) {
@@ -97,7 +97,7 @@ TEST(PracticeGame, EveryScreenKindOccurs) {
         for (int step = 0; step < 40000 && game.GamesFinished() < 7; ++step) {
             user.Act(game);
             game.Advance(300);
-            kinds.insert(game.View().screenKind);
+            kinds.insert(static_cast<int>(game.View().screenKind));
         }
     }
     for (int kind = 1; kind <= 12; ++kind) EXPECT_TRUE(kinds.count(kind)) << kind;

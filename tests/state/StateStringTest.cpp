@@ -33,7 +33,7 @@ TEST(StateString, Validity) {
 TEST(StateString, PositionsTheScanNeverWrites) {
     EXPECT_TRUE(IsNeverWritten(PosLastCardSlot));
     EXPECT_FALSE(IsNeverWritten(PosMainButton));
-    EXPECT_TRUE(IsNeverWritten(PosKind12MainButtonArea));
+    EXPECT_TRUE(IsNeverWritten(PosYellowBarMainButtonArea));
 }
 
 }  // namespace

@@ -316,7 +316,7 @@ GameView PlayView(bool layoutB, SimHand hand, SimHand top, bool topPlays, std::a
     v.stage = Stage::Play;
     v.layoutB = layoutB;
     v.anchorId = layoutB ? 292 : 157;
-    v.screenKind = 10;
+    v.screenKind = ScreenKind::PlayOrResults;
     v.hand = std::move(hand);
     v.topHand = std::move(top);
     v.topPlayable = topPlays;
@@ -331,7 +331,7 @@ GameView BiddingView(bool layoutB, SimHand hand) {
     GameView v = PlayView(layoutB, std::move(hand), {}, false, {});
     v.stage = Stage::Bidding;
     v.anchorId = layoutB ? 292 : 276;
-    v.screenKind = layoutB ? 10 : 9;
+    v.screenKind = layoutB ? ScreenKind::PlayOrResults : ScreenKind::BiddingA;
     v.lowestLevel = 1;
     v.elements = {element::kBidLevel, element::kPass};
     return v;
@@ -342,7 +342,7 @@ GameView ResultsView(int tokens) {
     GameView v;
     v.stage = Stage::Results;
     v.anchorId = 287;
-    v.screenKind = 10;
+    v.screenKind = ScreenKind::PlayOrResults;
     v.matchWon = true;
     v.tokensWon = tokens;
     return v;

@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "practice-table: cannot write %s\n", out.c_str());
         return 1;
     }
-    std::printf("practice-table: %s, screen kind %d, state %s\n", out.c_str(), screen.truth.screenKind,
+    std::printf("practice-table: %s, screen kind %d, state %s\n", out.c_str(), static_cast<int>(screen.truth.screenKind),
                 screen.truth.state.c_str());
     return 0;
 }
