@@ -15,6 +15,7 @@
 #include "pack/PackCapture.h"
 #include "pack/PicturePack.h"
 #include "tools/learnglyphs/GlyphLearner.h"
+#include "tools/learnglyphs/LearningScreens.h"
 
 int main(int argc, char** argv) {
     std::string out, lookName;

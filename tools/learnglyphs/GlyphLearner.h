@@ -50,6 +50,3 @@ LearnedGlyphs LearnGlyphsByWatching(SceneShow& show, const TableLook& look, cons
 using AfterDeals = std::function<void(int deals, const LearnedGlyphs& learned)>;
 void LearnGlyphsFromDeals(SceneShow& show, const TableLook& look, const ReaderPiecesHandle& pieces, std::uint32_t seed,
                           bool layoutB, const std::vector<int>& checkpoints, const AfterDeals& after);
-// Fewer screens that still show every glyph as each place draws it: for a
-// table that takes a while to show each.
-std::vector<GameView> GlyphCoveringScreens();
