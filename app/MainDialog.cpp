@@ -9,7 +9,6 @@
 #include "config/Settings.h"
 #include "pack/PicturePack.h"
 #include "platform/ModulePath.h"
-#include "res/PictureTable.h"
 #include "state/StateString.h"
 
 namespace {

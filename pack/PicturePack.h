@@ -58,6 +58,7 @@ struct ReaderPack {
     GlyphTableHandle glyphs;
 };
 
+// The pack made shareable by every reader of it.
 ReaderPack ShareReaderPack(PicturePack pack);
 
 // Reads the pack of the settings for the reader, each problem and the

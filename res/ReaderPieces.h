@@ -9,8 +9,8 @@
 // What the reader compares the game with besides the glyph table: the
 // pictures and dialog checksums a user took from their game, each in place
 // of the embedded one with its id, and the display scale the game was drawn
-// at then. The controller installs one and hands it to the reader, as it
-// hands the glyph table; none made means the embedded pieces at 100 %.
+// at then. The controller makes one of the user's pack and hands it to the
+// reader, as it hands the glyph table; none means the embedded pieces at 100 %.
 class ReaderPieces {
 public:
     ReaderPieces() = default;

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "res/PictureIds.h"
-#include "res/PictureTable.h"
 #include "screen/ElementEntries.h"
 #include "screen/GameLayout.h"
 
