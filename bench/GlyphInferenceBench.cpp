@@ -22,7 +22,7 @@ WatchedFanDeals TwentyDeals() {
         std::array<std::vector<std::string>, 4> plays;
         for (std::size_t i = 0; i < deck.size(); ++i) plays[i % 4].push_back(deck[i]);
         // Shown spades, hearts, clubs, diamonds, high to low; played at random.
-        std::vector<std::string> hand = plays[GlyphInference::kUserSeat];
+        std::vector<std::string> hand = plays[kUserSeat];
         std::sort(hand.begin(), hand.end(), [](const std::string& a, const std::string& b) {
             const std::string suits = "SHCD", ranks = "AKQJT98765432";
             return a[1] != b[1] ? suits.find(a[1]) < suits.find(b[1]) : ranks.find(a[0]) < ranks.find(b[0]);

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "image/DibImage.h"
+#include "pack/OriginPlacing.h"
 #include "pack/PackCapture.h"
 #include "pack/PicturePack.h"
 #include "pack/PieceLayout.h"
-#include "recog/ShapeMatch.h"
 #include "platform/PlatformTypes.h"
 
 // A missing piece framed where the game's layout puts it on the picture.
@@ -111,40 +111,19 @@ public:
     std::string MissingText() const;
 
 private:
-    // A piece located on the picture: its corner there and its page offset
-    // from its origin.
-    struct Located {
-        Point corner;
-        Point offset;
-    };
-
     void StartAtFirstMissing();
     // The anchor and the dialog's corner on the picture, where found.
     void Locate();
-    // The anchor, from a taken piece that stands at one place only.
-    std::optional<Located> AnchorFromTakenPiece() const;
     void FindAnchorByShape();
-    // The missing anchors whose shape fits where the located anchor stands.
-    std::vector<std::size_t> AnchorsFitting() const;
-    // The shapes of our picture of a piece at the capture's scale, scaled on
-    // its own to whole pixels: to the nearest pixel, and smoothed as a
-    // browser draws it. None for a piece that is no picture of ours.
-    std::vector<PictureShape> OurShapes(int id) const;
-    void FindAnchorAnywhere();
     std::optional<std::size_t> AnchorToFrame() const;
     void RememberTheGame();
     void Propose();
-    std::optional<Point> FrameCorner(const PiecePlace& place) const;
-    // Where a page offset from the origin lands on the picture, before the user's moves.
-    Point Placed(PiecePlace::Origin origin, Point offset) const;
-    // Takes the phase that puts a moved frame where the user moved it, on
-    // each axis where one does; what none explains is the game's shift.
-    Point LearnPhase(const ProposedFrame& frame, Point corner);
     std::vector<Rect> ShownTakenPieces() const;
     bool Framable(std::size_t piece, Point corner) const;
     std::optional<std::size_t> ProposalOf(std::size_t piece) const;
-    void FindDigitCells(const std::vector<Rect>& drawn);
     Rect FrameArea(std::size_t piece, Point corner) const;
+    // The user moved a frame to `corner`: the frames of its origin not moved yet follow.
+    void FollowMove(const ProposedFrame& frame, Point corner);
     std::optional<Point> SnappedCorner(Point click) const;
     // The second picture shows the frame's piece as the first does.
     bool Still(const ProposedFrame& frame) const;
@@ -154,12 +133,7 @@ private:
     DibImage again_;
     std::optional<std::size_t> current_;
     Point corner_{0, 0};
-    std::map<PiecePlace::Origin, Located> origins_;
-    // Off 100 % a page pixel is no whole number of screen pixels, so where a
-    // piece lands depends on where the origin stands on the page: its page
-    // position modulo the scale's rounding period, per axis. Told by the
-    // frames the user moves; a window keeps it while it keeps its size.
-    std::map<PiecePlace::Origin, Point> phases_;
+    OriginPlacing placing_;
     std::vector<std::size_t> anchorsShown_;         // missing anchors the picture may show, likeliest first
     // Where the game's anchor stood on the last picture located, and that
     // picture's size: a game window keeps its place between screens.
@@ -169,7 +143,6 @@ private:
     };
     std::optional<GameSeen> lastGame_;
     bool findShapes_ = true;
-    std::map<PiecePlace::Origin, Point> shifts_;   // by the user's moves
     std::map<std::size_t, Point> moved_;           // frames the user placed
     std::vector<std::pair<std::size_t, Point>> dropped_;  // on this picture
     std::vector<ProposedFrame> proposals_;

@@ -25,7 +25,7 @@ void GlyphWatch::ScreenRead(bool bidding, bool partnersHand, char trump) {
         ++deal_;
         played_ = false;
     }
-    inference_.BeginScreen(screens_++, deal_, partnersHand ? GlyphInference::kPartnerSeat : GlyphInference::kUserSeat, trump);
+    inference_.BeginScreen(screens_++, deal_, partnersHand ? kPartnerSeat : kUserSeat, trump);
     for (const auto& [at, seen] : pending_) {
         inference_.Saw(at.first, at.second, seen);
         played_ = played_ || (at.second >= kTablePlace && at.second < kTablePlace + 4);

@@ -106,6 +106,16 @@ std::optional<ColorRef> DominantInk(const DibImage& image, std::span<const Color
     return inks[static_cast<std::size_t>(most - counts.begin())];
 }
 
+bool OneColour(const DibImage& image, const Rect& area, int noise) {
+    const ColorRef first = RasterGet(image, area.left, area.top);
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (ChannelDistance(RasterGet(image, x, y), first) > noise) return false;
+        }
+    }
+    return true;
+}
+
 ColorRef CommonestColour(const DibImage& image) {
     std::unordered_map<ColorRef, int> counts;
     ColorRef commonest = 0;

@@ -22,6 +22,9 @@ enum class ScanOrder {
 bool FindColourInBitmap(const DibImage& bitmap, ColorRef colour, Point& point, int x1, int y1,
                         int x2, int y2, ScanMode scanMode, ScanOrder scanOrder, bool inclusive);
 int CountColourInBitmap(const DibImage& bitmap, ColorRef colour, int tolerance);
+// Every pixel of the area (right and bottom exclusive, inside the picture)
+// within `noise` per channel of its top-left one.
+bool OneColour(const DibImage& image, const Rect& area, int noise);
 // The colour most pixels have.
 ColorRef CommonestColour(const DibImage& image);
 // The ink most pixels are nearest to, counting only pixels within the

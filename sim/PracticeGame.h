@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "res/PictureIds.h"
 #include "sim/Auction.h"
 #include "state/ScanResults.h"
 #include "sim/TrickPlay.h"
@@ -44,7 +45,7 @@ struct GameView {
     Stage stage = Stage::Lobby;
     ScreenKind screenKind = ScreenKind::Lobby;
     bool layoutB = false;
-    int anchorId = 998;  // which anchor picture shows
+    int anchorId = picture::kLobbyBarEdge[0];  // which anchor picture shows
     bool alternate = false;  // the screen's second look (other pictures, other places)
     int wording = 0;  // which words a button of several wordings shows
     std::set<int> elements;

@@ -70,9 +70,9 @@ void DrawChrome(Drawer& d) {
 void DrawAnchor(Drawer& d, const GameView& view) {
     const DibImage* picture = d.Look().Find(view.anchorId);
     if (!picture) return;  // a screen without its anchor: nothing can find it
-    // Anchor 287 stands for the point (122, 6) to the right of where it matches.
-    const int mx = view.anchorId == 287 ? X - 122 : X;
-    const int my = view.anchorId == 287 ? Y - 6 : Y;
+    // The results anchor stands for the point (122, 6) to the right of where it matches.
+    const int mx = view.anchorId == picture::kAnchorResults ? X - 122 : X;
+    const int my = view.anchorId == picture::kAnchorResults ? Y - 6 : Y;
     d.Picture(view.anchorId, mx - picture->Width() / 2, my - picture->Height() / 2);
 }
 
@@ -101,6 +101,12 @@ const TableRect kContinueArea = Area(-24, -21, 96, 24);
 
 // The lobby's Play button: the anchor bar is its left edge, dark text and an
 // orange mark beside it. It stays on the page under a dialog.
+// A lobby whose anchor is the Play bar's edge shows the lobby's Play button.
+bool ShowsLobbyBar(const GameView& view) {
+    return view.screenKind == ScreenKind::Lobby &&
+           std::find(std::begin(picture::kLobbyBarEdge), std::end(picture::kLobbyBarEdge), view.anchorId) != std::end(picture::kLobbyBarEdge);
+}
+
 void DrawLobbyButtonLook(Drawer& d) {
     d.Fill(X + 4, Y - 12, X + 160, Y + 13, d.Colour(LookColour::kLobbyButton));
     d.Label(X + 40, Y - 6, "PLAY NOW", kDarkText);
@@ -120,9 +126,9 @@ void DrawMainButton(Drawer& d, const GameView& view) {
         TableRect area;  // where the button takes clicks
     };
     static const Place kPlaces[] = {
-        {ScreenKind::RedEdge, 313, X + 220, Y + 10, Area(194, 3, 289, 35)},   {ScreenKind::GreyDisc, 313, X - 140, Y - 84, Area(-168, -89, -75, -59)},
-        {ScreenKind::SmallRedEdge, 314, X + 410, Y + 12, Area(382, 7, 476, 40)},   {ScreenKind::GreenDisc, 313, X + 300, Y - 52, Area(278, -57, 374, -25)},
-        {ScreenKind::GoldEdge, 310, X + 320, Y + 160, Area(295, 145, 392, 191)},
+        {ScreenKind::RedEdge, picture::kMainButtonEdgesAndDiscs[0], X + 220, Y + 10, Area(194, 3, 289, 35)},   {ScreenKind::GreyDisc, picture::kMainButtonEdgesAndDiscs[0], X - 140, Y - 84, Area(-168, -89, -75, -59)},
+        {ScreenKind::SmallRedEdge, picture::kMainButtonEdgesAndDiscs[1], X + 410, Y + 12, Area(382, 7, 476, 40)},   {ScreenKind::GreenDisc, picture::kMainButtonEdgesAndDiscs[0], X + 300, Y - 52, Area(278, -57, 374, -25)},
+        {ScreenKind::GoldEdge, picture::kMainButtonGoldEdge[0], X + 320, Y + 160, Area(295, 145, 392, 191)},
     };
     if (view.screenKind == ScreenKind::YellowBar) {
         d.Label(X + 12, Y - 3, "CONTINUE", d.Colour(LookColour::kContinueText));
@@ -130,12 +136,12 @@ void DrawMainButton(Drawer& d, const GameView& view) {
         return;
     }
     if (view.screenKind == ScreenKind::BlueCorner) {
-        d.Hit(Around(d.Picture(322, X + 150, Y + 150), -20, -13, 101, 12), element::kMainButton);
+        d.Hit(Around(d.Picture(picture::kMainButtonBlueCorner, X + 150, Y + 150), -20, -13, 101, 12), element::kMainButton);
         return;
     }
     if (view.screenKind == ScreenKind::GoldEdge && view.alternate) {
         // The second look: the other picture at the default place.
-        d.Hit(Union(d.Picture(311, X + 320, Y + 70), Area(295, 55, 397, 100)), element::kMainButton);
+        d.Hit(Union(d.Picture(picture::kMainButtonGoldEdge[1], X + 320, Y + 70), Area(295, 55, 397, 100)), element::kMainButton);
         return;
     }
     for (const Place& p : kPlaces) {
@@ -145,21 +151,22 @@ void DrawMainButton(Drawer& d, const GameView& view) {
     }
     // Any other screen: the main button of the default test, or one of its
     // wordings, which the game takes within eight pixels of their centre.
-    static constexpr int kWordings[] = {picture::kMainButton, 289, 290, 291};
+    static constexpr int kWordings[] = {picture::kMainButton, picture::kMainButtonWords[0], picture::kMainButtonWords[1],
+                                        picture::kMainButtonWords[2]};
     const int id = kWordings[view.wording % 4];
     const int reach = id == picture::kMainButton ? 15 : 8;
     d.Hit(Around(d.Picture(id, X + 100, Y + 40), -reach, -std::min(reach, 10), reach, std::min(reach, 10)), element::kMainButton);
 }
 
 void DrawPlayButton(Drawer& d, const GameView& view) {
-    if (view.screenKind == ScreenKind::Lobby && view.anchorId >= 996) {
+    if (ShowsLobbyBar(view)) {
         DrawLobbyButton(d);
         return;
     }
     // The results screen's Play button starts the next game; a kind 11 room
     // shows the same button.
     if (view.stage == Stage::Results || view.screenKind == ScreenKind::Lobby) {
-        d.Hit(AroundCentre(d.Picture(258, X + 150, Y + 40), 10, 10), element::kPlayButton);
+        d.Hit(AroundCentre(d.Picture(picture::kPlayButton, X + 150, Y + 40), 10, 10), element::kPlayButton);
         return;
     }
     d.Hit(Union(d.Picture(view.alternate ? 308 : 307, X + 190, Y + 215), Area(163, 202, 289, 240)), element::kPlayButton);
@@ -173,7 +180,7 @@ void DrawLevelRow(Drawer& d, const GameView& view) {
         const int y = Y - 190;
         const bool legal = level >= view.lowestLevel;
         if (legal && level <= 4) {
-            d.Picture(261 + level, x, y);
+            d.Picture(picture::kLowestBidDigit1 + level - 1, x, y);
         } else {
             d.Fill(x, y, x + 13, y + 13, d.Colour(legal ? LookColour::kLevelLegal : LookColour::kLevelIllegal));
             d.Label(x + 4, y + 3, std::string(1, static_cast<char>('0' + level)),
@@ -220,23 +227,23 @@ void DrawElements(Drawer& d, const GameView& view) {
                 // "Start Game", "Play Again" or the orange OK.
                 d.Hit(Around(d.Picture(view.alternate ? 271 : view.wording % 2 ? 270 : 243, X - 250, Y + 40), -15, -10, 15, 10), e);
                 break;
-            case element::kBlueOk: d.Hit(AroundCentre(d.Picture(288, X + 120, Y + 150), 10, 10), e); break;
-            case element::kOrangeOk: d.Hit(Around(d.Picture(266, X - 240, Y + 40), -42, -10, 23, 8), e); break;
-            case element::kShow: d.Hit(Union(d.Picture(259, X - 380, Y - 14), Area(-402, -20, -284, 6)), e); break;
+            case element::kBlueOk: d.Hit(AroundCentre(d.Picture(picture::kBlueOk, X + 120, Y + 150), 10, 10), e); break;
+            case element::kOrangeOk: d.Hit(Around(d.Picture(picture::kOrangeOk, X - 240, Y + 40), -42, -10, 23, 8), e); break;
+            case element::kShow: d.Hit(Union(d.Picture(picture::kShow, X - 380, Y - 14), Area(-402, -20, -284, 6)), e); break;
             case element::kBidLevel: DrawLevelRow(d, view); break;
             case element::kPass: DrawPass(d); break;
             case element::kUserTurn:
                 if (view.layoutB) {
-                    d.Picture(view.anchorId == 293 ? 304 : 303, X + 230, Y + 285);
+                    d.Picture(view.anchorId == picture::kAnchorBiddingB[1] ? picture::kUserTurnB[1] : picture::kUserTurnB[0], X + 230, Y + 285);
                 } else {
-                    d.Picture(255, X + 244, Y - 3);
+                    d.Picture(picture::kUserTurnA, X + 244, Y - 3);
                 }
                 break;
             case element::kPartnerTurn:
                 if (view.layoutB) {
-                    d.Picture(305, X + 230, Y + 172);
+                    d.Picture(picture::kPartnerTurnB, X + 230, Y + 172);
                 } else {
-                    d.Picture(275, X + 230, Y - 94);
+                    d.Picture(picture::kPartnerTurnA, X + 230, Y - 94);
                 }
                 break;
             default: break;  // strains and cards are drawn with their groups
@@ -247,7 +254,7 @@ void DrawElements(Drawer& d, const GameView& view) {
 
 // The results: the won marker and the tokens, light digits on black.
 void DrawResults(Drawer& d, const GameView& view) {
-    if (view.matchWon) d.Picture(274, X - 51, Y - 96);
+    if (view.matchWon) d.Picture(picture::kMatchWon, X - 51, Y - 96);
     // Stops above the offset anchor that shares the screen with it.
     d.Fill(X - 185, Y - 39, X - 63, Y - 15, d.Colour(LookColour::kResultsBox));
     int x = X - 175;
@@ -296,12 +303,12 @@ void DrawDialog(Drawer& d, DialogKind kind) {
     };
     for (const Place& p : kOkPlaces) {
         if (p.kind != kind) continue;
-        d.Hit(AroundCentre(d.Picture(229, a + p.x, b + p.y), 10, 10), element::kDialogOk);
+        d.Hit(AroundCentre(d.Picture(picture::kDialogOk, a + p.x, b + p.y), 10, 10), element::kDialogOk);
         d.Found(static_cast<int>(kind));
     }
     if (kind == DialogKind::YesNo) {
-        d.Hit(AroundCentre(d.Picture(247, a + 130, b + 80), 10, 10), element::kDialogYes);
-        d.Hit(AroundCentre(d.Picture(248, a + 162, b + 80), 10, 10), element::kDialogNo);
+        d.Hit(AroundCentre(d.Picture(picture::kDialogYes, a + 130, b + 80), 10, 10), element::kDialogYes);
+        d.Hit(AroundCentre(d.Picture(picture::kDialogNo, a + 162, b + 80), 10, 10), element::kDialogNo);
         d.Found(28);
     }
     if (kind == DialogKind::Adjust) {
@@ -377,7 +384,7 @@ TableScreen DrawTableScreen(const GameView& view, const TableLook& look, TableCa
     // first): the continue bar, which is the anchor itself, and the lobby's Play.
     if (view.dialog && view.screenKind == ScreenKind::YellowBar) d.Hit(kContinueArea, element::kMainButton);
     if (view.screenKind == ScreenKind::YellowBar) d.Found(element::kMainButton);
-    if (view.dialog && view.screenKind == ScreenKind::Lobby && view.anchorId >= 996) {
+    if (view.dialog && ShowsLobbyBar(view)) {
         DrawLobbyButton(d);
         d.Found(element::kPlayButton);
     }

@@ -1,15 +1,11 @@
 #include "ui/CaptureWindow.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
-#include "image/Raster.h"
 #include "pack/PicturePack.h"
-#include "platform/win32/GdiBitmap.h"
-#include "recog/GlyphTable.h"
 #include "recog/WindowCapture.h"
 #include "res/ResourceIds.h"
+#include "ui/CaptureViews.h"
 #include "ui/DialogProc.h"
 
 LRESULT CALLBACK CaptureViewProc(HWND view, UINT message, WPARAM wParam, LPARAM lParam);
@@ -32,8 +28,6 @@ constexpr int kSave = IDC_SAVE;
 constexpr int kGlyphCounts = IDC_GLYPH_COUNTS;
 constexpr const char* kViewClass = "BvCaptureView";
 
-constexpr int kZoomFactor = 6;
-constexpr int kGlyphZoom = 10;
 // Our windows step aside this long before the game is taken, so the
 // picture shows the game and not them.
 constexpr UINT_PTR kSnapshotTimer = 1;
@@ -45,57 +39,6 @@ constexpr UINT kSecondSnapshotDelay = 500;
 // Learning goes on behind the window: its counts are shown anew each second.
 constexpr UINT_PTR kCountsTimer = 2;
 constexpr UINT kCountsPeriod = 1000;
-constexpr COLORREF kFrame = RGB(255, 0, 255);
-constexpr COLORREF kProposedFrame = RGB(255, 220, 0);
-constexpr COLORREF kDigitFrame = RGB(0, 200, 255);
-
-const char* FontName(int font) {
-    switch (font) {
-        case FontId::Tokens: return "tokens digit";
-        case FontId::RankA: return "card rank, layout A";
-        case FontId::SuitA: return "card suit, layout A";
-        case FontId::FanRank: return "hand rank, layout B";
-        case FontId::FanSuit: return "hand suit, layout B";
-        case FontId::TableRankB: return "table rank, layout B";
-        case FontId::TrumpSignA: return "trump sign, layout A";
-        default: return "table suit, layout B";
-    }
-}
-
-// Where the reader first met a glyph, as the user sees the table.
-std::string WhereRead(const UnknownGlyph& glyph) {
-    static constexpr const char* kTableSeats[] = {"the left player's", "your partner's", "the right player's", "your"};
-    if (glyph.font == FontId::Tokens) return "in the tokens won";
-    if (glyph.font == FontId::TrumpSignA) return "in the contract";
-    if (glyph.place >= kTablePlace && glyph.place < kTablePlace + 4) {
-        return std::string("on ") + kTableSeats[glyph.place - kTablePlace] + " card on the table";
-    }
-    const bool fan = glyph.font == FontId::FanRank || glyph.font == FontId::FanSuit;
-    return "in a hand, " + std::string(fan ? "fan place " : "card ") + std::to_string(glyph.place + 1) +
-           (fan ? " from the right" : " from the left");
-}
-
-// Draws `image` stretched over the rectangle, pixels kept square and sharp.
-void StretchImage(HDC dc, const RECT& to, const DibImage& image) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = image.Width();
-    info.bmiHeader.biHeight = image.Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    SetStretchBltMode(dc, COLORONCOLOR);
-    StretchDIBits(dc, to.left, to.top, to.right - to.left, to.bottom - to.top, 0, 0, image.Width(), image.Height(),
-                  image.RowPointer(0), &info, DIB_RGB_COLORS, SRCCOPY);
-}
-
-void Frame(HDC dc, int left, int top, int right, int bottom, COLORREF colour = kFrame) {
-    HBRUSH brush = CreateSolidBrush(colour);
-    const RECT r{left, top, right, bottom};
-    FrameRect(dc, &r, brush);
-    DeleteObject(brush);
-}
-
 // A window class is the process's: registered once.
 void RegisterViewClass() {
     [[maybe_unused]] static const bool registered = [] {
@@ -118,7 +61,7 @@ LRESULT CALLBACK CaptureViewProc(HWND view, UINT message, WPARAM wParam, LPARAM 
 }
 
 CaptureWindow::CaptureWindow(Win32Platform& platform, CBaseTemplateDlg& dialog, PackWork& work)
-    : platform_(platform), dialog_(dialog), work_(work) {}
+    : platform_(platform), dialog_(dialog), work_(work), labeller_(work.glyphs) {}
 
 void CaptureWindow::Run(HWND owner) {
     owner_ = owner;
@@ -162,7 +105,7 @@ void CaptureWindow::OnCommand(int id, int code) {
     if (id == kPieces) {
         HWND list = GetDlgItem(window_, kPieces);
         const auto row = SendMessageA(list, LB_GETCURSEL, 0, 0);
-        if (code == LBN_SELCHANGE && row != LB_ERR && !labelling_) {
+        if (code == LBN_SELCHANGE && row != LB_ERR && !labeller_.Active()) {
             work_.pictures.Select(static_cast<std::size_t>(SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(row), 0)));
             Refresh();
         }
@@ -170,11 +113,11 @@ void CaptureWindow::OnCommand(int id, int code) {
     }
     switch (id) {
         case IDOK:
-            if (!labelling_) TakePiece();
+            if (!labeller_.Active()) TakePiece();
             break;
         case IDCANCEL:
-            if (labelling_) {
-                labelling_ = false;
+            if (labeller_.Active()) {
+                labeller_.Stop();
                 Refresh();
             } else {
                 EndDialog(window_, IDCANCEL);
@@ -182,10 +125,10 @@ void CaptureWindow::OnCommand(int id, int code) {
             break;
         case kPictureOfTheGame: PictureOfTheGame(); break;
         case kAccept:
-            if (!labelling_) AcceptScreen();
+            if (!labeller_.Active()) AcceptScreen();
             break;
         case kSkip:
-            if (labelling_) {
+            if (labeller_.Active()) {
                 LabelWith(' ');
             } else {
                 work_.pictures.Skip();
@@ -291,26 +234,21 @@ void CaptureWindow::OnKey(int key) {
     std::string message;
     const int dx = key == VK_LEFT ? -1 : key == VK_RIGHT ? 1 : 0;
     const int dy = key == VK_UP ? -1 : key == VK_DOWN ? 1 : 0;
-    if (labelling_ || (dx == 0 && dy == 0)) return;
+    if (labeller_.Active() || (dx == 0 && dy == 0)) return;
     Say(work_.pictures.Nudge(dx, dy, message) ? CornerText() : message);
     Refresh();
 }
 
 Point CaptureWindow::PicturePoint(HWND view, int x, int y) const {
-    const DibImage& screen = work_.pictures.Screen();
     RECT client;
     GetClientRect(view, &client);
-    if (GetDlgCtrlID(view) == kOverview) {
-        const double scale = std::min(static_cast<double>(client.right) / screen.Width(), static_cast<double>(client.bottom) / screen.Height());
-        return Point{static_cast<int>(x / scale), static_cast<int>(y / scale)};
-    }
-    const POINT origin = ZoomOrigin(client);
-    return Point{origin.x + x / kZoomFactor, origin.y + y / kZoomFactor};
+    if (GetDlgCtrlID(view) == kOverview) return OverviewPoint(client, work_.pictures.Screen(), x, y);
+    return ZoomPoint(client, work_.pictures, x, y);
 }
 
 void CaptureWindow::OnViewClick(HWND view, int x, int y) {
     SetFocus(view);
-    if (labelling_ || work_.pictures.Screen().IsEmpty()) return;
+    if (labeller_.Active() || work_.pictures.Screen().IsEmpty()) return;
     const Point at = PicturePoint(view, x, y);
     // In the overview a click on a frame chooses it; anywhere else it moves
     // the corner of the piece chosen.
@@ -356,7 +294,7 @@ void CaptureWindow::NameDigit(char key) {
 }
 
 void CaptureWindow::OnViewRightClick(HWND view, int x, int y) {
-    if (labelling_ || work_.pictures.Screen().IsEmpty() || GetDlgCtrlID(view) != kOverview) return;
+    if (labeller_.Active() || work_.pictures.Screen().IsEmpty() || GetDlgCtrlID(view) != kOverview) return;
     const auto frame = work_.pictures.ProposalAt(PicturePoint(view, x, y));
     if (!frame) return;
     const int id = work_.pictures.Capture().Pieces()[work_.pictures.Proposals()[*frame].piece].id;
@@ -368,37 +306,23 @@ void CaptureWindow::OnViewRightClick(HWND view, int x, int y) {
 }
 
 void CaptureWindow::StartLabelling() {
-    work_.glyphs.Infer();
-    const auto next = work_.glyphs.NextToAsk();
-    if (!next) {
-        Say(work_.glyphs.Labelling().Glyphs().empty() ? "No glyphs collected yet: switch learning on and play or watch a while."
-                                          : "Every glyph collected has its label.");
+    std::string message;
+    if (!labeller_.Start(message)) {
+        Say(message);
         return;
     }
-    labelling_ = true;
-    glyph_ = *next;
     Refresh();
     SetFocus(GetDlgItem(window_, kZoom));
 }
 
 void CaptureWindow::LabelWith(char key) {
     std::string message;
-    if (!work_.glyphs.Label(glyph_, key, message)) {
-        Say(message);
-        return;
-    }
-    Say(key == ' ' ? "Shows no character." : std::string("Labelled ") + static_cast<char>(std::toupper(static_cast<unsigned char>(key))) + ".");
-    work_.glyphs.Infer();
+    const bool labelled = labeller_.LabelWith(key, message);
+    Say(message);
+    if (!labelled) return;
     if (work_.learning) {
         // What was just labelled is known from now on, so it is not collected again.
         dialog_.Screen().UseGlyphTable(ShareGlyphTable(work_.glyphs.Labelling().Table()));
-    }
-    const auto next = work_.glyphs.NextToAsk();
-    if (next) {
-        glyph_ = *next;
-    } else {
-        labelling_ = false;
-        Say("Every glyph has been through: save the pack to keep the labels.");
     }
     Refresh();
 }
@@ -432,15 +356,12 @@ void CaptureWindow::SetLearning(bool on) {
 }
 
 // A label the deals watched since contradict is asked again before the
-// pack is saved: shown enlarged, its label taken away until the user's key.
+// pack is saved.
 bool CaptureWindow::AskConflictingLabel() {
-    const std::optional<GlyphWatch::Conflict> conflict = work_.glyphs.FindConflict();
-    if (!conflict || !conflict->drawing) return false;
-    work_.glyphs.Labelling().Unlabel(*conflict->drawing);
-    labelling_ = true;
-    glyph_ = *conflict->drawing;
+    std::string message;
+    if (!labeller_.AskConflicting(message)) return false;
     Refresh();
-    Say("Not saved: this glyph's label breaks the game's logic (" + conflict->why + "): press its key again.");
+    Say(message);
     SetFocus(GetDlgItem(window_, kZoom));
     return true;
 }
@@ -476,64 +397,6 @@ std::string CaptureWindow::CornerText() const {
     return "Corner at (" + std::to_string(corner.x) + ", " + std::to_string(corner.y) + ").";
 }
 
-POINT CaptureWindow::ZoomOrigin(const RECT& client) const {
-    const DibImage& screen = work_.pictures.Screen();
-    const Point corner = work_.pictures.Corner();
-    const int w = client.right / kZoomFactor, h = client.bottom / kZoomFactor;
-    const int x = std::clamp(corner.x - w / 3, 0, std::max(0, screen.Width() - w));
-    const int y = std::clamp(corner.y - h / 3, 0, std::max(0, screen.Height() - h));
-    return POINT{x, y};
-}
-
-void CaptureWindow::PaintOverview(HDC dc, const RECT& client) {
-    const DibImage& screen = work_.pictures.Screen();
-    if (screen.IsEmpty()) return;
-    const double scale = std::min(static_cast<double>(client.right) / screen.Width(), static_cast<double>(client.bottom) / screen.Height());
-    StretchImage(dc, RECT{0, 0, static_cast<LONG>(screen.Width() * scale), static_cast<LONG>(screen.Height() * scale)}, screen);
-    for (const ProposedFrame& f : work_.pictures.Proposals()) {
-        const PackPiece& piece = work_.pictures.Capture().Pieces()[f.piece];
-        Frame(dc, static_cast<int>(f.corner.x * scale) - 1, static_cast<int>(f.corner.y * scale) - 1,
-              static_cast<int>((f.corner.x + piece.width) * scale) + 2, static_cast<int>((f.corner.y + piece.height) * scale) + 2,
-              kProposedFrame);
-    }
-    const std::vector<Point>& cells = work_.pictures.DigitCells();
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const Rect a = work_.pictures.DigitCellArea(cells[i]);
-        // The cell whose key is awaited has a second frame around it.
-        const int around = i == AwaitedDigitCell() ? 3 : 1;
-        for (int ring = 1; ring <= around; ring += 2) {
-            Frame(dc, static_cast<int>(a.left * scale) - ring, static_cast<int>(a.top * scale) - ring,
-                  static_cast<int>(a.right * scale) + 1 + ring, static_cast<int>(a.bottom * scale) + 1 + ring, kDigitFrame);
-        }
-    }
-    if (!work_.pictures.Current()) return;
-    const Rect a = work_.pictures.PieceArea();
-    Frame(dc, static_cast<int>(a.left * scale) - 1, static_cast<int>(a.top * scale) - 1, static_cast<int>(a.right * scale) + 2,
-          static_cast<int>(a.bottom * scale) + 2);
-}
-
-void CaptureWindow::PaintZoom(HDC dc, const RECT& client) {
-    if (labelling_) {
-        const UnknownGlyph& glyph = work_.glyphs.Labelling().Glyphs()[glyph_];
-        if (glyph.image.IsEmpty()) return;
-        const int w = glyph.image.Width() * kGlyphZoom, h = glyph.image.Height() * kGlyphZoom;
-        const int x = (client.right - w) / 2, y = (client.bottom - h) / 2;
-        StretchImage(dc, RECT{x, y, x + w, y + h}, glyph.image);
-        return;
-    }
-    const DibImage& screen = work_.pictures.Screen();
-    if (screen.IsEmpty()) return;
-    const POINT origin = ZoomOrigin(client);
-    DibImage part;
-    part.Create(client.right / kZoomFactor + 1, client.bottom / kZoomFactor + 1, 24, 0);
-    RasterBlit(part, -origin.x, -origin.y, screen);
-    StretchImage(dc, RECT{0, 0, part.Width() * kZoomFactor, part.Height() * kZoomFactor}, part);
-    if (!work_.pictures.Current()) return;
-    const Rect a = work_.pictures.PieceArea();
-    Frame(dc, (a.left - origin.x) * kZoomFactor - 1, (a.top - origin.y) * kZoomFactor - 1, (a.right - origin.x) * kZoomFactor + 1,
-          (a.bottom - origin.y) * kZoomFactor + 1);
-}
-
 LRESULT CaptureWindow::OnViewMessage(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
@@ -541,9 +404,11 @@ LRESULT CaptureWindow::OnViewMessage(HWND view, UINT message, WPARAM wParam, LPA
         case WM_RBUTTONDOWN: OnViewRightClick(view, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))); return 0;
         case WM_KEYDOWN: OnKey(static_cast<int>(wParam)); return 0;
         case WM_CHAR:
-            if (labelling_ && wParam > ' ' && wParam < 127) LabelWith(static_cast<char>(wParam));
-            if (labelling_ && wParam == ' ') LabelWith(' ');
-            if (!labelling_ && wParam >= '0' && wParam <= '9') NameDigit(static_cast<char>(wParam));
+            if (labeller_.Active() && wParam >= ' ' && wParam < 127) {
+                LabelWith(static_cast<char>(wParam));
+            } else if (!labeller_.Active() && wParam >= '0' && wParam <= '9') {
+                NameDigit(static_cast<char>(wParam));
+            }
             return 0;
         case WM_PAINT: {
             PAINTSTRUCT ps;
@@ -552,9 +417,11 @@ LRESULT CaptureWindow::OnViewMessage(HWND view, UINT message, WPARAM wParam, LPA
             GetClientRect(view, &client);
             FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
             if (GetDlgCtrlID(view) == kOverview) {
-                PaintOverview(dc, client);
+                PaintOverview(dc, client, work_.pictures, AwaitedDigitCell());
+            } else if (labeller_.Active()) {
+                PaintGlyph(dc, client, labeller_.Shown().image);
             } else {
-                PaintZoom(dc, client);
+                PaintZoom(dc, client, work_.pictures);
             }
             EndPaint(view, &ps);
             return 0;
@@ -565,14 +432,8 @@ LRESULT CaptureWindow::OnViewMessage(HWND view, UINT message, WPARAM wParam, LPA
 
 void CaptureWindow::Refresh() {
     std::string prompt;
-    if (labelling_) {
-        const std::vector<UnknownGlyph>& glyphs = work_.glyphs.Labelling().Glyphs();
-        const UnknownGlyph& glyph = glyphs[glyph_];
-        const std::string& keys = GlyphLabelling::KeysFor(glyph.font);
-        const auto open = std::count_if(glyphs.begin(), glyphs.end(), [](const UnknownGlyph& g) { return g.label == 0; });
-        prompt = "Glyph to label (" + std::to_string(open) + " open), " +
-                 FontName(glyph.font) + ", read " + WhereRead(glyph) + ": press its key (" + keys +
-                 "); Space when it shows none, Esc ends labelling.";
+    if (labeller_.Active()) {
+        prompt = labeller_.Prompt();
     } else if (!work_.pictures.HasScreen()) {
         prompt = "Show the game in the browser, then take a picture of it.";
     } else {

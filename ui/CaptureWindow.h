@@ -12,6 +12,7 @@
 #include "pack/GlyphWatch.h"
 #include "pack/PieceWatch.h"
 #include "platform/win32/Win32Platform.h"
+#include "ui/GlyphLabeller.h"
 
 // What the user has captured so far; it lives as long as the program, so
 // closing the window loses nothing and learning goes on while the user plays.
@@ -75,11 +76,7 @@ private:
     bool AskConflictingLabel();
     void Save();
 
-    void PaintOverview(HDC dc, const RECT& client);
-    void PaintZoom(HDC dc, const RECT& client);
     std::string CornerText() const;
-    // The screen pixel at the top-left of the enlarged view.
-    POINT ZoomOrigin(const RECT& client) const;
     void Refresh();
     // The pictures kept and the glyphs collected, inferred and asked.
     void ShowCounts();
@@ -94,7 +91,6 @@ private:
     DibImage firstPicture_;   // until the second is taken
     int gameScale_ = 100;
     std::string gameTitle_;
-    bool labelling_ = false;
-    std::size_t glyph_ = 0;  // the glyph being labelled
+    GlyphLabeller labeller_;
     std::optional<std::size_t> digitCell_;  // the seat digit cell the user chose
 };

@@ -26,7 +26,7 @@ const std::vector<std::string> kSpadesThenHearts = {"AS", "KS", "QS", "JS", "TS"
 void WatchDeal(WatchedFanDeals& deal, const std::vector<std::string>& hand, int times = 1,
                std::optional<std::size_t> missed = std::nullopt) {
     std::array<std::vector<std::string>, 4> plays;
-    plays[GlyphInference::kUserSeat] = hand;
+    plays[kUserSeat] = hand;
     std::size_t next = 0;
     for (char suit : std::string("CDHS")) {
         for (char rank : std::string("AKQJT98765432")) {

@@ -35,7 +35,7 @@ public:
                     for (std::size_t seat = 0; seat < 4 && trick != missed; ++seat) {
                         ShowOnTable(static_cast<int>(seat), plays[seat][trick]);
                     }
-                    hand.erase(std::find(hand.begin(), hand.end(), plays[GlyphInference::kUserSeat][trick]));
+                    hand.erase(std::find(hand.begin(), hand.end(), plays[kUserSeat][trick]));
                 }
                 ShowFan(hand);
                 watch.ScreenRead(false, false);

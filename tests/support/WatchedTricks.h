@@ -38,7 +38,7 @@ class WatchedTricks {
             while (!play.TrickComplete()) {
                 const int seat = play.Turn();
                 if (shown && underWay &&
-                    (seat == GlyphInference::kUserSeat || seat == GlyphInference::kPartnerSeat)) {
+                    (seat == kUserSeat || seat == kPartnerSeat)) {
                     Show(play.Table());
                 }
                 const std::vector<SimCard> legal = play.LegalCards(seat);

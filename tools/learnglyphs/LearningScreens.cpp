@@ -6,6 +6,7 @@
 #include <string>
 
 #include "recog/GlyphTable.h"
+#include "res/PictureIds.h"
 #include "sim/FanPainter.h"
 #include "sim/TrickPlay.h"
 
@@ -61,7 +62,7 @@ GameView BiddingView(bool layoutB, SimHand hand) {
 GameView ResultsView(int tokens) {
     GameView v;
     v.stage = Stage::Results;
-    v.anchorId = 287;
+    v.anchorId = picture::kAnchorResults;
     v.screenKind = ScreenKind::PlayOrResults;
     v.matchWon = true;
     v.tokensWon = tokens;
@@ -166,21 +167,20 @@ std::vector<int> KeyIds(const GameView& view, std::map<std::string, int>& ids) {
 // the top), in the order they come, and the trick complete (nobody's
 // turn). Every seat plays a random legal card; the winner leads the next trick.
 std::vector<GameView> WatchedDeal(std::mt19937& random, bool layoutB) {
-    constexpr int kUser = GlyphInference::kUserSeat, kPartner = GlyphInference::kPartnerSeat;
     const SimHands hands = DealSimHands(random);
     const char trump = "SHDCN"[random() % 5];
     TrickPlay play(hands, trump == 'N' ? '.' : trump, static_cast<int>(random() % 4));
-    std::vector<GameView> views{BiddingView(layoutB, hands[kUser])};
+    std::vector<GameView> views{BiddingView(layoutB, hands[kUserSeat])};
     for (int trick = 0; trick < 13; ++trick) {
         while (!play.TrickComplete()) {
             const int seat = play.Turn();
-            if (seat == kUser || seat == kPartner) {
-                views.push_back(PlayView(layoutB, play.Hands()[kUser], play.Hands()[kPartner], seat == kPartner, play.Table()));
+            if (seat == kUserSeat || seat == kPartnerSeat) {
+                views.push_back(PlayView(layoutB, play.Hands()[kUserSeat], play.Hands()[kPartnerSeat], seat == kPartnerSeat, play.Table()));
             }
             const std::vector<SimCard> legal = play.LegalCards(seat);
             play.Play(legal[random() % legal.size()]);
         }
-        views.push_back(PlayView(layoutB, play.Hands()[kUser], play.Hands()[kPartner], false, play.Table()));
+        views.push_back(PlayView(layoutB, play.Hands()[kUserSeat], play.Hands()[kPartnerSeat], false, play.Table()));
         views.back().elements = {};  // the trick shown a while: nobody's turn
         play.ClearTrick();
     }
