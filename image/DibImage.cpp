@@ -133,7 +133,13 @@ std::size_t DibImage::BlockSize() const {
 
 std::uint8_t* DibImage::Create(std::uint32_t width, std::uint32_t height,
                                std::uint32_t bitsPerPixel, std::uint32_t type) {
-    if (!Clear()) return nullptr;
+    // A picture made again keeps its block's memory: the next one of its
+    // size needs none to be found and faulted in.
+    std::vector<std::uint8_t> block = std::move(ownBlock_);
+    if (!Clear()) {
+        ownBlock_ = std::move(block);
+        return nullptr;
+    }
     if (width == 0 || height == 0) {
         SetLastError("DibImage::Create : width and height must be greater than zero");
         return nullptr;
@@ -148,11 +154,12 @@ std::uint8_t* DibImage::Create(std::uint32_t width, std::uint32_t height,
         return nullptr;
     }
     try {
-        ownBlock_.resize(static_cast<std::size_t>(blockSize));
+        block.assign(static_cast<std::size_t>(blockSize), 0);
     } catch (const std::bad_alloc&) {
         SetLastError("DibImage::Create can't allocate memory");
         return nullptr;
     }
+    ownBlock_ = std::move(block);
     head_.size = kHeaderSize;
     head_.width = static_cast<std::int32_t>(width);
     head_.height = static_cast<std::int32_t>(height);

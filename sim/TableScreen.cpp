@@ -350,8 +350,15 @@ TableRect PlaceLookPicture(TableScreen& screen, TableCanvas& canvas, const Table
 
 TableScreen DrawTableScreen(const GameView& view, const TableLook& look, TableCanvas* page) {
     TableScreen screen;
+    RedrawTableScreen(view, look, screen, page);
+    return screen;
+}
+
+void RedrawTableScreen(const GameView& view, const TableLook& look, TableScreen& screen, TableCanvas* page) {
     screen.image.Create(kTableWidth, kTableHeight, 24, 0);
     screen.hits.assign(static_cast<std::size_t>(kTableWidth) * kTableHeight, 0);
+    screen.pictures.clear();
+    screen.truth = ScreenTruth{};
     RasterCanvas raster(screen.image, look);
     CanvasPair both(raster, page ? *page : raster);
     TableCanvas& canvas = page ? static_cast<TableCanvas&>(both) : raster;
@@ -389,5 +396,4 @@ TableScreen DrawTableScreen(const GameView& view, const TableLook& look, TableCa
         d.Found(element::kPlayButton);
     }
     if (view.dialog) DrawDialog(d, *view.dialog);
-    return screen;
 }

@@ -57,6 +57,9 @@ struct TableScreen {
 
 // The screen's pixels; `page`, when given, records the same strokes too.
 TableScreen DrawTableScreen(const GameView& view, const TableLook& look = FirstLook(), TableCanvas* page = nullptr);
+// The same into a screen drawn before, its pixels' memory used again: a
+// reader shown scene after scene draws thousands.
+void RedrawTableScreen(const GameView& view, const TableLook& look, TableScreen& screen, TableCanvas* page = nullptr);
 
 // Draws the look's picture `id` with its top-left at (x, y) and records it;
 // returns its area.

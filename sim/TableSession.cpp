@@ -21,25 +21,18 @@ TableSession::TableSession(std::uint32_t seed, bool layoutB, bool startZoomed, s
     : game_(seed, layoutB), look_(std::move(look)), zoomed_(startZoomed) {}
 
 const TableScreen& TableSession::Screen() {
-    if (scene_) {
-        if (!screen_ || screenVersion_ != -2) {
-            screen_ = std::make_unique<TableScreen>(DrawTableScreen(*scene_, Look()));
-            ++drawings_;
-        }
-        screenVersion_ = -2;
-        return *screen_;
-    }
-    if (!screen_ || screenVersion_ != game_.Version()) {
-        screen_ = std::make_unique<TableScreen>(DrawTableScreen(game_.View(), Look()));
-        screenVersion_ = game_.Version();
+    const int version = scene_ ? kSceneShown : game_.Version();
+    if (screenVersion_ != version) {
+        RedrawTableScreen(scene_ ? *scene_ : game_.View(), Look(), screen_);
+        screenVersion_ = version;
         ++drawings_;
     }
-    return *screen_;
+    return screen_;
 }
 
 void TableSession::ShowScene(const std::optional<GameView>& scene) {
     scene_ = scene;
-    screen_.reset();
+    screenVersion_ = kNothingDrawn;
     ++scenesShown_;
 }
 

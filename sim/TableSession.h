@@ -75,10 +75,11 @@ private:
     bool zoomed_;
     int scalePercent_ = 100;
     bool controlDown_ = false;
-    int screenVersion_ = -1;
+    static constexpr int kNothingDrawn = -1, kSceneShown = -2;
+    int screenVersion_ = kNothingDrawn;  // the game's version drawn, or kSceneShown
     std::optional<GameView> scene_;
     int scenesShown_ = 0;
-    std::unique_ptr<TableScreen> screen_;
+    TableScreen screen_;  // drawn again in place, its memory kept
     int drawings_ = 0;  // screens drawn so far
     // The window's picture when scaled or zoomed, and what it was made for.
     struct PaintedFor {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "image/DibFile.h"
@@ -83,6 +84,24 @@ TEST(DibImage, CreateRefusesZeroAndHugeSizes) {
     EXPECT_EQ(image.LastError(), "DibImage::Create can't allocate memory");
     EXPECT_TRUE(image.IsEmpty());
     EXPECT_EQ(image.RowPointer(0), nullptr);
+}
+
+// A picture made again reuses its memory: it must still start black, at
+// every size, and a failed make leaves it empty.
+TEST(DibImage, CreatedAgainStartsBlackWhateverItHeld) {
+    DibImage image;
+    for (const auto& [width, height] : {std::pair{6, 5}, std::pair{6, 5}, std::pair{3, 2}, std::pair{9, 7}}) {
+        ASSERT_NE(image.Create(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), 24, 0), nullptr);
+        ASSERT_EQ(image.Width(), width);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                ASSERT_EQ(image.PixelColour(x, y), (RgbQuad{0, 0, 0, 0})) << width << "x" << height << " at " << x << "," << y;
+                image.SetPixelColour(x, y, RgbQuad{200, 150, 100, 0});
+            }
+        }
+    }
+    EXPECT_EQ(image.Create(0, 3, 24, 0), nullptr);
+    EXPECT_TRUE(image.IsEmpty());
 }
 
 TEST(DibImage, PixelColourRoundTripAndColorRefOrder) {

@@ -51,7 +51,7 @@ public:
     bool Learn(const GameView& view) {
         view_ = view;
         if (!show_.Show(view)) return false;
-        truth_ = DrawTableScreen(view, look_).truth;
+        RedrawTableScreen(view, look_, drawn_);
         int before = Records();
         Read();
         // A screen that gave new glyphs, read again at once with them: its
@@ -154,15 +154,15 @@ private:
             return index >= 0 && index < static_cast<int>(digits.size()) ? digits[index] : 0;
         }
         // Every glyph of the trump sign (a suit, its rule, or "NT") names the trump.
-        if (place == kTrumpPlace) return truth_.trumpSuit == 'Z' ? 'N' : truth_.trumpSuit;
+        if (place == kTrumpPlace) return drawn_.truth.trumpSuit == 'Z' ? 'N' : drawn_.truth.trumpSuit;
         if (index != 0) return 0;  // a read's first glyph is its card's
         std::string card;
         if (place >= kTablePlace) {
-            card = truth_.table[place - kTablePlace];
+            card = drawn_.truth.table[place - kTablePlace];
         } else if (font == FontId::FanRank || font == FontId::FanSuit) {
             card = FanCard(place);
         } else {
-            card = truth_.hand[place];
+            card = drawn_.truth.hand[place];
         }
         if (card.size() != 2) return 0;
         return IsSuitFont(font) ? card[1] : card[0];
@@ -187,7 +187,7 @@ private:
         for (int i = 0; i < n; ++i) {
             if (positions[n - 1 - i] != position) continue;
             const int slot = 13 - n + i;
-            return truth_.suitShown[slot] ? hand[i].Text() : std::string{hand[i].rank, '?'};
+            return drawn_.truth.suitShown[slot] ? hand[i].Text() : std::string{hand[i].rank, '?'};
         }
         return "";
     }
@@ -279,7 +279,7 @@ private:
     GameContext game_;
     GameScreen screen_;
     GameView view_;
-    ScreenTruth truth_;
+    TableScreen drawn_;  // the scene as drawn, for what the user sees on it
     bool unknown_ = false;
     struct Sighting {
         int place, index;
