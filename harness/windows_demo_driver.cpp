@@ -37,6 +37,7 @@ constexpr POINT kDialogBesideTable{40, 70};  // right of the table's right edge;
 constexpr const char* kNewsStripClass = "MyStatusBarClass";
 constexpr int kArrowPicture = 158;
 constexpr const char* kOptionsTitle = "Program options";
+constexpr const char* kCaptureTitle = "Capture a picture pack";
 constexpr int kSpeedCaption = IDC_SPEED_CAPTION;
 constexpr int kSpeedSlider = IDC_SPEED_SLIDER;
 constexpr int kMinimizeToTray = IDC_MINIMIZE_TO_TRAY;
@@ -102,6 +103,7 @@ public:
         Shot("collapse2", {150, 163, 144, 141}, 413, false);
         Press(control::kCollapse);
         About();
+        CaptureWindow();
         ProgramOptions();
         if (o_.deals > 0) {
             Play();
@@ -411,6 +413,19 @@ private:
         std::printf("screenshot about-%d: %ldx%ld, taken (its pixels come from fonts and the system)\n", o_.dpi, r.right - r.left, r.bottom - r.top);
         PostMessageA(about, WM_COMMAND, IDOK, 0);
         Expect(WaitFor([&] { return !IsWindow(about); }, 5000), "the About box did not close");
+    }
+
+    // The capture window, opened and closed: a picture of it to look at.
+    void CaptureWindow() {
+        PostMessageA(dialog_, WM_COMMAND, command::kCapturePack, 0);
+        HWND capture = nullptr;
+        const bool open = WaitFor([&] { return (capture = FindWindowA("#32770", kCaptureTitle)) != nullptr; }, 5000);
+        Expect(open, "the capture window did not open");
+        if (!open) return;
+        const RECT r = SaveWindowShot(capture, "capture");
+        std::printf("screenshot capture-%d: %ldx%ld, taken\n", o_.dpi, r.right - r.left, r.bottom - r.top);
+        PostMessageA(capture, WM_CLOSE, 0, 0);
+        Expect(WaitFor([&] { return !IsWindow(capture); }, 5000), "the capture window did not close");
     }
 
     // Options, then Program options, with the pointer: the dialog shows the
