@@ -1,7 +1,6 @@
 #include "pack/CaptureSession.h"
 
 #include <algorithm>
-#include <numeric>
 #include <sstream>
 
 #include "image/Raster.h"

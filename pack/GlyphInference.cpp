@@ -1,7 +1,5 @@
 #include "pack/GlyphInference.h"
 
-#include <algorithm>
-
 #include "pack/HandFitting.h"
 #include "pack/RankInference.h"
 #include "pack/TrumpInference.h"
