@@ -10,13 +10,12 @@
 #include "screen/PageScale.h"
 
 std::optional<LocatedOrigin> AnchorFromTakenPiece(const PackCapture& capture, const DibImage& screen) {
-    constexpr int kNoise = 8;  // per channel: a plain piece is the game's background
     const PageScale s(capture.ScalePercent());
     for (const PiecePlace& place : PiecePlaces()) {
         const auto index = capture.IndexOf(place.kind, place.id);
         const DibImage* picture = index ? capture.Picture(*index) : nullptr;
         if (place.origin != PiecePlace::Origin::kAnchor || !picture || PlacesOf(capture.Pieces()[*index]).size() != 1 ||
-            OneColour(*picture, Rect{0, 0, picture->Width(), picture->Height()}, kNoise)) {
+            OneColour(*picture, Rect{0, 0, picture->Width(), picture->Height()}, kBackgroundNoise)) {
             continue;
         }
         Point centre;

@@ -135,10 +135,9 @@ std::vector<Rect> CaptureSession::ShownTakenPieces() const {
 }
 
 bool CaptureSession::Framable(std::size_t piece, Point corner) const {
-    constexpr int kNoise = 8;  // per channel: a frame of one colour is the game's background, no piece
     const PackPiece& p = capture_.Pieces()[piece];
     return corner.x >= 0 && corner.y >= 0 && corner.x + p.width <= screen_.Width() && corner.y + p.height <= screen_.Height() &&
-           !OneColour(screen_, FrameArea(piece, corner), kNoise);
+           !OneColour(screen_, FrameArea(piece, corner), kBackgroundNoise);
 }
 
 void CaptureSession::Propose() {

@@ -12,6 +12,10 @@
 
 struct PicturePack;
 
+// An area whose pixels all lie within this of its corner's, per channel,
+// is the game's plain background: it shows no piece.
+inline constexpr int kBackgroundNoise = 8;
+
 // One piece of a pack the user takes from the game's screen: a picture the
 // reader searches for, or a dialog area it recognises by checksum.
 struct PackPiece {

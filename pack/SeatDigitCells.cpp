@@ -29,7 +29,6 @@ bool ShowsTakenDigit(const PackCapture& capture, const DibImage& screen, Point c
 // A cell with ink shows a digit, unless it shows a digit taken already.
 std::vector<Point> SeatDigitCells(const PackCapture& capture, const DibImage& screen, const OriginPlacing& placing,
                                   const std::vector<Rect>& drawn) {
-    constexpr int kNoise = 8;  // per channel: a cell of the background's colour shows no digit
     std::vector<Point> cells;
     if (!placing.Has(PiecePlace::Origin::kAnchor)) return cells;
     for (const DigitRow& row : SeatDigitRows()) {
@@ -38,7 +37,7 @@ std::vector<Point> SeatDigitCells(const PackCapture& capture, const DibImage& sc
             const Rect area = DigitCellArea(capture, cell);
             const bool inside = area.left >= 0 && area.bottom <= screen.Height() && area.right <= screen.Width();
             const bool framed = std::any_of(drawn.begin(), drawn.end(), [&](const Rect& r) { return r.Overlaps(area); });
-            if (!inside || framed || ShowsTakenDigit(capture, screen, cell) || OneColour(screen, area, kNoise)) continue;
+            if (!inside || framed || ShowsTakenDigit(capture, screen, cell) || OneColour(screen, area, kBackgroundNoise)) continue;
             cells.push_back(cell);
         }
     }
