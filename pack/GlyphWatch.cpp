@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "recog/GlyphTable.h"
+#include "recog/TextRecog.h"
 #include "screen/GameScreen.h"
 
 std::optional<std::size_t> GlyphWatch::Saw(int font, int place, int index, const DibImage& glyph, ColorRef background,
@@ -34,6 +35,35 @@ void GlyphWatch::ScreenRead(bool bidding, bool partnersHand, char trump) {
     lastPartners_ = partnersHand;
     lastTrump_ = trump;
     pending_.clear();
+}
+
+int GlyphWatch::Infer() {
+    int labelled = inference_.Infer(labelling_);
+    // Each read may let the deals settle more, and each label settled may read another.
+    while (const int read = ReadOpenRanks()) labelled += read + inference_.Infer(labelling_);
+    return labelled;
+}
+
+// A fan rank met before the labels that read it now was collected and would
+// be asked about, though the reader reads it soundly in play. Only ranks: a
+// fan's suit box is read together with the card to its right.
+int GlyphWatch::ReadOpenRanks() {
+    TextRecog reader;
+    reader.UseTable(ShareGlyphTable(labelling_.Table()));
+    reader.Configure(FontId::FanRank);
+    const bool soundBefore = Contradiction().empty();
+    std::vector<std::size_t> read;
+    for (std::size_t i = 0; i < labelling_.Glyphs().size(); ++i) {
+        const UnknownGlyph& glyph = labelling_.Glyphs()[i];
+        if (glyph.label || glyph.font != FontId::FanRank) continue;
+        const char c = reader.RecogniseGlyph(glyph.image, glyph.background, false);
+        if (c == '.') continue;
+        labelling_.Infer(i, c);
+        read.push_back(i);
+    }
+    if (read.empty() || !soundBefore || Contradiction().empty()) return static_cast<int>(read.size());
+    for (std::size_t i : read) labelling_.Unlabel(i);
+    return 0;
 }
 
 std::optional<std::size_t> GlyphWatch::NextToAsk() const {

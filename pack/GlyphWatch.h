@@ -30,8 +30,10 @@ public:
     // `trump` is the suit letter read, 'Z' for none.
     void ScreenRead(bool bidding, bool partnersHand, char trump = 'Z');
 
-    // Labels every drawing the deals watched settle; how many it labelled.
-    int Infer() { return inference_.Infer(labelling_); }
+    // Labels every drawing the deals watched settle, and every fan rank
+    // still open that the reader, as in play, reads from the drawings
+    // labelled since it was met; how many it labelled.
+    int Infer();
     // The drawing to ask about next: a card on the table or a token's digit
     // first (the hands are told from them), then a hand's rank, then the
     // rest (the trump sign, told from the tricks, among them), each the one
@@ -62,6 +64,10 @@ public:
     const GlyphLabelling& Labelling() const { return labelling_; }
 
 private:
+    // Labels each fan rank still open with what it reads as from the labels
+    // given; how many. None where those reads break the game's logic.
+    int ReadOpenRanks();
+
     GlyphLabelling labelling_;
     GlyphInference inference_;
     using Sightings = std::vector<std::pair<std::pair<int, int>, GlyphSeen>>;  // (font, place) and what was seen

@@ -67,7 +67,9 @@ std::optional<std::pair<int, int>> NextGlyphColumns(const DibImage& image, int x
 
 }  // namespace
 
-TextRecog::TextRecog(SystemServices& services) : services_(services), table_(GlyphTable()) {}
+TextRecog::TextRecog(SystemServices& services) : services_(&services), table_(GlyphTable()) {}
+
+TextRecog::TextRecog() : table_(GlyphTable()) {}
 
 void TextRecog::Configure(int fontId) { fontId_ = fontId; }
 
@@ -334,7 +336,7 @@ std::vector<TextRecog::GlyphRead> TextRecog::ReadFiltered(int x1, int y1, int x2
         DibImage glyph;
         CropBitmap(filtered, v, top, e, bottom, glyph);
         const char c = RecogniseGlyph(glyph, background, learn);
-        if (c == '.' && learn) dump_.Save(glyph, background, services_.GetModuleFileNameA());
+        if (c == '.' && learn && services_) dump_.Save(glyph, background, services_->GetModuleFileNameA());
         if (learn && observer_) observer_(glyph, background, static_cast<int>(result.size()), c);
         result.push_back(GlyphRead{v, e, c});
         start = std::max(e + restartOffset - 1, start + 1);

@@ -35,6 +35,8 @@ std::span<const std::int32_t> GlyphSection(std::span<const std::int32_t> table, 
 class TextRecog {
 public:
     explicit TextRecog(SystemServices& services);
+    // A reader that only reads: a learning read keeps no picture of a glyph it could not tell.
+    TextRecog();
     virtual ~TextRecog() = default;
 
     void Configure(int fontId);
@@ -100,7 +102,7 @@ private:
     std::vector<GlyphRead> ReadFiltered(int x1, int y1, int x2, int y2, const DibImage& filtered, ColorRef text,
                                         ColorRef background, bool learn, int restartOffset, bool trimRows);
 
-    SystemServices& services_;
+    SystemServices* services_ = nullptr;  // where a learning read keeps the glyphs it could not tell
     int fontId_ = 0;
     GlyphTableHandle owned_;
     std::span<const std::int32_t> table_;

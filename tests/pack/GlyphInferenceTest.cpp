@@ -189,6 +189,29 @@ TEST(GlyphInferenceTest, ADrawingReadInPlayIsKeptWithItsReadAndNotAsked) {
     }
 }
 
+// A fan rank met before the labels that read it is read again as they
+// come, as the reader reads in play: one it reads soundly is labelled with
+// no key asked, one it cannot tell still waits.
+TEST(GlyphInferenceTest, AnOpenFanRankTheLabelsGivenSinceReadIsNotAsked) {
+    GlyphWatch watch;
+    const std::optional<std::size_t> seven = watch.Saw(FontId::FanRank, 0, 0, GlyphBar(7), kGlyphPaper, '.');
+    const std::optional<std::size_t> sevenElsewhere = watch.Saw(FontId::FanRank, 1, 0, GlyphBar(8), kGlyphPaper, '.');
+    const std::optional<std::size_t> other = watch.Saw(FontId::FanRank, 2, 0, GlyphBar(2), kGlyphPaper, '.');
+    watch.ScreenRead(false, false);
+    ASSERT_TRUE(seven && sevenElsewhere && other);
+    watch.Infer();
+    EXPECT_EQ(watch.Waiting(), 3);
+    std::string message;
+    ASSERT_TRUE(watch.Label(*seven, '7', message)) << message;
+    watch.Infer();
+    const std::vector<UnknownGlyph>& glyphs = watch.Labelling().Glyphs();
+    EXPECT_EQ(glyphs[*sevenElsewhere].label, '7');
+    EXPECT_TRUE(glyphs[*sevenElsewhere].inferred);
+    EXPECT_EQ(glyphs[*other].label, 0);
+    EXPECT_EQ(watch.NextToAsk(), other);
+    EXPECT_EQ(watch.Waiting(), 1);
+}
+
 // Hands shown card by card, as in layout A: each drawing a bar as long as
 // its character's number, the suits' after the ranks'.
 class WatchedRows {
