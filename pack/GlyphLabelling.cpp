@@ -57,23 +57,15 @@ std::optional<std::size_t> GlyphLabelling::NextUnlabelled(std::size_t from) cons
     return std::nullopt;
 }
 
-const std::string& GlyphLabelling::KeysFor(int font) {
-    static const std::string kRanks = "AKQJT98765432", kSuits = "CDHS", kDigits = "0123456789", kTrumps = "CDHSN";
-    if (font == FontId::Tokens) return kDigits;
-    if (font == FontId::TrumpSignA) return kTrumps;
-    if (font == FontId::SuitA || font == FontId::FanSuit || font == FontId::TableSuitB) return kSuits;
-    return kRanks;
-}
-
 bool GlyphLabelling::Label(std::size_t index, char key, std::string& message) {
     if (index >= glyphs_.size()) {
         message = "no such glyph";
         return false;
     }
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
-    const std::string& keys = KeysFor(glyphs_[index].font);
-    if (upper != kNoCharacter && keys.find(upper) == std::string::npos) {
-        message = "this glyph is one of " + keys + ", or Space for none";
+    const std::string_view keys = CharactersOf(glyphs_[index].font);
+    if (upper != kNoCharacter && keys.find(upper) == std::string_view::npos) {
+        message = "this glyph is one of " + std::string(keys) + ", or Space for none";
         return false;
     }
     glyphs_[index].label = upper;

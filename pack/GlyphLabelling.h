@@ -35,11 +35,9 @@ public:
     const std::vector<UnknownGlyph>& Glyphs() const { return glyphs_; }
     std::optional<std::size_t> NextUnlabelled(std::size_t from = 0) const;
 
-    // The keys a font's glyphs take: ranks "AKQJT98765432", suits "CDHS", digits.
-    static const std::string& KeysFor(int font);
-    // Lower case is taken as upper case; Space says the drawing shows no
-    // character; a key the glyph's font cannot show is refused with the
-    // reason in `message`.
+    // A font's characters (CharactersOf) are its keys; lower case is taken
+    // as upper case; Space says the drawing shows no character; a key the
+    // glyph's font cannot show is refused with the reason in `message`.
     bool Label(std::size_t index, char key, std::string& message);
     // A label the game's logic gives (a key of the font, or kNoCharacter).
     void Infer(std::size_t index, char label);

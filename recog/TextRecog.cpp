@@ -106,7 +106,8 @@ const TextRecog::FontRecords& TextRecog::RecordsOf(int fontId) {
     // The font's section; an unknown font compares the whole table with no threshold.
     FontRecords font;
     std::span<const std::int32_t> records = table_;
-    if (const auto section = GlyphSection(table_, fontId); !section.empty()) {
+    const auto section = GlyphSection(table_, fontId);
+    if (!section.empty()) {
         font.minScore = section[0];
         records = section.subspan(2);
     }
@@ -121,6 +122,12 @@ const TextRecog::FontRecords& TextRecog::RecordsOf(int fontId) {
         InkMasks masks = InkMasksOf(rows);
         font.records.push_back(Record{std::move(rows), std::move(masks), ink, LabelChar(records[label])});
         i = label + 1;
+    }
+    if (!section.empty()) {
+        const std::string_view characters = CharactersOf(fontId);
+        font.everyCharacter = std::all_of(characters.begin(), characters.end(), [&](char c) {
+            return std::any_of(font.records.begin(), font.records.end(), [c](const Record& r) { return r.label == c; });
+        });
     }
     return fonts_.emplace(fontId, std::move(font)).first->second;
 }
@@ -138,6 +145,12 @@ char TextRecog::RecogniseGlyph(const DibImage& glyph, ColorRef background, bool 
         }
     }
     if (learn && learnExactOnly_) return '.';
+    // A drawing of a character the font has no record of yet may score high
+    // against a like one (a club against the spade, before any club): off
+    // the exact score nothing is read until every character has one. A
+    // fan's rank is read only within a pixel of its own label too, which
+    // keeps a rank never learned apart (see RecogniseTurned).
+    if (!font.everyCharacter && fontId_ != FontId::FanRank) return '.';
     // The best label, its score, and the best score of any other label.
     char answer = '.';
     int best = -1, rival = -1;

@@ -90,6 +90,7 @@ private:
     struct FontRecords {
         int minScore = 0;
         std::vector<Record> records;
+        bool everyCharacter = true;  // a record of each character the font shows
         // The first record of each ink pattern, by the places of its ink.
         std::map<std::vector<std::int32_t>, std::size_t> perfect;
     };

@@ -78,5 +78,5 @@ std::string GlyphLabeller::Prompt() const {
     const UnknownGlyph& glyph = Shown();
     const auto open = std::count_if(glyphs.begin(), glyphs.end(), [](const UnknownGlyph& g) { return g.label == 0; });
     return "Glyph to label (" + std::to_string(open) + " open), " + FontName(glyph.font) + ", read " + WhereRead(glyph) +
-           ": press its key (" + GlyphLabelling::KeysFor(glyph.font) + "); Space when it shows none, Esc ends labelling.";
+           ": press its key (" + std::string(CharactersOf(glyph.font)) + "); Space when it shows none, Esc ends labelling.";
 }

@@ -121,20 +121,23 @@ TEST_F(TextRecogTest, SectionsAreFoundByWalkingTheTable) {
     EXPECT_TRUE(GlyphSection(std::vector<std::int32_t>{2001, 90, 0, 2000}, 2002).empty());
 }
 
+// Fonts of the tests' own, whose glyphs may show any character.
+constexpr int kDigitsFont = 2091, kLettersFont = 2092;
+
 TEST_F(TextRecogTest, RecognitionUsesTheFontsSectionAndThreshold) {
-    // Section 2002 accepts at 50: an exact '7' record and a 'K' that shares half.
+    // The letters' section accepts at 50: an exact '7' record and a 'K' that shares half.
     recog_.UseTable(ShareGlyphTable({
-        2001, 99, 0, 1, 2, 1, 0, -9999, kSectionEnd,
-        2002, 50, 0, 1, 3, 1, 0, -7, 1, 1, 3, 0, -75, kSectionEnd,
+        kDigitsFont, 99, 0, 1, 2, 1, 0, -9999, kSectionEnd,
+        kLettersFont, 50, 0, 1, 3, 1, 0, -7, 1, 1, 3, 0, -75, kSectionEnd,
     }));
-    recog_.Configure(2002);
+    recog_.Configure(kLettersFont);
     EXPECT_EQ(recog_.RecogniseGlyph(OneRowGlyph(1, 4), kPaper, false), '7');  // runs 1, 3, 1
     const DibImage glyph = OneRowGlyph(1, 5);  // 3 of 4 with the 7, 1 of 4 with the K
     EXPECT_EQ(recog_.RecogniseGlyph(glyph, kPaper, false), '7');  // 75 against 25
     EXPECT_EQ(recog_.RecogniseGlyph(glyph, kPaper, true), '.');   // learning takes only perfect matches
     // The section takes 50, yet a drawing other than a record's own needs 75.
     EXPECT_EQ(recog_.RecogniseGlyph(OneRowGlyph(1, 3), kPaper, false), '.');  // 66 against 50
-    recog_.Configure(2001);
+    recog_.Configure(kDigitsFont);
     EXPECT_EQ(recog_.RecogniseGlyph(OneRowGlyph(1, 4), kPaper, false), '.');  // 66 is below 99
 }
 
@@ -150,8 +153,8 @@ TEST_F(TextRecogTest, ADrawingNearTwoCharactersIsUnknown) {
         {4, 13, 'K'},  // 70 against 90
     };
     // The 7 has ink in columns 1 to 10, the K in 3 to 12.
-    recog_.UseTable(ShareGlyphTable({2002, 50, 0, 1, 10, 3, 0, -7, 3, 10, 1, 0, -75, kSectionEnd}));
-    recog_.Configure(2002);
+    recog_.UseTable(ShareGlyphTable({kLettersFont, 50, 0, 1, 10, 3, 0, -7, 3, 10, 1, 0, -75, kSectionEnd}));
+    recog_.Configure(kLettersFont);
     for (const Case& c : cases) {
         EXPECT_EQ(recog_.RecogniseGlyph(OneRowGlyph(c.from, c.to, 14), kPaper, false), c.read) << c.from << ".." << c.to;
     }
@@ -182,6 +185,9 @@ GlyphTableHandle SectionOf(int fontId, const std::vector<std::pair<DibImage, cha
     return ShareGlyphTable(std::move(table));
 }
 
+// A bar `rows` high, far from every drawing above.
+DibImage Bar(int rows) { return Drawing(std::vector<std::string>(static_cast<std::size_t>(rows), "#")); }
+
 // A fan card's rank or sign turned back to the nearest pixel may stand a
 // pixel aside of every drawing learned: it reads as the one label that lines
 // up a pixel about, and stays unknown where two labels line up alike.
@@ -203,7 +209,8 @@ TEST_F(TextRecogTest, AFanDrawingAPixelAsideReadsOnlyWhereOneLabelLinesUp) {
         {"a seven a pixel down", FontId::FanRank, {{Drawing(nine), '9'}, {Drawing(seven), '7'}}, Drawing(seven, 0, 1), '7'},
         {"a nine that lines up with a queen as well", FontId::FanRank,
          {{Drawing(nine), '9'}, {Drawing(nine, 0, 1), 'Q'}}, Drawing(nine, 1, 0), '.'},
-        {"a heart a pixel right and down", FontId::FanSuit, {{Drawing(heart), 'H'}, {Drawing(nine), ' '}},
+        {"a heart a pixel right and down", FontId::FanSuit,
+         {{Drawing(heart), 'H'}, {Drawing(nine), ' '}, {Drawing(seven), 'C'}, {Bar(1), 'D'}, {Bar(2), 'S'}},
          Drawing(heart, 1, 1), 'H'},
         {"nothing a pixel right", FontId::FanRank, {{Drawing(nine), '9'}, {Drawing(heart), ' '}}, Drawing(heart, 1, 0),
          '.'},
@@ -214,6 +221,27 @@ TEST_F(TextRecogTest, AFanDrawingAPixelAsideReadsOnlyWhereOneLabelLinesUp) {
         recog_.UseTable(SectionOf(c.fontId, c.records));
         recog_.Configure(c.fontId);
         EXPECT_EQ(recog_.RecogniseGlyph(c.drawing, kPaper, false), c.read) << c.what;
+    }
+}
+
+// Before each character of a font has a record, a drawing like one learned
+// may show one not learned yet (a club before any club, against the spade):
+// only a record's very drawing reads then, and off it nothing does.
+TEST_F(TextRecogTest, OffTheExactScoreNothingReadsTillEveryCharacterIsLearned) {
+    const std::vector<std::string> spade = {
+        "...#...", "..###..", ".#####.", "#######", "#######", "..#.#..", ".#####."};
+    const std::vector<std::string> club = {
+        "..###..", "..###..", ".#####.", "#######", "#######", "#.#.#.#", ".#####."};
+    const std::vector<std::pair<DibImage, char>> learned = {{Drawing(spade), 'S'}, {Bar(1), 'H'}, {Bar(2), 'D'}};
+    std::vector<std::pair<DibImage, char>> every = learned;
+    every.emplace_back(Bar(3), 'C');
+    for (int fontId : {FontId::TableSuitB, FontId::SuitA}) {
+        recog_.UseTable(SectionOf(fontId, learned));
+        recog_.Configure(fontId);
+        EXPECT_EQ(recog_.RecogniseGlyph(Drawing(club), kPaper, false), '.') << fontId;
+        EXPECT_EQ(recog_.RecogniseGlyph(Drawing(spade), kPaper, false), 'S') << fontId;  // the very drawing
+        recog_.UseTable(SectionOf(fontId, every));
+        EXPECT_EQ(recog_.RecogniseGlyph(Drawing(club), kPaper, false), 'S') << fontId;  // as like a spade as any
     }
 }
 
