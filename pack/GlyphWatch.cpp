@@ -10,7 +10,7 @@ std::optional<std::size_t> GlyphWatch::Saw(int font, int place, int index, const
                                            char read) {
     std::optional<std::size_t> collected;
     if (read == '.' || keepReads_) collected = labelling_.Collect(font, place, glyph, background);
-    if (collected && read != '.' && !labelling_.Glyphs()[*collected].label) labelling_.Infer(*collected, read);
+    if (collected && read != '.' && !labelling_.Glyphs()[*collected].label) KeepRead(*collected, read);
     // A card is named by its read's first glyph.
     if (index == 0) pending_.push_back({{font, place}, GlyphSeen{collected, read}});
     return collected;
@@ -37,11 +37,23 @@ void GlyphWatch::ScreenRead(bool bidding, bool partnersHand, char trump) {
     pending_.clear();
 }
 
+void GlyphWatch::KeepRead(std::size_t drawing, char read) {
+    if (refuted_.count(drawing)) return;
+    labelling_.Infer(drawing, read);
+    reads_.insert(drawing);
+}
+
 int GlyphWatch::Infer() {
-    int labelled = inference_.Infer(labelling_);
-    // Each read may let the deals settle more, and each label settled may read another.
-    while (const int read = ReadOpenRanks()) labelled += read + inference_.Infer(labelling_);
-    return labelled;
+    // Each read may let the deals settle more, and each label settled may
+    // read another. A drawing is read once unless the user labels it, and a
+    // refuted read never again, so this ends.
+    for (int labelled = 0;;) {
+        DropRefutedReads();
+        labelled += inference_.Infer(labelling_);
+        const int read = ReadOpenRanks();
+        if (read == 0) return labelled;
+        labelled += read;
+    }
 }
 
 // A fan rank met before the labels that read it now was collected and would
@@ -51,19 +63,44 @@ int GlyphWatch::ReadOpenRanks() {
     TextRecog reader;
     reader.UseTable(ShareGlyphTable(labelling_.Table()));
     reader.Configure(FontId::FanRank);
-    const bool soundBefore = Contradiction().empty();
-    std::vector<std::size_t> read;
+    int read = 0;
     for (std::size_t i = 0; i < labelling_.Glyphs().size(); ++i) {
         const UnknownGlyph& glyph = labelling_.Glyphs()[i];
-        if (glyph.label || glyph.font != FontId::FanRank) continue;
+        if (glyph.label || glyph.font != FontId::FanRank || refuted_.count(i)) continue;
         const char c = reader.RecogniseGlyph(glyph.image, glyph.background, false);
         if (c == '.') continue;
-        labelling_.Infer(i, c);
-        read.push_back(i);
+        KeepRead(i, c);
+        ++read;
     }
-    if (read.empty() || !soundBefore || Contradiction().empty()) return static_cast<int>(read.size());
-    for (std::size_t i : read) labelling_.Unlabel(i);
-    return 0;
+    return read;
+}
+
+// A read is no proof: where the deals break with it, it goes, and so does
+// every label they settled while it stood, to be settled anew without it.
+void GlyphWatch::DropRefutedReads() {
+    while (!Contradiction().empty()) {
+        const std::optional<std::size_t> refuted = RefutedRead();
+        if (!refuted) return;  // a user's label: asked again before the pack is saved
+        labelling_.Unlabel(*refuted);
+        refuted_.insert(*refuted);
+        for (std::size_t i = 0; i < labelling_.Glyphs().size(); ++i) {
+            const UnknownGlyph& glyph = labelling_.Glyphs()[i];
+            if (glyph.label && glyph.inferred && !reads_.count(i)) labelling_.Unlabel(i);
+        }
+    }
+}
+
+std::optional<std::size_t> GlyphWatch::RefutedRead() {
+    for (std::size_t i : reads_) {
+        const UnknownGlyph& glyph = labelling_.Glyphs()[i];
+        if (!glyph.label || !glyph.inferred) continue;  // the user has labelled it since
+        const char read = glyph.label;
+        labelling_.Unlabel(i);
+        const bool fits = Contradiction().empty();
+        labelling_.Infer(i, read);
+        if (fits) return i;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::size_t> GlyphWatch::NextToAsk() const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -32,7 +33,9 @@ public:
 
     // Labels every drawing the deals watched settle, and every fan rank
     // still open that the reader, as in play, reads from the drawings
-    // labelled since it was met; how many it labelled.
+    // labelled since it was met; how many it labelled. A read the deals
+    // refute is taken back first, with what they settled while it stood:
+    // that drawing is asked, never read again.
     int Infer();
     // The drawing to ask about next: a card on the table or a token's digit
     // first (the hands are told from them), then a hand's rank, then the
@@ -64,9 +67,15 @@ public:
     const GlyphLabelling& Labelling() const { return labelling_; }
 
 private:
+    // Labels a drawing with what the reader read it as, unless the deals
+    // refuted that read before.
+    void KeepRead(std::size_t drawing, char read);
     // Labels each fan rank still open with what it reads as from the labels
-    // given; how many. None where those reads break the game's logic.
+    // given; how many.
     int ReadOpenRanks();
+    void DropRefutedReads();
+    // A read without whose label the deals fit; none where no one read is to blame.
+    std::optional<std::size_t> RefutedRead();
 
     GlyphLabelling labelling_;
     GlyphInference inference_;
@@ -79,4 +88,6 @@ private:
     mutable int waiting_ = 0;
     bool played_ = false;  // the table showed a card in this deal
     bool keepReads_ = false;
+    std::set<std::size_t> reads_;    // drawings labelled with what the reader read them as
+    std::set<std::size_t> refuted_;  // reads the deals refuted
 };

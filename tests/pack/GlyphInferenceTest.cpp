@@ -212,6 +212,29 @@ TEST(GlyphInferenceTest, AnOpenFanRankTheLabelsGivenSinceReadIsNotAsked) {
     EXPECT_EQ(watch.Waiting(), 1);
 }
 
+// A read the deals refute is taken back, with what they settled while it
+// stood: the drawing is then settled by the deals or asked, never read
+// again, and no label is left that they contradict.
+TEST(GlyphInferenceTest, AReadTheDealsRefuteIsTakenBack) {
+    WatchedFanDeals deal;
+    deal.watch.KeepSoundReads(true);
+    deal.reads["fan rank A at 13"] = 'K';  // the ace taken for a king
+    WatchDeal(deal, kSpadesThenHearts);
+    std::string message;
+    ASSERT_TRUE(deal.LabelTheTable(message)) << message;
+    deal.watch.Infer();
+    EXPECT_EQ(deal.watch.Contradiction(), "");
+    const std::vector<UnknownGlyph>& glyphs = deal.watch.Labelling().Glyphs();
+    EXPECT_NE(glyphs[deal.DrawingOf("fan rank A at 13")].label, 'K');
+    int settled = 0;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        if (!glyphs[i].inferred || IsSignOrNothing(glyphs[i].label)) continue;
+        EXPECT_EQ(glyphs[i].label, deal.Truth(i)) << "drawing " << i;
+        ++settled;
+    }
+    EXPECT_GT(settled, 10);  // the deal settles the hand's ranks without the read
+}
+
 // Hands shown card by card, as in layout A: each drawing a bar as long as
 // its character's number, the suits' after the ranks'.
 class WatchedRows {

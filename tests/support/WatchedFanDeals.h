@@ -67,6 +67,8 @@ public:
     }
 
     GlyphWatch watch;
+    // What the reader reads a drawing as, by its key; unknown where not given.
+    std::map<std::string, char> reads;
 
 private:
     // A bar as long as the key's number, kept with what it shows.
@@ -79,7 +81,8 @@ private:
             FillBox(at->second, 0, 0, length + 2, 2, kPaper);
             FillBox(at->second, 0, 0, length + 1, 1, 0);
         }
-        const std::size_t drawing = *watch.Saw(font, place, 0, at->second, kPaper, '.');
+        const auto read = reads.find(key);
+        const std::size_t drawing = *watch.Saw(font, place, 0, at->second, kPaper, read == reads.end() ? '.' : read->second);
         drawings_[key] = drawing;
         truth_[drawing] = truth;
         suits_.emplace(drawing, suit);
