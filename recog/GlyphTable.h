@@ -22,6 +22,18 @@ constexpr int TableRankB = 2012;
 constexpr int TableSuitB = 2013;
 }  // namespace FontId
 
+// The characters a font's glyphs show: ranks, suits, digits, and for the
+// trump sign the suits and N for no trump; none for any other font.
+inline std::string_view CharactersOf(int fontId) {
+    switch (fontId) {
+        case FontId::Tokens: return "0123456789";
+        case FontId::TrumpSignA: return "CDHSN";
+        case FontId::SuitA: case FontId::FanSuit: case FontId::TableSuitB: return "CDHS";
+        case FontId::RankA: case FontId::FanRank: case FontId::TableRankB: return "AKQJT98765432";
+        default: return "";
+    }
+}
+
 constexpr std::int32_t kSectionEnd = 2000;
 
 // A record's label: '0' has one of its own, as 0 would read as a row's end.
@@ -38,18 +50,6 @@ constexpr char kNoCharacter = ' ';
 // the suit of the card to its right: a sign of that suit, or a piece of
 // the next card. Labelled with the suit's letter in lower case, it reads as
 // that suit beside a card of it, and as nothing told elsewhere.
-// The characters a font's glyphs show: ranks, suits, digits, and for the
-// trump sign the suits and N for no trump; none for a font not named above.
-inline std::string_view CharactersOf(int fontId) {
-    switch (fontId) {
-        case FontId::Tokens: return "0123456789";
-        case FontId::TrumpSignA: return "CDHSN";
-        case FontId::SuitA: case FontId::FanSuit: case FontId::TableSuitB: return "CDHS";
-        case FontId::RankA: case FontId::FanRank: case FontId::TableRankB: return "AKQJT98765432";
-        default: return "";
-    }
-}
-
 inline bool IsSignOrNothing(char label) { return label == 'c' || label == 'd' || label == 'h' || label == 's'; }
 inline char SignOrNothing(char suit) { return static_cast<char>(suit - 'A' + 'a'); }
 inline char SuitOfSignOrNothing(char label) { return static_cast<char>(label - 'a' + 'A'); }
