@@ -77,12 +77,23 @@ int GlyphWatch::ReadOpenRanks() {
 
 // A read is no proof: where the deals break with it, it goes, and so does
 // every label they settled while it stood, to be settled anew without it.
+// Where no one read is to blame, every read goes; what breaks the deals
+// then is a user's label, asked again before the pack is saved.
 void GlyphWatch::DropRefutedReads() {
     while (!Contradiction().empty()) {
-        const std::optional<std::size_t> refuted = RefutedRead();
-        if (!refuted) return;  // a user's label: asked again before the pack is saved
-        labelling_.Unlabel(*refuted);
-        refuted_.insert(*refuted);
+        std::vector<std::size_t> refuted;
+        if (const std::optional<std::size_t> one = RefutedRead()) {
+            refuted.push_back(*one);
+        } else {
+            for (std::size_t i : reads_) {
+                if (labelling_.Glyphs()[i].label && labelling_.Glyphs()[i].inferred) refuted.push_back(i);
+            }
+        }
+        if (refuted.empty()) return;
+        for (std::size_t i : refuted) {
+            labelling_.Unlabel(i);
+            refuted_.insert(i);
+        }
         for (std::size_t i = 0; i < labelling_.Glyphs().size(); ++i) {
             const UnknownGlyph& glyph = labelling_.Glyphs()[i];
             if (glyph.label && glyph.inferred && !reads_.count(i)) labelling_.Unlabel(i);

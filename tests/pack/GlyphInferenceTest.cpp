@@ -214,25 +214,32 @@ TEST(GlyphInferenceTest, AnOpenFanRankTheLabelsGivenSinceReadIsNotAsked) {
 
 // A read the deals refute is taken back, with what they settled while it
 // stood: the drawing is then settled by the deals or asked, never read
-// again, and no label is left that they contradict.
+// again, and no label is left that they contradict. Where no one read is to
+// blame (two reads swapped), every read goes.
 TEST(GlyphInferenceTest, AReadTheDealsRefuteIsTakenBack) {
-    WatchedFanDeals deal;
-    deal.watch.KeepSoundReads(true);
-    deal.reads["fan rank A at 13"] = 'K';  // the ace taken for a king
-    WatchDeal(deal, kSpadesThenHearts);
-    std::string message;
-    ASSERT_TRUE(deal.LabelTheTable(message)) << message;
-    deal.watch.Infer();
-    EXPECT_EQ(deal.watch.Contradiction(), "");
-    const std::vector<UnknownGlyph>& glyphs = deal.watch.Labelling().Glyphs();
-    EXPECT_NE(glyphs[deal.DrawingOf("fan rank A at 13")].label, 'K');
-    int settled = 0;
-    for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        if (!glyphs[i].inferred || IsSignOrNothing(glyphs[i].label)) continue;
-        EXPECT_EQ(glyphs[i].label, deal.Truth(i)) << "drawing " << i;
-        ++settled;
+    const std::vector<std::map<std::string, char>> cases = {
+        {{"fan rank A at 13", 'K'}},                               // the ace taken for a king
+        {{"fan rank A at 13", 'K'}, {"fan rank K at 12", 'A'}},  // and the king for an ace
+    };
+    for (const std::map<std::string, char>& reads : cases) {
+        WatchedFanDeals deal;
+        deal.watch.KeepSoundReads(true);
+        deal.reads = reads;
+        WatchDeal(deal, kSpadesThenHearts);
+        std::string message;
+        ASSERT_TRUE(deal.LabelTheTable(message)) << message;
+        deal.watch.Infer();
+        EXPECT_EQ(deal.watch.Contradiction(), "") << reads.size() << " reads";
+        const std::vector<UnknownGlyph>& glyphs = deal.watch.Labelling().Glyphs();
+        for (const auto& [key, read] : reads) EXPECT_NE(glyphs[deal.DrawingOf(key)].label, read) << key;
+        int settled = 0;
+        for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            if (!glyphs[i].inferred || IsSignOrNothing(glyphs[i].label)) continue;
+            EXPECT_EQ(glyphs[i].label, deal.Truth(i)) << "drawing " << i;
+            ++settled;
+        }
+        EXPECT_GT(settled, 10) << reads.size() << " reads";  // the deal settles the hand's ranks without them
     }
-    EXPECT_GT(settled, 10);  // the deal settles the hand's ranks without the read
 }
 
 // Hands shown card by card, as in layout A: each drawing a bar as long as
