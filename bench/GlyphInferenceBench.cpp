@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 
 #include "tests/support/WatchedFanDeals.h"
@@ -11,9 +12,11 @@ namespace {
 // Twenty random deals watched in a fan, the user playing its cards in a
 // random order; the table's glyphs and the blanks labelled, as the user
 // would, the rest left to the inference.
-WatchedFanDeals TwentyDeals() {
+WatchedFanDeals TwentyDeals(const std::map<std::string, char>& reads = {}) {
     std::mt19937 random(7);
     WatchedFanDeals watched;
+    watched.watch.KeepSoundReads(!reads.empty());
+    watched.reads = reads;
     for (int deal = 0; deal < 20; ++deal) {
         std::vector<std::string> deck;
         for (char suit : std::string("SHCD"))
@@ -54,6 +57,19 @@ void BM_InferOverTwentyDeals(benchmark::State& state) {
     TimeInference(state, TwentyDeals().watch);
 }
 BENCHMARK(BM_InferOverTwentyDeals)->Unit(benchmark::kMillisecond);
+
+// The same, the reader having read every fan rank as what it shows but one
+// ace, taken for a king: the deals find that read to take back among all.
+void BM_InferOverTwentyDealsWithAWrongRead(benchmark::State& state) {
+    std::map<std::string, char> reads;
+    for (char rank : std::string("AKQJT98765432"))
+        for (int place = 0; place < 19; ++place) reads["fan rank " + std::string{rank} + " at " + std::to_string(place)] = rank;
+    reads["fan rank A at 13"] = 'K';
+    const WatchedFanDeals watched = TwentyDeals(reads);
+    state.counters["reads"] = static_cast<double>(reads.size());
+    TimeInference(state, watched.watch);
+}
+BENCHMARK(BM_InferOverTwentyDealsWithAWrongRead)->Unit(benchmark::kMillisecond);
 
 // What the tricks of twenty deals settle of the table's cards, with
 // nothing labelled: the order of ranks and the trumps.
