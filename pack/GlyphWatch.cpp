@@ -81,14 +81,8 @@ int GlyphWatch::ReadOpenRanks() {
 // then is a user's label, asked again before the pack is saved.
 void GlyphWatch::DropRefutedReads() {
     while (!Contradiction().empty()) {
-        std::vector<std::size_t> refuted;
-        if (const std::optional<std::size_t> one = RefutedRead()) {
-            refuted.push_back(*one);
-        } else {
-            for (std::size_t i : reads_) {
-                if (labelling_.Glyphs()[i].label && labelling_.Glyphs()[i].inferred) refuted.push_back(i);
-            }
-        }
+        const std::optional<std::size_t> one = RefutedRead();
+        const std::vector<std::size_t> refuted = one ? std::vector{*one} : StandingReads();
         if (refuted.empty()) return;
         for (std::size_t i : refuted) {
             labelling_.Unlabel(i);
@@ -101,11 +95,18 @@ void GlyphWatch::DropRefutedReads() {
     }
 }
 
-std::optional<std::size_t> GlyphWatch::RefutedRead() {
+std::vector<std::size_t> GlyphWatch::StandingReads() const {
+    std::vector<std::size_t> standing;
     for (std::size_t i : reads_) {
         const UnknownGlyph& glyph = labelling_.Glyphs()[i];
-        if (!glyph.label || !glyph.inferred) continue;  // the user has labelled it since
-        const char read = glyph.label;
+        if (glyph.label && glyph.inferred) standing.push_back(i);
+    }
+    return standing;
+}
+
+std::optional<std::size_t> GlyphWatch::RefutedRead() {
+    for (std::size_t i : StandingReads()) {
+        const char read = labelling_.Glyphs()[i].label;
         labelling_.Unlabel(i);
         const bool fits = Contradiction().empty();
         labelling_.Infer(i, read);

@@ -74,6 +74,8 @@ private:
     // given; how many.
     int ReadOpenRanks();
     void DropRefutedReads();
+    // The reads whose labels stand: not taken back, nor labelled by the user since.
+    std::vector<std::size_t> StandingReads() const;
     // A read without whose label the deals fit; none where no one read is to blame.
     std::optional<std::size_t> RefutedRead();
 
