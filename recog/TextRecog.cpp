@@ -218,8 +218,7 @@ struct LabelScores {
 };
 
 // How far a label read off the exact score stands clear of every other
-// within a pixel while a character has no record yet: the one not learned
-// may be the one shown.
+// within a pixel.
 constexpr int kNearMargin = 5;
 
 // A turned glyph's best score of each label: exactly, within a pixel, and
@@ -244,13 +243,12 @@ TurnedScores ScoreTurned(const RunRows& rows, const Records& records, Reads read
 
 // A stroke stepped aside at another angle lines up again once the drawing
 // is laid a pixel about: the label whose drawing then scores as high as an
-// exact read, clear of every other label, and `nearMargin` clear within a
-// pixel. Never
+// exact read, clear of every other label, also within a pixel. Never
 // nothing: a piece of a card is told from a card by the exact score alone.
-char ReadShifted(const TurnedScores& scores, int minScore, int nearMargin) {
+char ReadShifted(const TurnedScores& scores, int minScore) {
     static constexpr int kShiftMargin = 5;
     const auto [label, top, next] = scores.shifted.First();
-    const bool clear = top >= minScore && top - next >= kShiftMargin && scores.NearMargin(label) >= nearMargin;
+    const bool clear = top >= minScore && top - next >= kShiftMargin && scores.NearMargin(label) >= kNearMargin;
     return clear && (NamesCharacter(label) || IsSignOrNothing(label)) ? label : '.';
 }
 
@@ -261,20 +259,17 @@ char ReadShifted(const TurnedScores& scores, int minScore, int nearMargin) {
 // miss the exact score yet lie within a pixel of it nearly everywhere, and
 // one of another rank (a 6 and an 8) may share most of its ink, so that
 // a rank never learned (an 8 at 150 %) scores high against a learned one.
-// A rank is taken where its exact score is high and clear, or else where it
-// reads laid a pixel about; until every rank is learned, only where it is
-// clear of every other label within a pixel too. Once each is, a tie
-// within a pixel is no bar: small, bold ranks lie within a pixel of each
-// other nearly everywhere, and the exact or shifted score tells them. A drawing of a character not learned yet may lie
+// A rank is taken only where it is clear of every other label within a
+// pixel too, and its exact score is high and clear, or else it reads laid
+// a pixel about. A drawing of a character not learned yet may lie
 // nearer a piece of a card than any character, and taken for nothing it
 // would move every card after it into another card's slot: nothing is
 // taken only where it is far clearer than any character and lies within a
 // pixel of a drawing of nothing all but everywhere.
 char TextRecog::RecogniseTurned(const RunRows& rows, int minScore) {
     static constexpr int kNearLowest = 95, kNearNothingMargin = 10;
-    const FontRecords& font = RecordsOf(fontId_);
-    const TurnedScores scores = ScoreTurned(rows, font.records, [this](char label) { return Reads(label); });
-    const int wanted = font.everyCharacter ? 0 : kNearMargin;
+    const TurnedScores scores =
+        ScoreTurned(rows, RecordsOf(fontId_).records, [this](char label) { return Reads(label); });
     const auto [label, top, next] = scores.exact.First();
     const int nearMargin = scores.NearMargin(label);
     if (label == kNoCharacter) {
@@ -283,15 +278,15 @@ char TextRecog::RecogniseTurned(const RunRows& rows, int minScore) {
         return clear ? kNoCharacter : '.';
     }
     const bool high = top >= minScore && top - next >= kScoreMargin;
-    if (NamesCharacter(label) && nearMargin >= wanted && high) return label;
-    return ReadShifted(scores, minScore, wanted);
+    if (NamesCharacter(label) && nearMargin >= kNearMargin && high) return label;
+    return ReadShifted(scores, minScore);
 }
 
 // A fan's suit box not read exactly: a sign laid a pixel about, or else
 // no sign at all.
 char TextRecog::RecogniseTurnedSign(const RunRows& rows, int minScore) {
     const char sign = ReadShifted(
-        ScoreTurned(rows, RecordsOf(fontId_).records, [this](char label) { return Reads(label); }), minScore, kNearMargin);
+        ScoreTurned(rows, RecordsOf(fontId_).records, [this](char label) { return Reads(label); }), minScore);
     return sign != '.' ? sign : RecogniseNoSign(rows);
 }
 

@@ -224,26 +224,6 @@ TEST_F(TextRecogTest, AFanDrawingAPixelAsideReadsOnlyWhereOneLabelLinesUp) {
     }
 }
 
-// Within a pixel a rank may lie as near another as its own (a nine and a
-// queen drawn as the nine with two more pixels inside): while a rank has no
-// drawing learned that says nothing, as that rank may be the one shown;
-// once each rank has one, the rank laid a pixel about, clear, is read.
-TEST_F(TextRecogTest, AFanRankTiedWithinAPixelReadsOnceEveryRankIsLearned) {
-    const std::vector<std::string> nine = {
-        ".####.", "##..##", "##..##", ".#####", "....##", "....##", ".####."};
-    const std::vector<std::string> filledNine = {
-        ".####.", "####.#", "###.##", ".#####", "....##", "....##", ".####."};
-    std::vector<std::pair<DibImage, char>> records = {{Drawing(nine), '9'}, {Drawing(filledNine), 'Q'}};
-    recog_.UseTable(SectionOf(FontId::FanRank, records));
-    recog_.Configure(FontId::FanRank);
-    EXPECT_EQ(recog_.RecogniseGlyph(Drawing(nine, 1, 0), kPaper, false), '.');
-    int rows = 9;
-    for (char rank : CharactersOf(FontId::FanRank))
-        if (rank != '9' && rank != 'Q') records.emplace_back(Bar(rows++), rank);
-    recog_.UseTable(SectionOf(FontId::FanRank, records));
-    EXPECT_EQ(recog_.RecogniseGlyph(Drawing(nine, 1, 0), kPaper, false), '9');
-}
-
 // Before each character of a font has a record, a drawing like one learned
 // may show one not learned yet (a club before any club, against the spade):
 // only a record's very drawing reads then, and off it nothing does.
