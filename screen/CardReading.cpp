@@ -2,6 +2,7 @@
 // (rows of upright cards in layout A, fans of rotated cards in layout B),
 // and the deck of cards not yet seen.
 #include <algorithm>
+#include <optional>
 
 #include "config/Settings.h"
 #include "image/Painter.h"
@@ -196,30 +197,38 @@ void GameScreen::ReadHandFan(bool top) {
     game_.cards.HandUnread = false;
     // Card faces white, everything else black; each card is then read from
     // its rank and suit boxes turned until the card stands upright.
-    DibImage picture;
+    DibImage drawn, picture;
     const ElementRect area = s.Around(anchor_, fan.area);
-    capture_.CaptureRect(gameWindow_, area.left, area.top, area.right, area.bottom, picture);
-    TwoColourFilter(picture, kFace, 0x000000, picture, 95);
+    capture_.CaptureRect(gameWindow_, area.left, area.top, area.right, area.bottom, drawn);
+    TwoColourFilter(drawn, kFace, 0x000000, picture, 95);
+    std::optional<bool> edgesAgree;
     // The suit of the sign read last from the right; none before the first
     // (the rightmost card shows its sign), nor after a sign not told.
     char suit = '.';
     int slot = kHandSlots - 1;
     for (int k = 0; k < static_cast<int>(std::size(fan.places)) && slot >= 0; ++k) {
         const layout::FanPlace& place = fan.places[k];
-        const Point box{s(place.a), s(place.b)};
-        const char rank = ReadFanBox(k, picture, place.angle, s.Around(box, 0, 0, fan.rankWidth, layout::kFanBoxHeight), FontId::FanRank);
+        const char rank = ReadFanRank(fan, k, picture);
         const bool card = rank != 0 && rank != kNoCharacter;
         // Learning sees every suit box at once, a card's or not: the ranks
         // it does not know yet are told later from what the game shows.
         if (!card && !learner_) continue;
+        const Point box{s(place.a), s(place.b)};
         const ElementRect suitBox = s.Around(box, layout::kFanSuitLeft, 0, fan.suitRight, layout::kFanBoxHeight);
         char sign = ReadFanBox(k, picture, place.angle, suitBox, FontId::FanSuit);
         if (!card || (rank == '.' && learner_)) continue;
         if (rank == '.') {
             // A card, or a place between cards that shows a drawing not
-            // learned yet: the slots from here on cannot be told.
-            game_.cards.HandUnread = true;
-            return;
+            // learned yet: the card's edge tells which, where the edges agree
+            // with every rank told on this fan. Where they cannot tell, the
+            // slots from here on cannot be told.
+            if (!edgesAgree) edgesAgree = FanEdgesAgree(fan, drawn, picture);
+            const CardEdge edge = *edgesAgree ? FanCardEdge(fan, k, drawn) : CardEdge::kUnsure;
+            if (edge == CardEdge::kAbsent) continue;
+            if (edge == CardEdge::kUnsure) {
+                game_.cards.HandUnread = true;
+                return;
+            }
         }
         // A sign or nothing beside a card of another suit: which it is, the
         // drawings of signs and of nothing tell, where they tell it apart.
@@ -230,12 +239,40 @@ void GameScreen::ReadHandFan(bool top) {
             sign = alone == SuitOfSignOrNothing(sign) || alone == kNoCharacter ? alone : '.';
         }
         suit = SuitOfCard(sign, suit);
-        game_.cards.HandCards[slot] = suit == '.' ? CCard() : CCard(rank, suit);
-        if (suit == '.') game_.cards.HandUnread = true;
+        // A card whose rank is not told keeps its slot, empty.
+        const bool told = suit != '.' && rank != '.';
+        game_.cards.HandCards[slot] = told ? CCard(rank, suit) : CCard();
+        if (!told) game_.cards.HandUnread = true;
         const int x = place.clickX, y = place.clickY, reach = layout::kFanClickReach;
         clickTargets_[slot] = memory.targets[slot] = s.ClickArea(anchor_, x - reach, y - reach, x + reach, y + reach);
         --slot;
     }
+}
+
+char GameScreen::ReadFanRank(const layout::Fan& fan, int position, const DibImage& picture) {
+    const layout::FanPlace& place = fan.places[position];
+    const Point box{scale_(place.a), scale_(place.b)};
+    return ReadFanBox(position, picture, place.angle, scale_.Around(box, 0, 0, fan.rankWidth, layout::kFanBoxHeight),
+                      FontId::FanRank);
+}
+
+CardEdge GameScreen::FanCardEdge(const layout::Fan& fan, int position, const DibImage& drawn) const {
+    const layout::FanPlace& place = fan.places[position];
+    return CardEdgeAt(drawn, kFace, place.angle, scale_(place.a), scale_(place.b), scale_);
+}
+
+// A game that draws its cards' edges otherwise, or not at all, must not
+// have them tell a card from none: they are taken only where each place
+// whose rank was told shows an edge and each place told to hold no card
+// shows none.
+bool GameScreen::FanEdgesAgree(const layout::Fan& fan, const DibImage& drawn, const DibImage& picture) {
+    for (int k = 0; k < static_cast<int>(std::size(fan.places)); ++k) {
+        const char rank = ReadFanRank(fan, k, picture);
+        if (rank == '.') continue;
+        const bool card = rank != 0 && rank != kNoCharacter;
+        if (FanCardEdge(fan, k, drawn) != (card ? CardEdge::kShown : CardEdge::kAbsent)) return false;
+    }
+    return true;
 }
 
 // A box of the turned fan, framed so nothing outside it joins a glyph.

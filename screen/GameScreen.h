@@ -10,8 +10,13 @@
 #include "recog/TextRecog.h"
 #include "recog/WindowCapture.h"
 #include "screen/AreaSearch.h"
+#include "screen/FanEdges.h"
 #include "screen/PageScale.h"
 #include "state/GameContext.h"
+
+namespace layout {
+struct Fan;
+}
 
 constexpr int kElementRects = 64;
 // The parts of the window an unlocked search goes through in turn.
@@ -170,6 +175,11 @@ private:
     Point MarkCentre(Point found, int pictureId) const;
     // A turned fan box's first glyph, as ReadGlyph tells it.
     char ReadFanBox(int position, const DibImage& fan, float angle, const ElementRect& box, int fontId);
+    // The rank at a fan position, from the fan's two-colour picture.
+    char ReadFanRank(const layout::Fan& fan, int position, const DibImage& picture);
+    // Whether the fan as drawn shows a card's edge at a position.
+    CardEdge FanCardEdge(const layout::Fan& fan, int position, const DibImage& drawn) const;
+    bool FanEdgesAgree(const layout::Fan& fan, const DibImage& drawn, const DibImage& picture);
 
     WindowHandle TopLevelAncestor(WindowHandle window);
     void NoteWindow(const Rect& windowRect, std::uint32_t now);

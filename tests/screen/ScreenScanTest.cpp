@@ -104,9 +104,10 @@ std::vector<std::int32_t> TableWithout(int font, char label) {
 }
 
 // Whatever a table lacks, a card is never read as another card: one it
-// cannot read is unknown in its own slot (the cards after it in a fan are
-// not read rather than each moved a slot), every card read keeps its click
-// target on it, and the reading says a card went unread.
+// cannot read is unknown in its own slot (in a fan, where the cards' edges
+// tell a card from a place without one, the cards after it are read in
+// their own slots), every card read keeps its click target on it, and the
+// reading says a card went unread.
 TEST_F(ScreenScanTest, ACardNotReadIsNeverTakenForAnother) {
     struct Case {
         int font;
@@ -115,7 +116,7 @@ TEST_F(ScreenScanTest, ACardNotReadIsNeverTakenForAnother) {
     const Case cases[] = {{FontId::FanRank, 'Q'}, {FontId::FanSuit, 'H'}, {FontId::RankA, 'K'}, {FontId::TableRankB, '5'}};
     for (const Case& c : cases) {
         screen_.UseGlyphTable(ShareGlyphTable(TableWithout(c.font, c.label)));
-        int unread = 0;
+        int unread = 0, readPastUnread = 0;
         for (std::uint32_t seed = 100; seed < 112; ++seed) {
             const GameView view = RandomScene(seed);
             table_->ShowScene(view);
@@ -125,8 +126,9 @@ TEST_F(ScreenScanTest, ACardNotReadIsNeverTakenForAnother) {
             const std::string name = std::string("without ") + c.label + " of font " + std::to_string(c.font) +
                                      ", random " + std::to_string(seed);
             bool missed = false;
-            for (int slot = 0; slot < 13; ++slot) {
+            for (int slot = 12; slot >= 0; --slot) {
                 const std::string read = Text(game_.cards.HandCards[slot]);
+                if (missed && !read.empty()) ++readPastUnread;
                 missed = missed || read != truth.hand[slot];
                 if (read.empty()) continue;
                 EXPECT_EQ(read, truth.hand[slot]) << name << " slot " << slot;
@@ -146,6 +148,9 @@ TEST_F(ScreenScanTest, ACardNotReadIsNeverTakenForAnother) {
             unread += missed;
         }
         EXPECT_GT(unread, 0) << "no scene showed a " << c.label << " of font " << c.font;
+        if (c.font == FontId::FanRank) {
+            EXPECT_GT(readPastUnread, 0);
+        }
     }
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "image/DibImage.h"
+#include "screen/PageScale.h"
+
+// Whether a fan place holds a card, told by the card's left edge rather
+// than its rank: turned back by the place's own angle, a card's edge runs
+// straight down beside its rank, and below the rank and the sign nothing
+// else on a card's face draws a line with the face just right of it.
+enum class CardEdge { kShown, kAbsent, kUnsure };
+
+// `fan` is the fan's picture as captured, its cards' faces `face`, (a, b) the place's rank box
+// origin in it turned by `angle`.
+CardEdge CardEdgeAt(const DibImage& fan, ColorRef face, float angle, int a, int b, const PageScale& scale);
