@@ -6,6 +6,8 @@
 
 #include "bench/BenchTable.h"
 #include "bench/Ratios.h"
+#include "sim/TableScreen.h"
+#include "tests/support/GlyphTableWithout.h"
 
 namespace {
 
@@ -22,6 +24,17 @@ BENCHMARK(BM_ScanScreenLayoutA)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecon
 
 void BM_ScanScreenLayoutB(benchmark::State& state) { ScanScene(state, "play-dummy-b"); }
 BENCHMARK(BM_ScanScreenLayoutB)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// A fan holding a rank the glyphs lack: the cards' edges tell its place
+// and every other card is read past it.
+void BM_ScanScreenLayoutBWithARankNotLearned(benchmark::State& state) {
+    const char* scene = "play-dummy-b";
+    FullScreenTable table(scene);
+    const char rank = DrawTableScreen(*FindScene(scene)).truth.hand[6][0];
+    table.Screen().UseGlyphTable(ShareGlyphTable(GlyphTableWithout(FontId::FanRank, rank)));
+    for (auto _ : state) benchmark::DoNotOptimize(table.Screen().ScanScreen());
+}
+BENCHMARK(BM_ScanScreenLayoutBWithARankNotLearned)->Unit(benchmark::kMillisecond);
 
 // The floor under a scan: one memcpy of the window's bytes at the scale.
 void BM_CopyWindowBytes(benchmark::State& state) {

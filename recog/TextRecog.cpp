@@ -267,9 +267,9 @@ char ReadShifted(const TurnedScores& scores, int minScore) {
 // taken only where it is far clearer than any character and lies within a
 // pixel of a drawing of nothing all but everywhere.
 char TextRecog::RecogniseTurned(const RunRows& rows, int minScore) {
-    static constexpr int kNearLowest = 95, kNearNothingMargin = 10;
-    const TurnedScores scores =
-        ScoreTurned(rows, RecordsOf(fontId_).records, [this](char label) { return Reads(label); });
+    static constexpr int kNearLowest = 95, kNearNothingMargin = 10, kWholeLowest = 95, kWholeMargin = 20;
+    const FontRecords& font = RecordsOf(fontId_);
+    const TurnedScores scores = ScoreTurned(rows, font.records, [this](char label) { return Reads(label); });
     const auto [label, top, next] = scores.exact.First();
     const int nearMargin = scores.NearMargin(label);
     if (label == kNoCharacter) {
@@ -278,7 +278,13 @@ char TextRecog::RecogniseTurned(const RunRows& rows, int minScore) {
         return clear ? kNoCharacter : '.';
     }
     const bool high = top >= minScore && top - next >= kScoreMargin;
-    if (NamesCharacter(label) && nearMargin >= kNearMargin && high) return label;
+    // A drawing known to be whole that scores this near one learned, and
+    // this far above every other label, is its rank once each rank has a
+    // drawing: small digits lie within a pixel of each other nearly
+    // everywhere, so no margin is asked there. A covered drawing may be a
+    // piece of another rank, drawn so covered never yet.
+    const bool farClear = wholeRanks_ && font.everyCharacter && top >= kWholeLowest && top - next >= kWholeMargin;
+    if (NamesCharacter(label) && high && (nearMargin >= kNearMargin || farClear)) return label;
     return ReadShifted(scores, minScore);
 }
 

@@ -67,6 +67,9 @@ public:
     // default), or reads as in play, so that a drawing read soundly from
     // others is not collected and asked about.
     void LearnFromExactReadsOnly(bool only) { learnExactOnly_ = only; }
+    // Whether a fan rank read now is known to be drawn whole, no card lying
+    // over its box (not by default).
+    void ReadWholeRanks(bool whole) { wholeRanks_ = whole; }
     static int ParseNumber(const std::string& text);
 
     // Another table in place of the built-in one (empty: the built-in one).
@@ -112,4 +115,5 @@ private:
     GlyphDump dump_;
     bool signsOrNothing_ = true;
     bool learnExactOnly_ = true;
+    bool wholeRanks_ = false;
 };

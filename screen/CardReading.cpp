@@ -190,51 +190,54 @@ void GameScreen::ReadTableB() {
 
 void GameScreen::ReadHandFan(bool top) {
     const PageScale& s = scale_;
-    const layout::Fan& fan = top ? layout::kTopFan : layout::kBottomFan;
+    FanPicture fan(top ? layout::kTopFan : layout::kBottomFan);
     FanMemory& memory = top ? fanMemories_.top : fanMemories_.bottom;
     for (int i = 0; i < kHandSlots; ++i) clickTargets_[i] = memory.targets[i];
     game_.cards.HandCards = Hand{};
     game_.cards.HandUnread = false;
     // Card faces white, everything else black; each card is then read from
     // its rank and suit boxes turned until the card stands upright.
-    DibImage drawn, picture;
-    const ElementRect area = s.Around(anchor_, fan.area);
-    capture_.CaptureRect(gameWindow_, area.left, area.top, area.right, area.bottom, drawn);
-    TwoColourFilter(drawn, kFace, 0x000000, picture, 95);
-    std::optional<bool> edgesAgree;
+    const ElementRect area = s.Around(anchor_, fan.fan.area);
+    capture_.CaptureRect(gameWindow_, area.left, area.top, area.right, area.bottom, fan.drawn);
+    TwoColourFilter(fan.drawn, kFace, 0x000000, fan.picture, 95);
     // The suit of the sign read last from the right; none before the first
     // (the rightmost card shows its sign), nor after a sign not told.
     char suit = '.';
     int slot = kHandSlots - 1;
-    for (int k = 0; k < static_cast<int>(std::size(fan.places)) && slot >= 0; ++k) {
-        const layout::FanPlace& place = fan.places[k];
-        const char rank = ReadFanRank(fan, k, picture);
+    for (int k = 0; k < layout::kFanPlaces && slot >= 0; ++k) {
+        const layout::FanPlace& place = fan.fan.places[k];
+        char rank = FanRank(fan, k);
         const bool card = rank != 0 && rank != kNoCharacter;
         // Learning sees every suit box at once, a card's or not: the ranks
         // it does not know yet are told later from what the game shows.
         if (!card && !learner_) continue;
         const Point box{s(place.a), s(place.b)};
-        const ElementRect suitBox = s.Around(box, layout::kFanSuitLeft, 0, fan.suitRight, layout::kFanBoxHeight);
-        char sign = ReadFanBox(k, picture, place.angle, suitBox, FontId::FanSuit);
+        const ElementRect suitBox = s.Around(box, layout::kFanSuitLeft, 0, fan.fan.suitRight, layout::kFanBoxHeight);
+        char sign = ReadFanBox(k, fan.picture, place.angle, suitBox, FontId::FanSuit);
         if (!card || (rank == '.' && learner_)) continue;
         if (rank == '.') {
             // A card, or a place between cards that shows a drawing not
             // learned yet: the card's edge tells which, where the edges agree
             // with every rank told on this fan. Where they cannot tell, the
             // slots from here on cannot be told.
-            if (!edgesAgree) edgesAgree = FanEdgesAgree(fan, drawn, picture);
-            const CardEdge edge = *edgesAgree ? FanCardEdge(fan, k, drawn) : CardEdge::kUnsure;
+            const CardEdge edge = FanEdgesAgree(fan) ? FanCardEdge(fan, k) : CardEdge::kUnsure;
             if (edge == CardEdge::kAbsent) continue;
             if (edge == CardEdge::kUnsure) {
                 game_.cards.HandUnread = true;
                 return;
+            }
+            // With no card at the place to the right, nothing covers the rank.
+            if (k == 0 || FanCardEdge(fan, k - 1) == CardEdge::kAbsent) {
+                textRecog_.ReadWholeRanks(true);
+                rank = ReadFanRank(fan, k);
+                textRecog_.ReadWholeRanks(false);
             }
         }
         // A sign or nothing beside a card of another suit: which it is, the
         // drawings of signs and of nothing tell, where they tell it apart.
         if (IsSignOrNothing(sign) && SuitOfSignOrNothing(sign) != suit) {
             textRecog_.ReadSignsOrNothing(false);
-            const char alone = ReadFanBox(k, picture, place.angle, suitBox, FontId::FanSuit);
+            const char alone = ReadFanBox(k, fan.picture, place.angle, suitBox, FontId::FanSuit);
             textRecog_.ReadSignsOrNothing(true);
             sign = alone == SuitOfSignOrNothing(sign) || alone == kNoCharacter ? alone : '.';
         }
@@ -249,30 +252,43 @@ void GameScreen::ReadHandFan(bool top) {
     }
 }
 
-char GameScreen::ReadFanRank(const layout::Fan& fan, int position, const DibImage& picture) {
-    const layout::FanPlace& place = fan.places[position];
+char GameScreen::ReadFanRank(const FanPicture& fan, int position) {
+    const layout::FanPlace& place = fan.fan.places[position];
     const Point box{scale_(place.a), scale_(place.b)};
-    return ReadFanBox(position, picture, place.angle, scale_.Around(box, 0, 0, fan.rankWidth, layout::kFanBoxHeight),
-                      FontId::FanRank);
+    return ReadFanBox(position, fan.picture, place.angle,
+                      scale_.Around(box, 0, 0, fan.fan.rankWidth, layout::kFanBoxHeight), FontId::FanRank);
 }
 
-CardEdge GameScreen::FanCardEdge(const layout::Fan& fan, int position, const DibImage& drawn) const {
-    const layout::FanPlace& place = fan.places[position];
-    return CardEdgeAt(drawn, kFace, place.angle, scale_(place.a), scale_(place.b), scale_);
+char GameScreen::FanRank(FanPicture& fan, int position) {
+    std::optional<char>& rank = fan.ranks[static_cast<std::size_t>(position)];
+    if (!rank) rank = ReadFanRank(fan, position);
+    return *rank;
+}
+
+CardEdge GameScreen::FanCardEdge(FanPicture& fan, int position) const {
+    std::optional<CardEdge>& edge = fan.edges[static_cast<std::size_t>(position)];
+    if (!edge) {
+        const layout::FanPlace& place = fan.fan.places[position];
+        edge = CardEdgeAt(fan.drawn, kFace, place.angle, scale_(place.a), scale_(place.b), scale_);
+    }
+    return *edge;
 }
 
 // A game that draws its cards' edges otherwise, or not at all, must not
 // have them tell a card from none: they are taken only where each place
 // whose rank was told shows an edge and each place told to hold no card
 // shows none.
-bool GameScreen::FanEdgesAgree(const layout::Fan& fan, const DibImage& drawn, const DibImage& picture) {
-    for (int k = 0; k < static_cast<int>(std::size(fan.places)); ++k) {
-        const char rank = ReadFanRank(fan, k, picture);
-        if (rank == '.') continue;
-        const bool card = rank != 0 && rank != kNoCharacter;
-        if (FanCardEdge(fan, k, drawn) != (card ? CardEdge::kShown : CardEdge::kAbsent)) return false;
+bool GameScreen::FanEdgesAgree(FanPicture& fan) {
+    if (!fan.edgesAgree) {
+        fan.edgesAgree = true;
+        for (int k = 0; k < layout::kFanPlaces && *fan.edgesAgree; ++k) {
+            const char rank = FanRank(fan, k);
+            if (rank == '.') continue;
+            const bool card = rank != 0 && rank != kNoCharacter;
+            fan.edgesAgree = FanCardEdge(fan, k) == (card ? CardEdge::kShown : CardEdge::kAbsent);
+        }
     }
-    return true;
+    return *fan.edgesAgree;
 }
 
 // A box of the turned fan, framed so nothing outside it joins a glyph.

@@ -128,6 +128,7 @@ inline constexpr TableCardB kTableCardsB[4] = {{{153, 203, 183, 228}, {153, 234,
 // picture turned so the card stands upright, that angle, and the click
 // point from the anchor. The rank box is `rankWidth` wide, the suit box
 // runs from 24 right of its origin to `suitRight`, both 22 high.
+inline constexpr int kFanPlaces = 19;
 struct FanPlace {
     int a, b;
     float angle;
@@ -136,7 +137,7 @@ struct FanPlace {
 struct Fan {
     Offsets area;  // from the anchor
     int rankWidth, suitRight;
-    FanPlace places[19];
+    FanPlace places[kFanPlaces];
 };
 inline constexpr int kFanBoxHeight = 22, kFanSuitLeft = 24;
 // A fan card is clicked this far about its click point.

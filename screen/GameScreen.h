@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,12 +12,10 @@
 #include "recog/WindowCapture.h"
 #include "screen/AreaSearch.h"
 #include "screen/FanEdges.h"
+#include "screen/GameLayout.h"
 #include "screen/PageScale.h"
 #include "state/GameContext.h"
 
-namespace layout {
-struct Fan;
-}
 
 constexpr int kElementRects = 64;
 // The parts of the window an unlocked search goes through in turn.
@@ -175,11 +174,20 @@ private:
     Point MarkCentre(Point found, int pictureId) const;
     // A turned fan box's first glyph, as ReadGlyph tells it.
     char ReadFanBox(int position, const DibImage& fan, float angle, const ElementRect& box, int fontId);
-    // The rank at a fan position, from the fan's two-colour picture.
-    char ReadFanRank(const layout::Fan& fan, int position, const DibImage& picture);
-    // Whether the fan as drawn shows a card's edge at a position.
-    CardEdge FanCardEdge(const layout::Fan& fan, int position, const DibImage& drawn) const;
-    bool FanEdgesAgree(const layout::Fan& fan, const DibImage& drawn, const DibImage& picture);
+    // A fan as captured and in two colours, each position's rank and card
+    // edge read at most once.
+    struct FanPicture {
+        explicit FanPicture(const layout::Fan& f) : fan(f) {}
+        const layout::Fan& fan;
+        DibImage drawn, picture;
+        std::array<std::optional<char>, layout::kFanPlaces> ranks;
+        std::array<std::optional<CardEdge>, layout::kFanPlaces> edges;
+        std::optional<bool> edgesAgree;
+    };
+    char ReadFanRank(const FanPicture& fan, int position);
+    char FanRank(FanPicture& fan, int position);
+    CardEdge FanCardEdge(FanPicture& fan, int position) const;
+    bool FanEdgesAgree(FanPicture& fan);
 
     WindowHandle TopLevelAncestor(WindowHandle window);
     void NoteWindow(const Rect& windowRect, std::uint32_t now);

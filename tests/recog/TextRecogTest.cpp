@@ -224,6 +224,39 @@ TEST_F(TextRecogTest, AFanDrawingAPixelAsideReadsOnlyWhereOneLabelLinesUp) {
     }
 }
 
+// Within a pixel a rank may lie as near another as its own (a nine and the
+// same nine a pixel aside, learned as a queen). A drawing exactly near one
+// rank and far from every other reads as that rank only where it is known
+// to be drawn whole, and once each rank has a drawing: a covered one may be
+// a piece of a rank never learned.
+TEST_F(TextRecogTest, AWholeFanRankFarClearOfEveryOtherReadsThoughTiedWithinAPixel) {
+    const std::vector<std::string> nine = {
+        ".####.", "##..##", "##..##", ".#####", "....##", "....##", ".####."};
+    const std::vector<std::string> inkedNine = {
+        ".####.", "###.##", "##..##", ".#####", "....##", "....##", ".####."};
+    std::vector<std::pair<DibImage, char>> records = {{Drawing(nine), '9'}, {Drawing(nine, 1, 0), 'Q'}};
+    std::vector<std::pair<DibImage, char>> every = records;
+    int rows = 9;
+    for (char rank : CharactersOf(FontId::FanRank))
+        if (rank != '9' && rank != 'Q') every.emplace_back(Bar(rows++), rank);
+    struct Case {
+        const char* what;
+        const std::vector<std::pair<DibImage, char>>& records;
+        bool whole;
+        char read;
+    } cases[] = {
+        {"drawn whole, every rank learned", every, true, '9'},
+        {"perhaps covered", every, false, '.'},
+        {"a rank not learned yet", records, true, '.'},
+    };
+    recog_.Configure(FontId::FanRank);
+    for (const Case& c : cases) {
+        recog_.UseTable(SectionOf(FontId::FanRank, c.records));
+        recog_.ReadWholeRanks(c.whole);
+        EXPECT_EQ(recog_.RecogniseGlyph(Drawing(inkedNine), kPaper, false), c.read) << c.what;
+    }
+}
+
 // Before each character of a font has a record, a drawing like one learned
 // may show one not learned yet (a club before any club, against the spade):
 // only a record's very drawing reads then, and off it nothing does.

@@ -18,6 +18,7 @@
 #include "sim/SceneCatalogue.h"
 #include "state/ProcessState.h"
 #include "state/StateString.h"
+#include "tests/support/GlyphTableWithout.h"
 
 namespace {
 
@@ -78,31 +79,6 @@ TEST_F(ScreenScanTest, RandomScreensReadAsTheirTruth) {
     for (std::uint32_t seed = 100; seed < 120; ++seed) Check(RandomScene(seed), "random " + std::to_string(seed));
 }
 
-// The built-in table without one font's records of one character.
-std::vector<std::int32_t> TableWithout(int font, char label) {
-    const std::span<const std::int32_t> table = GlyphTable();
-    std::vector<std::int32_t> kept, record;
-    int section = 0;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if (section == 0) {  // a section's id, lowest score and 0
-            section = table[i];
-            kept.insert(kept.end(), {table[i], table[i + 1], table[i + 2]});
-            i += 2;
-            continue;
-        }
-        if (table[i] == kSectionEnd) {
-            kept.push_back(kSectionEnd);
-            section = 0;
-            continue;
-        }
-        record.push_back(table[i]);
-        if (table[i] >= 0) continue;
-        if (section != font || LabelChar(table[i]) != label) kept.insert(kept.end(), record.begin(), record.end());
-        record.clear();
-    }
-    return kept;
-}
-
 // Whatever a table lacks, a card is never read as another card: one it
 // cannot read is unknown in its own slot (in a fan, where the cards' edges
 // tell a card from a place without one, the cards after it are read in
@@ -115,7 +91,7 @@ TEST_F(ScreenScanTest, ACardNotReadIsNeverTakenForAnother) {
     };
     const Case cases[] = {{FontId::FanRank, 'Q'}, {FontId::FanSuit, 'H'}, {FontId::RankA, 'K'}, {FontId::TableRankB, '5'}};
     for (const Case& c : cases) {
-        screen_.UseGlyphTable(ShareGlyphTable(TableWithout(c.font, c.label)));
+        screen_.UseGlyphTable(ShareGlyphTable(GlyphTableWithout(c.font, c.label)));
         int unread = 0, readPastUnread = 0;
         for (std::uint32_t seed = 100; seed < 112; ++seed) {
             const GameView view = RandomScene(seed);
