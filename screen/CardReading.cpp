@@ -269,7 +269,7 @@ CardEdge GameScreen::FanCardEdge(FanPicture& fan, int position) const {
     std::optional<CardEdge>& edge = fan.edges[static_cast<std::size_t>(position)];
     if (!edge) {
         const layout::FanPlace& place = fan.fan.places[position];
-        edge = CardEdgeAt(fan.drawn, kFace, place.angle, scale_(place.a), scale_(place.b), scale_);
+        edge = CardEdgeAt(fan.drawn, kFace, place.angle, scale_.Around(Point{scale_(place.a), scale_(place.b)}, layout::kFanEdgeBand));
     }
     return *edge;
 }

@@ -9,6 +9,7 @@
 // else on a card's face draws a line with the face just right of it.
 enum class CardEdge { kShown, kAbsent, kUnsure };
 
-// `fan` is the fan's picture as captured, its cards' faces `face`, (a, b) the place's rank box
-// origin in it turned by `angle`.
-CardEdge CardEdgeAt(const DibImage& fan, ColorRef face, float angle, int a, int b, const PageScale& scale);
+// `fan` is the fan's picture as captured, its cards' faces `face`, and
+// `band` where a card's left edge would run at the place, in the picture
+// turned by `angle`.
+CardEdge CardEdgeAt(const DibImage& fan, ColorRef face, float angle, const ElementRect& band);

@@ -140,6 +140,9 @@ struct Fan {
     FanPlace places[kFanPlaces];
 };
 inline constexpr int kFanBoxHeight = 22, kFanSuitLeft = 24;
+// Where a fan card's left edge runs, from its rank box's origin: the
+// columns about the box's left side, the rows below the corner's glyphs.
+inline constexpr Offsets kFanEdgeBand{-8, 24, 2, 40};
 // A fan card is clicked this far about its click point.
 inline constexpr int kFanClickReach = 3;
 

@@ -16,7 +16,6 @@
 #include "screen/PageScale.h"
 #include "state/GameContext.h"
 
-
 constexpr int kElementRects = 64;
 // The parts of the window an unlocked search goes through in turn.
 constexpr int kSearchPhases = 6;

@@ -9,7 +9,8 @@ namespace {
 
 constexpr ColorRef kFace = 0xFDFDFD, kEdge = 0xCDCDCD, kFelt = 0x3A5F1B, kInk = 0x181818;
 
-// A fan picture upright (turned by 0 degrees) around a rank box at (20, 10).
+// A fan picture upright (turned by 0 degrees); a card's edge is looked for
+// in columns 12 to 22.
 struct Drawn {
     DibImage image;
     explicit Drawn(ColorRef ground) {
@@ -42,7 +43,7 @@ TEST(FanEdges, ACardIsToldByTheEdgeBesideItsRank) {
         {"an edge in the face's own colour", Drawn(kFelt).Card(2).Card(16, kFace), CardEdge::kAbsent},
         {"a broken line", Drawn(kFelt).Card(2).Dashes(16), CardEdge::kUnsure},
     };
-    for (const Case& c : cases) EXPECT_EQ(CardEdgeAt(c.drawn.image, kFace, 0.0f, 20, 10, PageScale(100)), c.edge) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(CardEdgeAt(c.drawn.image, kFace, 0.0f, ElementRect{12, 34, 22, 50}), c.edge) << c.what;
 }
 
 }  // namespace
