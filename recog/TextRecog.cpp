@@ -283,8 +283,12 @@ char TextRecog::RecogniseTurned(const RunRows& rows, int minScore) {
     // drawing: small digits lie within a pixel of each other nearly
     // everywhere, so no margin is asked there. A covered drawing may be a
     // piece of another rank, drawn so covered never yet.
-    const bool farClear = wholeRanks_ && font.everyCharacter && top >= kWholeLowest && top - next >= kWholeMargin;
-    if (NamesCharacter(label) && high && (nearMargin >= kNearMargin || farClear)) return label;
+    const bool farClear = font.everyCharacter && top >= kWholeLowest && top - next >= kWholeMargin;
+    if (NamesCharacter(label) && high && nearMargin >= kNearMargin) return label;
+    if (NamesCharacter(label) && high && farClear && wholeRanks_ && wholeRanks_()) {
+        readAsWhole_ = true;
+        return label;
+    }
     return ReadShifted(scores, minScore);
 }
 

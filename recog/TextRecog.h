@@ -67,9 +67,14 @@ public:
     // default), or reads as in play, so that a drawing read soundly from
     // others is not collected and asked about.
     void LearnFromExactReadsOnly(bool only) { learnExactOnly_ = only; }
-    // Whether a fan rank read now is known to be drawn whole, no card lying
-    // over its box (not by default).
-    void ReadWholeRanks(bool whole) { wholeRanks_ = whole; }
+    // Asked, where a fan rank read from now on would be told only if drawn
+    // whole, whether it is, no card lying over its box (none: never).
+    void ReadWholeRanksWhere(std::function<bool()> whole) {
+        wholeRanks_ = std::move(whole);
+        readAsWhole_ = false;
+    }
+    // Whether a rank read since was taken only because it was drawn whole.
+    bool ReadAsWhole() const { return readAsWhole_; }
     static int ParseNumber(const std::string& text);
 
     // Another table in place of the built-in one (empty: the built-in one).
@@ -115,5 +120,6 @@ private:
     GlyphDump dump_;
     bool signsOrNothing_ = true;
     bool learnExactOnly_ = true;
-    bool wholeRanks_ = false;
+    std::function<bool()> wholeRanks_;
+    bool readAsWhole_ = false;
 };

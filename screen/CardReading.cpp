@@ -206,7 +206,9 @@ void GameScreen::ReadHandFan(bool top) {
     int slot = kHandSlots - 1;
     for (int k = 0; k < layout::kFanPlaces && slot >= 0; ++k) {
         const layout::FanPlace& place = fan.fan.places[k];
-        char rank = FanRank(fan, k);
+        const char read = FanRank(fan, k);
+        // A rank told only as drawn whole holds where the edges may be trusted.
+        const char rank = fan.readAsWhole[static_cast<std::size_t>(k)] && !FanEdgesAgree(fan) ? '.' : read;
         const bool card = rank != 0 && rank != kNoCharacter;
         // Learning sees every suit box at once, a card's or not: the ranks
         // it does not know yet are told later from what the game shows.
@@ -225,12 +227,6 @@ void GameScreen::ReadHandFan(bool top) {
             if (edge == CardEdge::kUnsure) {
                 game_.cards.HandUnread = true;
                 return;
-            }
-            // With no card at the place to the right, nothing covers the rank.
-            if (k == 0 || FanCardEdge(fan, k - 1) == CardEdge::kAbsent) {
-                textRecog_.ReadWholeRanks(true);
-                rank = ReadFanRank(fan, k);
-                textRecog_.ReadWholeRanks(false);
             }
         }
         // A sign or nothing beside a card of another suit: which it is, the
@@ -259,10 +255,19 @@ char GameScreen::ReadFanRank(const FanPicture& fan, int position) {
                       scale_.Around(box, 0, 0, fan.fan.rankWidth, layout::kFanBoxHeight), FontId::FanRank);
 }
 
+// In play, a rank with no card at the place to its right is drawn whole,
+// where the cards' edges tell it.
 char GameScreen::FanRank(FanPicture& fan, int position) {
-    std::optional<char>& rank = fan.ranks[static_cast<std::size_t>(position)];
-    if (!rank) rank = ReadFanRank(fan, position);
-    return *rank;
+    const auto at = static_cast<std::size_t>(position);
+    if (!fan.ranks[at]) {
+        textRecog_.ReadWholeRanksWhere([&] {
+            return !learner_ && (position == 0 || FanCardEdge(fan, position - 1) == CardEdge::kAbsent);
+        });
+        fan.ranks[at] = ReadFanRank(fan, position);
+        fan.readAsWhole[at] = textRecog_.ReadAsWhole();
+        textRecog_.ReadWholeRanksWhere(nullptr);
+    }
+    return *fan.ranks[at];
 }
 
 CardEdge GameScreen::FanCardEdge(FanPicture& fan, int position) const {
@@ -283,7 +288,7 @@ bool GameScreen::FanEdgesAgree(FanPicture& fan) {
         fan.edgesAgree = true;
         for (int k = 0; k < layout::kFanPlaces && *fan.edgesAgree; ++k) {
             const char rank = FanRank(fan, k);
-            if (rank == '.') continue;
+            if (rank == '.' || fan.readAsWhole[static_cast<std::size_t>(k)]) continue;
             const bool card = rank != 0 && rank != kNoCharacter;
             fan.edgesAgree = FanCardEdge(fan, k) == (card ? CardEdge::kShown : CardEdge::kAbsent);
         }

@@ -180,6 +180,7 @@ private:
         const layout::Fan& fan;
         DibImage drawn, picture;
         std::array<std::optional<char>, layout::kFanPlaces> ranks;
+        std::array<bool, layout::kFanPlaces> readAsWhole{};  // told only as drawn whole
         std::array<std::optional<CardEdge>, layout::kFanPlaces> edges;
         std::optional<bool> edgesAgree;
     };

@@ -252,7 +252,7 @@ TEST_F(TextRecogTest, AWholeFanRankFarClearOfEveryOtherReadsThoughTiedWithinAPix
     recog_.Configure(FontId::FanRank);
     for (const Case& c : cases) {
         recog_.UseTable(SectionOf(FontId::FanRank, c.records));
-        recog_.ReadWholeRanks(c.whole);
+        recog_.ReadWholeRanksWhere([&c] { return c.whole; });
         EXPECT_EQ(recog_.RecogniseGlyph(Drawing(inkedNine), kPaper, false), c.read) << c.what;
     }
 }
