@@ -261,7 +261,8 @@ char ReadShifted(const TurnedScores& scores, int minScore) {
 // a rank never learned (an 8 at 150 %) scores high against a learned one.
 // A rank is taken only where it is clear of every other label within a
 // pixel too, and its exact score is high and clear, or else it reads laid
-// a pixel about. A drawing of a character not learned yet may lie
+// a pixel about; a drawing known to be whole may also be taken by a far
+// clearer exact score alone. A drawing of a character not learned yet may lie
 // nearer a piece of a card than any character, and taken for nothing it
 // would move every card after it into another card's slot: nothing is
 // taken only where it is far clearer than any character and lies within a

@@ -197,7 +197,7 @@ void GameScreen::ReadHandFan(bool top) {
     game_.cards.HandUnread = false;
     // Card faces white, everything else black; each card is then read from
     // its rank and suit boxes turned until the card stands upright.
-    const ElementRect area = s.Around(anchor_, fan.fan.area);
+    const ElementRect area = s.Around(anchor_, fan.geometry.area);
     capture_.CaptureRect(gameWindow_, area.left, area.top, area.right, area.bottom, fan.drawn);
     TwoColourFilter(fan.drawn, kFace, 0x000000, fan.picture, 95);
     // The suit of the sign read last from the right; none before the first
@@ -205,7 +205,7 @@ void GameScreen::ReadHandFan(bool top) {
     char suit = '.';
     int slot = kHandSlots - 1;
     for (int k = 0; k < layout::kFanPlaces && slot >= 0; ++k) {
-        const layout::FanPlace& place = fan.fan.places[k];
+        const layout::FanPlace& place = fan.geometry.places[k];
         const char read = FanRank(fan, k);
         // A rank told only as drawn whole holds where the edges may be trusted.
         const char rank = fan.readAsWhole[static_cast<std::size_t>(k)] && !FanEdgesAgree(fan) ? '.' : read;
@@ -214,7 +214,7 @@ void GameScreen::ReadHandFan(bool top) {
         // it does not know yet are told later from what the game shows.
         if (!card && !learner_) continue;
         const Point box{s(place.a), s(place.b)};
-        const ElementRect suitBox = s.Around(box, layout::kFanSuitLeft, 0, fan.fan.suitRight, layout::kFanBoxHeight);
+        const ElementRect suitBox = s.Around(box, layout::kFanSuitLeft, 0, fan.geometry.suitRight, layout::kFanBoxHeight);
         char sign = ReadFanBox(k, fan.picture, place.angle, suitBox, FontId::FanSuit);
         if (!card || (rank == '.' && learner_)) continue;
         if (rank == '.') {
@@ -249,10 +249,10 @@ void GameScreen::ReadHandFan(bool top) {
 }
 
 char GameScreen::ReadFanRank(const FanPicture& fan, int position) {
-    const layout::FanPlace& place = fan.fan.places[position];
+    const layout::FanPlace& place = fan.geometry.places[position];
     const Point box{scale_(place.a), scale_(place.b)};
     return ReadFanBox(position, fan.picture, place.angle,
-                      scale_.Around(box, 0, 0, fan.fan.rankWidth, layout::kFanBoxHeight), FontId::FanRank);
+                      scale_.Around(box, 0, 0, fan.geometry.rankWidth, layout::kFanBoxHeight), FontId::FanRank);
 }
 
 // In play, a rank with no card at the place to its right is drawn whole,
@@ -273,7 +273,7 @@ char GameScreen::FanRank(FanPicture& fan, int position) {
 CardEdge GameScreen::FanCardEdge(FanPicture& fan, int position) const {
     std::optional<CardEdge>& edge = fan.edges[static_cast<std::size_t>(position)];
     if (!edge) {
-        const layout::FanPlace& place = fan.fan.places[position];
+        const layout::FanPlace& place = fan.geometry.places[position];
         edge = CardEdgeAt(fan.drawn, kFace, place.angle, scale_.Around(Point{scale_(place.a), scale_(place.b)}, layout::kFanEdgeBand));
     }
     return *edge;

@@ -176,8 +176,8 @@ private:
     // A fan as captured and in two colours, each position's rank and card
     // edge read at most once.
     struct FanPicture {
-        explicit FanPicture(const layout::Fan& f) : fan(f) {}
-        const layout::Fan& fan;
+        explicit FanPicture(const layout::Fan& fan) : geometry(fan) {}
+        const layout::Fan& geometry;
         DibImage drawn, picture;
         std::array<std::optional<char>, layout::kFanPlaces> ranks;
         std::array<bool, layout::kFanPlaces> readAsWhole{};  // told only as drawn whole
