@@ -176,8 +176,10 @@ char TextRecog::RecogniseGlyph(const DibImage& glyph, ColorRef background, bool 
     // learning asks about it, rather than the nearer character.
     const int margin = answer == kNoCharacter ? kNothingMargin : kScoreMargin;
     const bool clear = best >= minScore && best - rival >= margin;
-    // A fan's rank is read only where a score within a pixel agrees too.
-    if (fontId_ == FontId::FanRank && !(clear && answer == kNoCharacter)) return RecogniseTurned(rows, minScore);
+    // A fan's rank is read only where a score within a pixel agrees too, and
+    // nothing only once every rank has a drawing (see RecogniseTurned).
+    const bool nothing = clear && answer == kNoCharacter && font.everyCharacter;
+    if (fontId_ == FontId::FanRank && !nothing) return RecogniseTurned(rows, minScore);
     if (clear) return answer;
     return fontId_ == FontId::FanSuit ? RecogniseTurnedSign(rows, minScore) : '.';
 }
@@ -263,10 +265,11 @@ char ReadShifted(const TurnedScores& scores, int minScore) {
 // pixel too, and its exact score is high and clear, or else it reads laid
 // a pixel about; a drawing known to be whole may also be taken by a far
 // clearer exact score alone. A drawing of a character not learned yet may lie
-// nearer a piece of a card than any character, and taken for nothing it
-// would move every card after it into another card's slot: nothing is
-// taken only where it is far clearer than any character and lies within a
-// pixel of a drawing of nothing all but everywhere.
+// nearer a piece of a card than any character (a wide 4 near the piece of a
+// 4 that a place without a card shows), and taken for nothing it would lose
+// its card: nothing is taken off the exact score only once every rank has a
+// drawing, where it is far clearer than any of them and lies within a pixel
+// of a drawing of nothing all but everywhere.
 char TextRecog::RecogniseTurned(const RunRows& rows, int minScore) {
     static constexpr int kNearLowest = 95, kNearNothingMargin = 10, kWholeLowest = 95, kWholeMargin = 20;
     const FontRecords& font = RecordsOf(fontId_);
@@ -274,7 +277,7 @@ char TextRecog::RecogniseTurned(const RunRows& rows, int minScore) {
     const auto [label, top, next] = scores.exact.First();
     const int nearMargin = scores.NearMargin(label);
     if (label == kNoCharacter) {
-        const bool clear = top - next >= kNothingMargin && scores.near.Of(label) >= kNearLowest &&
+        const bool clear = font.everyCharacter && top - next >= kNothingMargin && scores.near.Of(label) >= kNearLowest &&
                            nearMargin >= kNearNothingMargin;
         return clear ? kNoCharacter : '.';
     }

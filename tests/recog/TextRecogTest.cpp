@@ -257,6 +257,29 @@ TEST_F(TextRecogTest, AWholeFanRankFarClearOfEveryOtherReadsThoughTiedWithinAPix
     }
 }
 
+// A rank not learned yet may lie nearer a drawing of nothing (a piece of
+// that rank at a place between cards) than any rank learned: nothing is
+// read off the exact score only once every rank has a drawing.
+TEST_F(TextRecogTest, AFanRankReadsAsNothingOnlyOnceEveryRankIsLearned) {
+    const std::vector<std::string> piece = {
+        "....##", "...###", "..#.##", ".#..##", "######", "....##", "....##"};
+    const std::vector<std::string> four = {
+        "....##", "...###", "..####", ".#..##", "######", "....##", "....##"};
+    const std::vector<std::string> nine = {
+        ".####.", "##..##", "##..##", ".#####", "....##", "....##", ".####."};
+    const std::vector<std::pair<DibImage, char>> learned = {{Drawing(piece), ' '}, {Drawing(nine), '9'}};
+    std::vector<std::pair<DibImage, char>> every = learned;
+    int rows = 9;
+    for (char rank : CharactersOf(FontId::FanRank))
+        if (rank != '9') every.emplace_back(Bar(rows++), rank);
+    recog_.Configure(FontId::FanRank);
+    recog_.UseTable(SectionOf(FontId::FanRank, learned));
+    EXPECT_EQ(recog_.RecogniseGlyph(Drawing(four), kPaper, false), '.');
+    EXPECT_EQ(recog_.RecogniseGlyph(Drawing(piece), kPaper, false), kNoCharacter);  // the very drawing
+    recog_.UseTable(SectionOf(FontId::FanRank, every));
+    EXPECT_EQ(recog_.RecogniseGlyph(Drawing(four), kPaper, false), kNoCharacter);
+}
+
 // Before each character of a font has a record, a drawing like one learned
 // may show one not learned yet (a club before any club, against the spade):
 // only a record's very drawing reads then, and off it nothing does.
