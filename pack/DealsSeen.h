@@ -29,6 +29,9 @@ struct GlyphSeen {
 
 struct CardSeen {
     std::optional<GlyphSeen> rank, suit;
+    // At a fan's place: whether the card edge beside it showed a card
+    // there; unset where it could not tell.
+    std::optional<bool> shown;
 };
 
 struct ScreenSeen {

@@ -42,6 +42,16 @@ void GlyphInference::Saw(int font, int place, GlyphSeen seen) {
     if (card) (rank ? card->rank : card->suit) = seen;
 }
 
+void GlyphInference::SawFanEdges(const std::vector<CardEdge>& edges) {
+    const auto at = current_ ? screens_.find(*current_) : screens_.end();
+    if (at == screens_.end() || !at->second.fan) return;
+    for (std::size_t place = 0; place < edges.size(); ++place) {
+        const auto card = at->second.hand.find(-static_cast<int>(place));
+        if (card == at->second.hand.end() || edges[place] == CardEdge::kUnsure) continue;
+        card->second.shown = edges[place] == CardEdge::kShown;
+    }
+}
+
 std::vector<int> GlyphInference::Sightings(std::size_t drawings) const {
     std::vector<int> n(drawings, 0);
     const auto count = [&](const std::optional<GlyphSeen>& seen) {

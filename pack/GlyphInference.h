@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pack/DealsSeen.h"
+#include "screen/FanEdges.h"
 
 // What the game's own logic says of the drawings the reader met while the
 // user watched deals. A deal holds each card once; a seat's cards are the
@@ -33,6 +34,9 @@ public:
     void BeginScreen(int screen, int deal, int handSeat, char trump = 'Z');
     // A card's glyph the reader met on the screen begun last.
     void Saw(int font, int place, GlyphSeen seen);
+    // The card edge beside each fan place of that screen, by place: kept
+    // for the places that showed a glyph.
+    void SawFanEdges(const std::vector<CardEdge>& edges);
 
     // Labels every unlabelled drawing the deals settle; how many it labelled.
     int Infer(GlyphLabelling& labelling) const;

@@ -16,9 +16,9 @@ std::optional<std::size_t> GlyphWatch::Saw(int font, int place, int index, const
     return collected;
 }
 
-void GlyphWatch::ScreenRead(bool bidding, bool partnersHand, char trump) {
+void GlyphWatch::ScreenRead(bool bidding, bool partnersHand, char trump, const std::vector<CardEdge>& fanEdges) {
     const bool newDeal = bidding && played_;
-    if (!newDeal && pending_ == last_ && partnersHand == lastPartners_ && trump == lastTrump_) {
+    if (!newDeal && pending_ == last_ && partnersHand == lastPartners_ && trump == lastTrump_ && fanEdges == lastEdges_) {
         pending_.clear();
         return;
     }
@@ -31,7 +31,9 @@ void GlyphWatch::ScreenRead(bool bidding, bool partnersHand, char trump) {
         inference_.Saw(at.first, at.second, seen);
         played_ = played_ || (at.second >= kTablePlace && at.second < kTablePlace + 4);
     }
+    inference_.SawFanEdges(fanEdges);
     last_ = std::move(pending_);
+    lastEdges_ = fanEdges;
     lastPartners_ = partnersHand;
     lastTrump_ = trump;
     pending_.clear();

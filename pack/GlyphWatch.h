@@ -28,8 +28,9 @@ public:
     // The read of that screen is done. A screen of the bidding after cards
     // were played starts the next deal; a screen that shows what the one
     // before showed (the game read again half a second later) adds nothing.
-    // `trump` is the suit letter read, 'Z' for none.
-    void ScreenRead(bool bidding, bool partnersHand, char trump = 'Z');
+    // `trump` is the suit letter read, 'Z' for none; `fanEdges` the card
+    // edge beside each place of the fan read, by place.
+    void ScreenRead(bool bidding, bool partnersHand, char trump = 'Z', const std::vector<CardEdge>& fanEdges = {});
 
     // Labels every drawing the deals watched settle, and every fan rank
     // still open that the reader, as in play, reads from the drawings
@@ -85,6 +86,7 @@ private:
     Sightings pending_, last_;
     bool lastPartners_ = false;
     char lastTrump_ = 'Z';
+    std::vector<CardEdge> lastEdges_;
     int screens_ = 0, deal_ = 0;
     mutable std::tuple<int, std::size_t, int> waitingFor_{-1, 0, 0};  // screens, drawings, open ones
     mutable int waiting_ = 0;

@@ -25,21 +25,31 @@ struct Outcome {
     auto operator<=>(const Outcome&) const = default;
 };
 
+// What a place showed: its rank and suit labels, and whether its card edge
+// showed a card there.
+struct PlaceShown {
+    char rank = 0, suit = 0;
+    std::optional<bool> card;
+};
+
 // The ways `cards` (left to right) stand at the places, each place holding
-// a card or nothing, in order: the outcomes each place can take.
+// a card or nothing, in order: the outcomes each place can take. Where
+// `edges`, a place's card edge says whether it holds a card.
 struct Fit {
-    const std::vector<std::pair<char, char>>& labels;  // each place's rank and suit label
+    const std::vector<PlaceShown>& places;
     const Cards& cards;
+    bool edges;
 
     bool CanHold(std::size_t place, std::size_t card) const {
-        const auto [rank, suit] = labels[place];
-        const bool rankFits = rank == 0 || rank == kAmbiguous || rank == cards[card][0];
-        const bool suitFits = !IsSuit(suit) || suit == cards[card][1];
-        return rankFits && suitFits;
+        const PlaceShown& p = places[place];
+        const bool rankFits = p.rank == 0 || p.rank == kAmbiguous || p.rank == cards[card][0];
+        const bool suitFits = !IsSuit(p.suit) || p.suit == cards[card][1];
+        return rankFits && suitFits && !(edges && p.card == false);
     }
     bool CanBeEmpty(std::size_t place) const {
-        const char rank = labels[place].first;
-        return rank == 0 || rank == kAmbiguous || rank == kNoCharacter;
+        const PlaceShown& p = places[place];
+        const bool rankFits = p.rank == 0 || p.rank == kAmbiguous || p.rank == kNoCharacter;
+        return rankFits && !(edges && p.card == true);
     }
 
     // Adds each place's outcomes; false when the cards fit nowhere.
@@ -47,7 +57,7 @@ struct Fit {
 };
 
 bool Fit::Outcomes(std::vector<std::set<Outcome>>& outcomes, bool fan) const {
-    const std::size_t m = labels.size(), n = cards.size();
+    const std::size_t m = places.size(), n = cards.size();
     // after[i][j]: places i on can take cards j on; before[i][j]: places
     // before i took the cards before j.
     std::vector<std::vector<char>> after(m + 1, std::vector<char>(n + 1, 0)), before(m + 1, std::vector<char>(n + 1, 0));
@@ -88,19 +98,26 @@ Cards Sorted(Cards hand, const std::string& order) {
 }
 
 // The outcomes of each place of the hand a screen showed, over every order
-// of the suits; false when the cards fit in none.
+// of the suits; false when the cards fit in none. The cards' edges say
+// where cards stand unless the hand fits nowhere so: a game may draw its
+// cards' edges otherwise.
 bool FitHand(const ScreenSeen& screen, const Cards& hand, std::string suits, const GlyphLabelling& labelling,
              std::vector<std::set<Outcome>>& outcomes) {
-    std::vector<std::pair<char, char>> labels;
-    for (const auto& [place, card] : screen.hand) labels.emplace_back(LabelOf(card.rank, labelling), LabelOf(card.suit, labelling));
-    outcomes.assign(labels.size(), {});
+    std::vector<PlaceShown> places;
+    for (const auto& [place, card] : screen.hand) {
+        places.push_back(PlaceShown{LabelOf(card.rank, labelling), LabelOf(card.suit, labelling), card.shown});
+    }
     std::sort(suits.begin(), suits.end());
-    bool fits = false;
-    do {
-        const Cards sorted = Sorted(hand, suits);
-        fits = Fit{labels, sorted}.Outcomes(outcomes, screen.fan) || fits;
-    } while (std::next_permutation(suits.begin(), suits.end()));
-    return fits;
+    for (bool edges : {true, false}) {
+        outcomes.assign(places.size(), {});
+        bool fits = false;
+        do {
+            const Cards sorted = Sorted(hand, suits);
+            fits = Fit{places, sorted, edges}.Outcomes(outcomes, screen.fan) || fits;
+        } while (std::next_permutation(suits.begin(), suits.end()));
+        if (fits) return true;
+    }
+    return false;
 }
 
 // A rank box holds its card's rank, or nothing where no card is. A suit box

@@ -204,8 +204,12 @@ void GameScreen::ReadHandFan(bool top) {
     // (the rightmost card shows its sign), nor after a sign not told.
     char suit = '.';
     int slot = kHandSlots - 1;
+    // Learning is told each place's edge: where the rank is not learned yet,
+    // it still says whether a card stands there.
+    if (learner_) learnedFanEdges_.assign(layout::kFanPlaces, CardEdge::kUnsure);
     for (int k = 0; k < layout::kFanPlaces && slot >= 0; ++k) {
         const layout::FanPlace& place = fan.geometry.places[k];
+        if (learner_) learnedFanEdges_[static_cast<std::size_t>(k)] = FanCardEdge(fan, k);
         const char read = FanRank(fan, k);
         // A rank told only as drawn whole holds where the edges may be trusted.
         const char rank = fan.readAsWhole[static_cast<std::size_t>(k)] && !FanEdgesAgree(fan) ? '.' : read;

@@ -38,9 +38,12 @@ constexpr int kTrumpPlace = 200;  // the layout A trump sign, read as a glyph of
 using GlyphLearner =
     std::function<void(int fontId, int place, int index, const DibImage& glyph, ColorRef background, char read)>;
 // Told once a learning read of a screen is done: whether the bidding is on
-// (a deal being dealt), whether the hand read was the partner's, and the
-// trump suit read ('Z' where no suit's sign was read).
-using ScreenLearned = std::function<void(bool bidding, bool partnersHand, char trump)>;
+// (a deal being dealt), whether the hand read was the partner's, the trump
+// suit read ('Z' where no suit's sign was read), and the card edge beside
+// each of a fan's places, by the places its glyphs were told with (none
+// where no fan was read).
+using ScreenLearned =
+    std::function<void(bool bidding, bool partnersHand, char trump, const std::vector<CardEdge>& fanEdges)>;
 // What a learning read takes: only drawings identical to one learned (a
 // table labelled glyph by glyph), or all that reading in play reads, so
 // that the user is asked only about drawings the reader cannot tell.
@@ -215,5 +218,6 @@ private:
     Point lastFound_;  // match point of the last template test that hit
     GlyphLearner learner_;
     ScreenLearned screenLearned_;
+    std::vector<CardEdge> learnedFanEdges_;  // of the fan the learning read of this screen read
     PictureWatcher pictureWatcher_;
 };

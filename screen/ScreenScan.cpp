@@ -299,6 +299,7 @@ std::string GameScreen::ScanScreen() {
     if (!LocateGameArea()) return StateTemplate();
     if (IsPrimaryButtonDown()) return lastResult_.empty() ? StateTemplate() : lastResult_;
     std::string state = StateTemplate();
+    learnedFanEdges_.clear();
     ScanTrumpSuit();
     ScanTurnMarkers(state, false);
     ReadCards(state);
@@ -337,7 +338,7 @@ std::string GameScreen::ScanScreen() {
     if (kind == ScreenKind::Lobby) ScanPlayButton(state, true);
     if (learner_ && screenLearned_) {
         const bool bidding = kind == ScreenKind::BiddingA || kind == ScreenKind::BiddingB || IsFound(state, PosBidLevelDigit);
-        screenLearned_(bidding, !bidding && IsFound(state, PosPartnerToPlay), game_.cards.TrumpSuit);
+        screenLearned_(bidding, !bidding && IsFound(state, PosPartnerToPlay), game_.cards.TrumpSuit, learnedFanEdges_);
     }
     lastResult_ = state;
     return state;

@@ -345,7 +345,9 @@ void CaptureWindow::SetLearning(bool on) {
         [glyphs](int font, int place, int index, const DibImage& glyph, ColorRef background, char read) {
             glyphs->Saw(font, place, index, glyph, background, read);
         },
-        [glyphs](bool bidding, bool partnersHand, char trump) { glyphs->ScreenRead(bidding, partnersHand, trump); },
+        [glyphs](bool bidding, bool partnersHand, char trump, const std::vector<CardEdge>& fanEdges) {
+            glyphs->ScreenRead(bidding, partnersHand, trump, fanEdges);
+        },
         LearningReads::kAsInPlay);
     PackWork* work = &work_;
     screen.SetPictureWatcher([work](const DibImage& picture, int scalePercent) {

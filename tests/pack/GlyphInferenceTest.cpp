@@ -72,6 +72,32 @@ TEST(GlyphInferenceTest, TheHandsDrawingsAreLabelledFromTheCardsItsSeatPlayed) {
     EXPECT_EQ(deal.watch.Contradiction(), "");
 }
 
+// Where the cards' edges tell which places hold a card, the blanks between
+// suits need no label: the hand's drawings follow from the cards played
+// alone. Without the edges, a blank might hold any card and a card's place
+// be blank, and the fan is left open.
+TEST(GlyphInferenceTest, TheCardsEdgesTellWhereTheHandsCardsStand) {
+    for (bool edges : {true, false}) {
+        WatchedFanDeals deal;
+        deal.tellEdges = edges;
+        WatchDeal(deal, kSpadesThenHearts, 2);
+        std::string message;
+        ASSERT_TRUE(deal.LabelKeys({"table"}, message)) << message;
+        deal.watch.Infer();
+        int open = 0;
+        for (std::size_t i = 0; i < deal.watch.Labelling().Glyphs().size(); ++i) {
+            const UnknownGlyph& glyph = deal.watch.Labelling().Glyphs()[i];
+            if (glyph.font != FontId::FanRank) continue;
+            open += glyph.label == 0;
+            if (glyph.label) {
+                EXPECT_EQ(glyph.label, deal.Truth(i)) << "drawing " << i << (edges ? ", edges told" : "");
+            }
+        }
+        EXPECT_EQ(open == 0, edges) << open << " ranks open";
+        EXPECT_EQ(deal.watch.Contradiction(), "");
+    }
+}
+
 // Where the table missed a trick, the hand's seat's plays do not tell its
 // hand, yet with the signs labelled a fan's ranks follow from their order
 // (a covered sign takes the suit read to its right) and from the cards of

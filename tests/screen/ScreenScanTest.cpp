@@ -15,6 +15,7 @@
 #include "recog/GlyphTable.h"
 #include "recog/TextRecog.h"
 #include "screen/GameScreen.h"
+#include "sim/FanPainter.h"
 #include "sim/SceneCatalogue.h"
 #include "state/ProcessState.h"
 #include "state/StateString.h"
@@ -190,7 +191,7 @@ TEST_F(ScreenScanTest, LearningCollectsACardsFirstGlyphAndEveryDigit) {
 
 // Once a learning read of a screen is done the reader says whether the
 // bidding is on (a deal being dealt), whose hand it read and the trump
-// suit it read, in both layouts.
+// suit it read, in both layouts, and of a fan, which places hold a card.
 TEST_F(ScreenScanTest, ALearningReadSaysWhetherTheBiddingIsOnWhoseHandItReadAndTheTrump) {
     struct Case {
         const char* scene;
@@ -202,8 +203,12 @@ TEST_F(ScreenScanTest, ALearningReadSaysWhetherTheBiddingIsOnWhoseHandItReadAndT
                           {"play-full-trick-b", false, false}};
     for (const Case& c : cases) {
         std::vector<std::tuple<bool, bool, char>> told;
+        std::vector<CardEdge> edges;
         screen_.SetGlyphLearner([](int, int, int, const DibImage&, ColorRef, char) {},
-                                [&](bool bidding, bool partnersHand, char trump) { told.emplace_back(bidding, partnersHand, trump); });
+                                [&](bool bidding, bool partnersHand, char trump, const std::vector<CardEdge>& fanEdges) {
+                                    told.emplace_back(bidding, partnersHand, trump);
+                                    edges = fanEdges;
+                                });
         const GameView view = *FindScene(c.scene);
         table_->ShowScene(view);
         screen_.UnlockArea();
@@ -211,6 +216,17 @@ TEST_F(ScreenScanTest, ALearningReadSaysWhetherTheBiddingIsOnWhoseHandItReadAndT
         ASSERT_FALSE(told.empty()) << c.scene;
         const char trump = c.bidding || view.trump == 'N' ? 'Z' : view.trump;
         EXPECT_EQ(told.back(), std::make_tuple(c.bidding, c.partnersHand, trump)) << c.scene;
+        if (!view.layoutB) {
+            EXPECT_TRUE(edges.empty()) << c.scene;
+            continue;
+        }
+        // Up to the leftmost card, each place says whether a card stands there.
+        const std::vector<int> cards = FanPositions(view.topPlayable ? view.topHand : view.hand);
+        ASSERT_EQ(edges.size(), static_cast<std::size_t>(layout::kFanPlaces)) << c.scene;
+        for (int k = 0; k <= *std::max_element(cards.begin(), cards.end()); ++k) {
+            const bool card = std::find(cards.begin(), cards.end(), k) != cards.end();
+            EXPECT_EQ(edges[static_cast<std::size_t>(k)], card ? CardEdge::kShown : CardEdge::kAbsent) << c.scene << " " << k;
+        }
     }
 }
 

@@ -19,7 +19,8 @@
 // blank place between suits. Every drawing is a picture of its own (a bar
 // as long as its number): a table glyph per character, a fan glyph per
 // place and character, the covered suit box and the blank per place, each
-// kept with what it shows.
+// kept with what it shows. Where `tellEdges`, each screen also says which
+// places hold a card, as the cards' edges show it.
 class WatchedFanDeals {
 public:
     // One deal: each seat's cards in the order it plays them, and the user's
@@ -28,7 +29,7 @@ public:
     void Watch(const std::array<std::vector<std::string>, 4>& plays, std::vector<std::string> hand,
                std::optional<std::size_t> missed = std::nullopt) {
         ShowFan(hand);
-        watch.ScreenRead(true, false);
+        watch.ScreenRead(true, false, 'Z', Edges());
         for (std::size_t trick = 0; trick < 13; ++trick) {
             for (bool played : {false, true}) {
                 if (played) {
@@ -38,7 +39,7 @@ public:
                     hand.erase(std::find(hand.begin(), hand.end(), plays[kUserSeat][trick]));
                 }
                 ShowFan(hand);
-                watch.ScreenRead(false, false);
+                watch.ScreenRead(false, false, 'Z', Edges());
             }
         }
     }
@@ -67,6 +68,7 @@ public:
     }
 
     GlyphWatch watch;
+    bool tellEdges = false;
     // What the reader reads a drawing as, by its key; unknown where not given.
     std::map<std::string, char> reads;
 
@@ -93,9 +95,13 @@ private:
         See(FontId::TableSuitB, kTablePlace + seat, std::string("table suit ") + card[1], card[1]);
     }
 
+    std::vector<CardEdge> Edges() const { return tellEdges ? edges_ : std::vector<CardEdge>{}; }
+
     void ShowFan(const std::vector<std::string>& hand) {
+        edges_.clear();
         int place = 0;
         for (std::size_t i = hand.size(); i-- > 0; ++place) {
+            edges_.push_back(CardEdge::kShown);
             const std::string& card = hand[i];
             const std::string at = " at " + std::to_string(place);
             See(FontId::FanRank, place, std::string("fan rank ") + card[0] + at, card[0]);
@@ -107,6 +113,7 @@ private:
             }
             if (i > 0 && hand[i - 1][1] != card[1]) {
                 ++place;
+                edges_.push_back(CardEdge::kAbsent);
                 See(FontId::FanRank, place, "blank " + std::to_string(place), kNoCharacter);
             }
         }
@@ -116,4 +123,5 @@ private:
     std::map<std::string, std::size_t> drawings_;
     std::map<std::size_t, char> truth_;
     std::map<std::size_t, char> suits_;
+    std::vector<CardEdge> edges_;  // of the fan shown last, by place
 };

@@ -43,7 +43,9 @@ public:
             [this](int font, int place, int index, const DibImage& glyph, ColorRef bg, char read) {
                 Saw(font, place, index, glyph, bg, read);
             },
-            [this](bool bidding, bool partnersHand, char trump) { watch_.ScreenRead(bidding, partnersHand, trump); },
+            [this](bool bidding, bool partnersHand, char trump, const std::vector<CardEdge>& fanEdges) {
+                watch_.ScreenRead(bidding, partnersHand, trump, fanEdges);
+            },
             asking == Asking::kEveryGlyph ? LearningReads::kExactOnly : LearningReads::kAsInPlay);
     }
 
@@ -98,9 +100,13 @@ public:
         int n = 0;
         for (const auto& [drawing, answer] : answers_) {
             const UnknownGlyph& glyph = Labelling().Glyphs()[drawing];
-            // A sign or nothing is right where the user sees either.
-            const bool fits = glyph.label == answer || (IsSignOrNothing(glyph.label) &&
-                                                        (answer == kNoCharacter || answer == SuitOfSignOrNothing(glyph.label)));
+            // A sign or nothing is right where the user sees either, and a
+            // sign seen only covered is right as its card's suit or nothing.
+            const auto either = [](char signOrNothing, char other) {
+                return IsSignOrNothing(signOrNothing) &&
+                       (other == kNoCharacter || other == SuitOfSignOrNothing(signOrNothing));
+            };
+            const bool fits = glyph.label == answer || either(glyph.label, answer) || either(answer, glyph.label);
             n += glyph.inferred && answer != kAmbiguous && !fits;
         }
         return n;
@@ -205,19 +211,26 @@ private:
         if (asking_ == Asking::kEveryGlyph) {
             Label(font, place, index, collected);
         } else if (collected) {
-            KeepAnswer(*collected, Truth(font, place, index));
+            KeepAnswer(*collected, TableLabel(font, place, index));
         }
     }
 
     // What the user would answer about a drawing: the character it shows
     // where it was seen (a suit sign the table calls covered at one place
     // may show enough of itself at another), nothing where it never shows
-    // one, or that it stands for two characters.
-    void KeepAnswer(std::size_t drawing, char truth) {
-        const char answer = !truth || truth == '?' ? kNoCharacter : truth;
+    // one, or that it stands for two characters. A sign seen only covered
+    // is kept as its suit's sign or nothing: read as its card's suit, it
+    // reads what it shows; asked, the user says it shows nothing.
+    void KeepAnswer(std::size_t drawing, char label) {
+        const auto nothing = [](char c) { return c == kNoCharacter || IsSignOrNothing(c); };
+        const char answer = label ? label : kNoCharacter;
         const auto [at, added] = answers_.emplace(drawing, answer);
-        if (added || at->second == answer || answer == kNoCharacter || at->second == kAmbiguous) return;
-        at->second = at->second == kNoCharacter ? answer : kAmbiguous;
+        if (added || at->second == answer || at->second == kAmbiguous) return;
+        if (nothing(answer) && nothing(at->second)) {
+            at->second = kNoCharacter;
+        } else if (!nothing(answer)) {
+            at->second = nothing(at->second) ? answer : kAmbiguous;
+        }
     }
 
     void Ask(std::size_t drawing) {
@@ -225,7 +238,7 @@ private:
         std::string message;
         if (answer == answers_.end() || answer->second == kAmbiguous) {
             Labelling().MarkAmbiguous(drawing);
-        } else if (!watch_.Label(drawing, answer->second, message)) {
+        } else if (!watch_.Label(drawing, IsSignOrNothing(answer->second) ? kNoCharacter : answer->second, message)) {
             conflicts_.emplace(drawing, "drawing " + std::to_string(drawing) + ": " + message);
             Labelling().MarkAmbiguous(drawing);
         }
