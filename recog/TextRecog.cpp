@@ -263,13 +263,14 @@ char ReadShifted(const TurnedScores& scores, int minScore) {
 // a rank never learned (an 8 at 150 %) scores high against a learned one.
 // A rank is taken only where it is clear of every other label within a
 // pixel too, and its exact score is high and clear, or else it reads laid
-// a pixel about; a drawing known to be whole may also be taken by a far
-// clearer exact score alone. A drawing of a character not learned yet may lie
-// nearer a piece of a card than any character (a wide 4 near the piece of a
-// 4 that a place without a card shows), and taken for nothing it would lose
-// its card: nothing is taken off the exact score only once every rank has a
-// drawing, where it is far clearer than any of them and lies within a pixel
-// of a drawing of nothing all but everywhere.
+// a pixel about; a far clearer exact score may also take it where it is
+// ahead within a pixel at all, or known to be whole. A drawing of a
+// character not learned yet may lie nearer a piece of a card than any
+// character (a wide 4 near the piece of a 4 that a place without a card
+// shows), and taken for nothing it would lose its card: nothing is taken
+// off the exact score only once every rank has a drawing, where it is far
+// clearer than any of them and lies within a pixel of a drawing of nothing
+// all but everywhere.
 char TextRecog::RecogniseTurned(const RunRows& rows, int minScore) {
     static constexpr int kNearLowest = 95, kNearNothingMargin = 10, kWholeLowest = 95, kWholeMargin = 20;
     const FontRecords& font = RecordsOf(fontId_);
@@ -282,13 +283,15 @@ char TextRecog::RecogniseTurned(const RunRows& rows, int minScore) {
         return clear ? kNoCharacter : '.';
     }
     const bool high = top >= minScore && top - next >= kScoreMargin;
-    // A drawing known to be whole that scores this near one learned, and
-    // this far above every other label, is its rank once each rank has a
-    // drawing: small digits lie within a pixel of each other nearly
-    // everywhere, so no margin is asked there. A covered drawing may be a
-    // piece of another rank, drawn so covered never yet.
+    // A drawing that scores this near one learned, and this far above every
+    // other label, is its rank once each rank has a drawing, where it lies
+    // nearer that rank within a pixel too, if only just: small digits lie
+    // within a pixel of each other nearly everywhere. Tied there, it is
+    // taken only where it is known to be drawn whole: a covered drawing
+    // may be a piece of another rank, drawn so covered never yet.
     const bool farClear = font.everyCharacter && top >= kWholeLowest && top - next >= kWholeMargin;
     if (NamesCharacter(label) && high && nearMargin >= kNearMargin) return label;
+    if (NamesCharacter(label) && high && farClear && nearMargin > 0) return label;
     if (NamesCharacter(label) && high && farClear && wholeRanks_ && wholeRanks_()) {
         readAsWhole_ = true;
         return label;

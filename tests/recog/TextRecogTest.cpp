@@ -226,19 +226,27 @@ TEST_F(TextRecogTest, AFanDrawingAPixelAsideReadsOnlyWhereOneLabelLinesUp) {
 
 // Within a pixel a rank may lie as near another as its own (a nine and the
 // same nine a pixel aside, learned as a queen). A drawing exactly near one
-// rank and far from every other reads as that rank only where it is known
-// to be drawn whole, and once each rank has a drawing: a covered one may be
-// a piece of a rank never learned.
+// rank and far from every other reads as that rank, once each rank has a
+// drawing, where it is known to be drawn whole or lies nearer that rank
+// within a pixel too: a covered one tied there may be a piece of a rank
+// never learned.
 TEST_F(TextRecogTest, AWholeFanRankFarClearOfEveryOtherReadsThoughTiedWithinAPixel) {
     const std::vector<std::string> nine = {
         ".####.", "##..##", "##..##", ".#####", "....##", "....##", ".####."};
     const std::vector<std::string> inkedNine = {
         ".####.", "###.##", "##..##", ".#####", "....##", "....##", ".####."};
-    std::vector<std::pair<DibImage, char>> records = {{Drawing(nine), '9'}, {Drawing(nine, 1, 0), 'Q'}};
-    std::vector<std::pair<DibImage, char>> every = records;
-    int rows = 9;
-    for (char rank : CharactersOf(FontId::FanRank))
-        if (rank != '9' && rank != 'Q') every.emplace_back(Bar(rows++), rank);
+    // The nine a pixel aside, with a speck two rows below it.
+    const std::vector<std::string> queen = {
+        "..####.", ".##..##", ".##..##", "..#####", ".....##", ".....##", "..####.", ".......", "#......"};
+    const auto everyRank = [](std::vector<std::pair<DibImage, char>> records) {
+        int rows = 12;
+        for (char rank : CharactersOf(FontId::FanRank))
+            if (rank != '9' && rank != 'Q') records.emplace_back(Bar(rows++), rank);
+        return records;
+    };
+    const std::vector<std::pair<DibImage, char>> tied = {{Drawing(nine), '9'}, {Drawing(nine, 1, 0), 'Q'}};
+    const std::vector<std::pair<DibImage, char>> ahead = everyRank({{Drawing(nine), '9'}, {Drawing(queen), 'Q'}});
+    const std::vector<std::pair<DibImage, char>> every = everyRank(tied);
     struct Case {
         const char* what;
         const std::vector<std::pair<DibImage, char>>& records;
@@ -246,8 +254,9 @@ TEST_F(TextRecogTest, AWholeFanRankFarClearOfEveryOtherReadsThoughTiedWithinAPix
         char read;
     } cases[] = {
         {"drawn whole, every rank learned", every, true, '9'},
-        {"perhaps covered", every, false, '.'},
-        {"a rank not learned yet", records, true, '.'},
+        {"perhaps covered, tied within a pixel", every, false, '.'},
+        {"perhaps covered, nearer within a pixel", ahead, false, '9'},
+        {"a rank not learned yet", tied, true, '.'},
     };
     recog_.Configure(FontId::FanRank);
     for (const Case& c : cases) {
