@@ -266,11 +266,11 @@ char ReadShifted(const TurnedScores& scores, int minScore) {
 // a pixel about; a far clearer exact score may also take it where it is
 // ahead within a pixel at all, or known to be whole. A drawing of a
 // character not learned yet may lie nearer a piece of a card than any
-// character (a wide 4 near the piece of a 4 that a place without a card
-// shows), and taken for nothing it would lose its card: nothing is taken
-// off the exact score only once every rank has a drawing, where it is far
-// clearer than any of them and lies within a pixel of a drawing of nothing
-// all but everywhere.
+// character (a bold 4 within a pixel of the blot of a suit sign that a
+// place without a card shows), and taken for nothing it would lose its
+// card: nothing is taken off the exact score only once every rank has a
+// drawing, where it is far clearer than any of them and lies within a
+// pixel of a drawing of nothing all but everywhere.
 char TextRecog::RecogniseTurned(const RunRows& rows, int minScore) {
     static constexpr int kNearLowest = 95, kNearNothingMargin = 10, kWholeLowest = 95, kWholeMargin = 20;
     const FontRecords& font = RecordsOf(fontId_);
