@@ -188,12 +188,13 @@ GlyphTableHandle SectionOf(int fontId, const std::vector<std::pair<DibImage, cha
 // A bar `rows` high, far from every drawing above.
 DibImage Bar(int rows) { return Drawing(std::vector<std::string>(static_cast<std::size_t>(rows), "#")); }
 
+// A seven-row nine, as the fan tests draw their ranks.
+const std::vector<std::string> kNine = {".####.", "##..##", "##..##", ".#####", "....##", "....##", ".####."};
+
 // A fan card's rank or sign turned back to the nearest pixel may stand a
 // pixel aside of every drawing learned: it reads as the one label that lines
 // up a pixel about, and stays unknown where two labels line up alike.
 TEST_F(TextRecogTest, AFanDrawingAPixelAsideReadsOnlyWhereOneLabelLinesUp) {
-    const std::vector<std::string> nine = {
-        ".####.", "##..##", "##..##", ".#####", "....##", "....##", ".####."};
     const std::vector<std::string> seven = {
         "######", "....##", "...##.", "..##..", ".##...", ".##...", ".##..."};
     const std::vector<std::string> heart = {
@@ -205,17 +206,17 @@ TEST_F(TextRecogTest, AFanDrawingAPixelAsideReadsOnlyWhereOneLabelLinesUp) {
         DibImage drawing;
         char read;
     } cases[] = {
-        {"a nine a pixel right", FontId::FanRank, {{Drawing(nine), '9'}, {Drawing(seven), '7'}}, Drawing(nine, 1, 0), '9'},
-        {"a seven a pixel down", FontId::FanRank, {{Drawing(nine), '9'}, {Drawing(seven), '7'}}, Drawing(seven, 0, 1), '7'},
+        {"a nine a pixel right", FontId::FanRank, {{Drawing(kNine), '9'}, {Drawing(seven), '7'}}, Drawing(kNine, 1, 0), '9'},
+        {"a seven a pixel down", FontId::FanRank, {{Drawing(kNine), '9'}, {Drawing(seven), '7'}}, Drawing(seven, 0, 1), '7'},
         {"a nine that lines up with a queen as well", FontId::FanRank,
-         {{Drawing(nine), '9'}, {Drawing(nine, 0, 1), 'Q'}}, Drawing(nine, 1, 0), '.'},
+         {{Drawing(kNine), '9'}, {Drawing(kNine, 0, 1), 'Q'}}, Drawing(kNine, 1, 0), '.'},
         {"a heart a pixel right and down", FontId::FanSuit,
-         {{Drawing(heart), 'H'}, {Drawing(nine), ' '}, {Drawing(seven), 'C'}, {Bar(1), 'D'}, {Bar(2), 'S'}},
+         {{Drawing(heart), 'H'}, {Drawing(kNine), ' '}, {Drawing(seven), 'C'}, {Bar(1), 'D'}, {Bar(2), 'S'}},
          Drawing(heart, 1, 1), 'H'},
-        {"nothing a pixel right", FontId::FanRank, {{Drawing(nine), '9'}, {Drawing(heart), ' '}}, Drawing(heart, 1, 0),
+        {"nothing a pixel right", FontId::FanRank, {{Drawing(kNine), '9'}, {Drawing(heart), ' '}}, Drawing(heart, 1, 0),
          '.'},
         {"a seven never learned is neither a nine nor nothing", FontId::FanRank,
-         {{Drawing(nine), '9'}, {Drawing(heart), ' '}}, Drawing(seven), '.'},
+         {{Drawing(kNine), '9'}, {Drawing(heart), ' '}}, Drawing(seven), '.'},
     };
     for (const Case& c : cases) {
         recog_.UseTable(SectionOf(c.fontId, c.records));
@@ -231,8 +232,6 @@ TEST_F(TextRecogTest, AFanDrawingAPixelAsideReadsOnlyWhereOneLabelLinesUp) {
 // within a pixel too: a covered one tied there may be a piece of a rank
 // never learned.
 TEST_F(TextRecogTest, AWholeFanRankFarClearOfEveryOtherReadsThoughTiedWithinAPixel) {
-    const std::vector<std::string> nine = {
-        ".####.", "##..##", "##..##", ".#####", "....##", "....##", ".####."};
     const std::vector<std::string> inkedNine = {
         ".####.", "###.##", "##..##", ".#####", "....##", "....##", ".####."};
     // The nine a pixel aside, with a speck two rows below it.
@@ -244,8 +243,8 @@ TEST_F(TextRecogTest, AWholeFanRankFarClearOfEveryOtherReadsThoughTiedWithinAPix
             if (rank != '9' && rank != 'Q') records.emplace_back(Bar(rows++), rank);
         return records;
     };
-    const std::vector<std::pair<DibImage, char>> tied = {{Drawing(nine), '9'}, {Drawing(nine, 1, 0), 'Q'}};
-    const std::vector<std::pair<DibImage, char>> ahead = everyRank({{Drawing(nine), '9'}, {Drawing(queen), 'Q'}});
+    const std::vector<std::pair<DibImage, char>> tied = {{Drawing(kNine), '9'}, {Drawing(kNine, 1, 0), 'Q'}};
+    const std::vector<std::pair<DibImage, char>> ahead = everyRank({{Drawing(kNine), '9'}, {Drawing(queen), 'Q'}});
     const std::vector<std::pair<DibImage, char>> every = everyRank(tied);
     struct Case {
         const char* what;
@@ -274,9 +273,7 @@ TEST_F(TextRecogTest, AFanRankReadsAsNothingOnlyOnceEveryRankIsLearned) {
         "....##", "...###", "..#.##", ".#..##", "######", "....##", "....##"};
     const std::vector<std::string> four = {
         "....##", "...###", "..####", ".#..##", "######", "....##", "....##"};
-    const std::vector<std::string> nine = {
-        ".####.", "##..##", "##..##", ".#####", "....##", "....##", ".####."};
-    const std::vector<std::pair<DibImage, char>> learned = {{Drawing(piece), ' '}, {Drawing(nine), '9'}};
+    const std::vector<std::pair<DibImage, char>> learned = {{Drawing(piece), ' '}, {Drawing(kNine), '9'}};
     std::vector<std::pair<DibImage, char>> every = learned;
     int rows = 9;
     for (char rank : CharactersOf(FontId::FanRank))
