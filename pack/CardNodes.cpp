@@ -66,7 +66,10 @@ std::vector<Card> HandCards(const ScreenSeen& screen, const GlyphLabelling& labe
         } else if (card.suit && sign != kNoCharacter) {
             carried = kNoNode;
         }
-        if (carried != kNoNode) cards.emplace_back(rank, carried);
+        // A drawing not labelled yet may be a place between cards showing
+        // no rank: where the card's edge shows none, it is no card.
+        const bool aCard = IsRank(LabelOf(card.rank, labelling)) || card.shown.value_or(true);
+        if (carried != kNoNode && aCard) cards.emplace_back(rank, carried);
     }
     std::reverse(cards.begin(), cards.end());
     return cards;

@@ -23,7 +23,9 @@ long RankNode(const std::optional<GlyphSeen>& seen, const GlyphLabelling& labell
 long SuitNode(const std::optional<GlyphSeen>& seen, const GlyphLabelling& labelling);
 // The cards on the table a screen showed.
 TableNodes TableOf(const ScreenSeen& screen, const GlyphLabelling& labelling);
-// The cards of the hand a screen showed whose rank and suit are known as nodes, left to right.
+// The cards of the hand a screen showed whose rank and suit are known as nodes,
+// left to right; in a fan, a place the card edge shows empty counts only
+// where its rank is labelled.
 std::vector<Card> HandCards(const ScreenSeen& screen, const GlyphLabelling& labelling);
 // The cards of one suit that a list shows: their ranks differ.
 void AddSuits(const std::vector<Card>& cards, RankOrder& order);

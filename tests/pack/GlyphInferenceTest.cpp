@@ -103,18 +103,27 @@ TEST(GlyphInferenceTest, TheCardsEdgesTellWhereTheHandsCardsStand) {
 // (a covered sign takes the suit read to its right) and from the cards of
 // their suits the other seats played. Missing the first trick hides no
 // spade or heart; the last hides the 2 of spades, so the user's spades
-// (the ace to the 8) might run down to it and are left open.
+// (the ace to the 8) might run down to it and are left open. The blank
+// between the suits is no card, whether the user labels it or the cards'
+// edges tell it: not labelled yet, it is not taken for a spade.
 TEST(GlyphInferenceTest, AFansRanksFollowFromTheirOrderWhereATrickWasMissed) {
-    for (std::size_t missed : {0u, 12u}) {
-        WatchedFanDeals deal = SameDeal(1, missed);
-        std::string message;
-        ASSERT_TRUE(deal.LabelKeys({"table", "blank", "fan suit", "covered"}, message)) << message;
-        deal.watch.Infer();
-        for (std::size_t i = 0; i < deal.watch.Labelling().Glyphs().size(); ++i) {
-            if (deal.watch.Labelling().Glyphs()[i].font != FontId::FanRank || deal.Truth(i) == kNoCharacter) continue;
-            const bool heart = std::string("765432").find(deal.Truth(i)) != std::string::npos;
-            const char expected = heart || missed == 0 ? deal.Truth(i) : 0;
-            EXPECT_EQ(deal.watch.Labelling().Glyphs()[i].label, expected) << "drawing " << i << ", trick missed " << missed;
+    for (bool edges : {false, true}) {
+        for (std::size_t missed : {0u, 12u}) {
+            WatchedFanDeals deal;
+            deal.tellEdges = edges;
+            WatchDeal(deal, kSpadesThenHearts, 1, missed);
+            std::string message;
+            const bool labelled = edges ? deal.LabelKeys({"table", "fan suit", "covered"}, message)
+                                        : deal.LabelKeys({"table", "blank", "fan suit", "covered"}, message);
+            ASSERT_TRUE(labelled) << message;
+            deal.watch.Infer();
+            for (std::size_t i = 0; i < deal.watch.Labelling().Glyphs().size(); ++i) {
+                if (deal.watch.Labelling().Glyphs()[i].font != FontId::FanRank || deal.Truth(i) == kNoCharacter) continue;
+                const bool heart = std::string("765432").find(deal.Truth(i)) != std::string::npos;
+                const char expected = heart || missed == 0 ? deal.Truth(i) : 0;
+                EXPECT_EQ(deal.watch.Labelling().Glyphs()[i].label, expected)
+                    << "drawing " << i << ", trick missed " << missed << (edges ? ", edges told" : "");
+            }
         }
     }
 }
