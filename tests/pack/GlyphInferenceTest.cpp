@@ -105,7 +105,7 @@ TEST(GlyphInferenceTest, TheCardsEdgesTellWhereTheHandsCardsStand) {
 // spade or heart; the last hides the 2 of spades, so the user's spades
 // (the ace to the 8) might run down to it and are left open. The blank
 // between the suits is no card, whether the user labels it or the cards'
-// edges tell it: not labelled yet, it is not taken for a spade.
+// edges tell it: not labelled yet, it is not taken for a heart.
 TEST(GlyphInferenceTest, AFansRanksFollowFromTheirOrderWhereATrickWasMissed) {
     for (bool edges : {false, true}) {
         for (std::size_t missed : {0u, 12u}) {
