@@ -11,6 +11,15 @@ namespace {
 bool IsTableFont(int font) { return font == FontId::TableRankB || font == FontId::TableSuitB; }
 bool IsRankFont(int font) { return font == FontId::RankA || font == FontId::TableRankB || font == FontId::FanRank; }
 
+// The labels the order of ranks and the trumps settle.
+std::vector<std::size_t> SettleByOrderAndTrumps(const ScreensSeen& screens, GlyphLabelling& labelling) {
+    std::vector<std::size_t> settled = SettleRanksByOrder(screens, labelling);
+    for (const std::vector<std::size_t>& more : {SettleTrumps(screens, labelling), SettleTrumpSigns(screens, labelling)}) {
+        settled.insert(settled.end(), more.begin(), more.end());
+    }
+    return settled;
+}
+
 }  // namespace
 
 void GlyphInference::BeginScreen(int screen, int deal, int handSeat, char trump) {
@@ -70,16 +79,17 @@ int GlyphInference::Infer(GlyphLabelling& labelling) const {
         if (IsSignOrNothing(labelling.Glyphs()[i].label)) labelling.Unlabel(i);
     }
     int labelled = 0;
+    bool byOrder = true;
     for (;;) {
         std::map<std::size_t, DrawingEvidence> evidence;
         std::string why;
-        std::vector<std::size_t> settled = SettleRanksByOrder(screens_, labelling);
-        for (const std::vector<std::size_t>& more : {SettleTrumps(screens_, labelling), SettleTrumpSigns(screens_, labelling)}) {
-            settled.insert(settled.end(), more.begin(), more.end());
-        }
+        std::vector<std::size_t> settled = byOrder ? SettleByOrderAndTrumps(screens_, labelling) : std::vector<std::size_t>{};
         if (!GatherEvidence(screens_, labelling, evidence, why, true)) {
             for (std::size_t drawing : settled) labelling.Unlabel(drawing);
-            break;
+            // What the order and the trumps settled breaks a hand: the hands alone settle on.
+            if (settled.empty()) break;
+            byOrder = false;
+            continue;
         }
         for (const auto& [drawing, e] : evidence) {
             if (labelling.Glyphs()[drawing].label) continue;

@@ -98,6 +98,34 @@ TEST(GlyphInferenceTest, TheCardsEdgesTellWhereTheHandsCardsStand) {
     }
 }
 
+
+// In a game whose cards' edges cannot be told, a blank between the suits
+// whose suit box is known to show nothing passes the hearts on to it, and
+// the order of ranks takes it for a heart above the 7: the ace, in the
+// second deal, whose trick with the ace of hearts was missed. The first
+// deal, every trick seen, showed the same blank (its suit box not known):
+// that hand then fits nowhere. The order's labels go, and the hands
+// settle what they tell all the same.
+TEST(GlyphInferenceTest, WhereTheOrderOfRanksBreaksAHandTheHandsStillSettle) {
+    WatchedFanDeals deal;
+    deal.blankSign = "open sign";
+    WatchDeal(deal, kSpadesThenHearts);
+    deal.blankSign = "blank sign";
+    WatchDeal(deal, kSpadesThenHearts, 1, 8u);
+    std::string message;
+    ASSERT_TRUE(deal.LabelKeys({"table", "fan suit", "covered", "blank sign"}, message)) << message;
+    deal.watch.Infer();
+    int labelled = 0;
+    for (std::size_t i = 0; i < deal.watch.Labelling().Glyphs().size(); ++i) {
+        const UnknownGlyph& glyph = deal.watch.Labelling().Glyphs()[i];
+        if (glyph.font != FontId::FanRank || !glyph.label) continue;
+        EXPECT_EQ(glyph.label, deal.Truth(i)) << "drawing " << i;
+        ++labelled;
+    }
+    EXPECT_GT(labelled, 0);
+    EXPECT_EQ(deal.watch.Contradiction(), "");
+}
+
 // Where the table missed a trick, the hand's seat's plays do not tell its
 // hand, yet with the signs labelled a fan's ranks follow from their order
 // (a covered sign takes the suit read to its right) and from the cards of

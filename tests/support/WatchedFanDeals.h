@@ -69,6 +69,9 @@ public:
 
     GlyphWatch watch;
     bool tellEdges = false;
+    // Where not empty, a blank between suits shows a suit box too, a
+    // drawing of its own under this key and the blank's place.
+    std::string blankSign;
     // What the reader reads a drawing as, by its key; unknown where not given.
     std::map<std::string, char> reads;
 
@@ -115,6 +118,7 @@ private:
                 ++place;
                 edges_.push_back(CardEdge::kAbsent);
                 See(FontId::FanRank, place, "blank " + std::to_string(place), kNoCharacter);
+                if (!blankSign.empty()) See(FontId::FanSuit, place, blankSign + " " + std::to_string(place), kNoCharacter);
             }
         }
     }
