@@ -98,7 +98,6 @@ TEST(GlyphInferenceTest, TheCardsEdgesTellWhereTheHandsCardsStand) {
     }
 }
 
-
 // In a game whose cards' edges cannot be told, a blank between the suits
 // whose suit box is known to show nothing passes the hearts on to it, and
 // the order of ranks takes it for a heart above the 7: the ace, in the
